@@ -1,0 +1,8 @@
+#include "wvmodulecopybase.h"
+
+WvModuleCopyBase::WvModuleCopyBase(QObject* parent)
+    : QObject(parent)
+{
+}
+
+WvModuleCopyBase::~WvModuleCopyBase() = default;

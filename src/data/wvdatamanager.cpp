@@ -1,0 +1,8 @@
+#include "wvdatamanager.h"
+
+WvDataManager::WvDataManager(int, QObject* parent)
+    : QObject(parent)
+{
+}
+
+WvDataManager::~WvDataManager() = default;

@@ -1,0 +1,12 @@
+#include "drawarc.h"
+
+DrawArc::DrawArc(QQuickItem* parent)
+    : QQuickPaintedItem(parent)
+{
+}
+
+DrawArc::~DrawArc() = default;
+
+void DrawArc::paint(QPainter*)
+{
+}

@@ -1,0 +1,12 @@
+#include "fpstext.h"
+
+FPSText::FPSText(QQuickItem* parent)
+    : QQuickPaintedItem(parent)
+{
+}
+
+FPSText::~FPSText() = default;
+
+void FPSText::paint(QPainter*)
+{
+}

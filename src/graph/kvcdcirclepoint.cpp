@@ -1,0 +1,8 @@
+#include "kvcdcirclepoint.h"
+
+KvCDCirclePoint::KvCDCirclePoint(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+}
+
+KvCDCirclePoint::~KvCDCirclePoint() = default;

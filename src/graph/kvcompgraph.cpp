@@ -1,0 +1,8 @@
+#include "kvcompgraph.h"
+
+KvCompGraph::KvCompGraph(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+}
+
+KvCompGraph::~KvCompGraph() = default;

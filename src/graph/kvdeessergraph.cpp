@@ -1,0 +1,8 @@
+#include "kvdeessergraph.h"
+
+KvDeEsserGraph::KvDeEsserGraph(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+}
+
+KvDeEsserGraph::~KvDeEsserGraph() = default;

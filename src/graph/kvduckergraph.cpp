@@ -1,0 +1,8 @@
+#include "kvduckergraph.h"
+
+KvDuckerGraph::KvDuckerGraph(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+}
+
+KvDuckerGraph::~KvDuckerGraph() = default;

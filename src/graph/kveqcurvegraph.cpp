@@ -1,0 +1,8 @@
+#include "kveqcurvegraph.h"
+
+KvEqCurveGraph::KvEqCurveGraph(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+}
+
+KvEqCurveGraph::~KvEqCurveGraph() = default;

@@ -1,0 +1,8 @@
+#include "kveqgraph.h"
+
+KvEqGraph::KvEqGraph(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+}
+
+KvEqGraph::~KvEqGraph() = default;

@@ -1,0 +1,8 @@
+#include "kvexpandergraph.h"
+
+KvExpanderGraph::KvExpanderGraph(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+}
+
+KvExpanderGraph::~KvExpanderGraph() = default;

@@ -1,0 +1,8 @@
+#include "kvgategraph.h"
+
+KvGateGraph::KvGateGraph(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+}
+
+KvGateGraph::~KvGateGraph() = default;

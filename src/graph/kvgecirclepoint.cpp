@@ -1,0 +1,8 @@
+#include "kvgecirclepoint.h"
+
+KvGECirclePoint::KvGECirclePoint(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+}
+
+KvGECirclePoint::~KvGECirclePoint() = default;

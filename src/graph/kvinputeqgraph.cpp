@@ -1,0 +1,8 @@
+#include "kvinputeqgraph.h"
+
+KvInputEqGraph::KvInputEqGraph(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+}
+
+KvInputEqGraph::~KvInputEqGraph() = default;

@@ -1,0 +1,8 @@
+#include "kvlibraryeqgraph.h"
+
+KvLibraryEqGraph::KvLibraryEqGraph(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+}
+
+KvLibraryEqGraph::~KvLibraryEqGraph() = default;

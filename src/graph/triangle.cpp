@@ -1,0 +1,8 @@
+#include "triangle.h"
+
+Triangle::Triangle(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+}
+
+Triangle::~Triangle() = default;

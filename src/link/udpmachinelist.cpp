@@ -1,0 +1,8 @@
+#include "udpmachinelist.h"
+
+UdpMachineList::UdpMachineList(QObject* parent)
+    : QObject(parent)
+{
+}
+
+UdpMachineList::~UdpMachineList() = default;

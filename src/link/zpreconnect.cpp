@@ -1,0 +1,8 @@
+#include "zpreconnect.h"
+
+ZPreConnect::ZPreConnect(QObject* parent)
+    : QObject(parent)
+{
+}
+
+ZPreConnect::~ZPreConnect() = default;

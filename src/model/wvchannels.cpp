@@ -1,0 +1,8 @@
+#include "wvchannels.h"
+
+WvChannels::WvChannels(QObject* parent)
+    : QObject(parent)
+{
+}
+
+WvChannels::~WvChannels() = default;

@@ -1,0 +1,8 @@
+#include "wvdcafaderutil.h"
+
+WvDcaFaderUtil::WvDcaFaderUtil(QObject* parent)
+    : QObject(parent)
+{
+}
+
+WvDcaFaderUtil::~WvDcaFaderUtil() = default;

@@ -1,0 +1,8 @@
+#include "wvinputsource.h"
+
+WvInputSource::WvInputSource(QObject* parent)
+    : QObject(parent)
+{
+}
+
+WvInputSource::~WvInputSource() = default;

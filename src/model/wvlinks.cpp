@@ -1,0 +1,8 @@
+#include "wvlinks.h"
+
+WvLinks::WvLinks(QObject* parent)
+    : QObject(parent)
+{
+}
+
+WvLinks::~WvLinks() = default;

@@ -1,0 +1,8 @@
+#include "wvrouter.h"
+
+WvRouter::WvRouter(QObject* parent)
+    : QObject(parent)
+{
+}
+
+WvRouter::~WvRouter() = default;

@@ -1,0 +1,8 @@
+#include "kvrecplay.h"
+
+KvRecPlay::KvRecPlay(QObject* parent)
+    : QObject(parent)
+{
+}
+
+KvRecPlay::~KvRecPlay() = default;

@@ -1,0 +1,8 @@
+#include "kvrecwavenums.h"
+
+KvRecWavEnums::KvRecWavEnums(QObject* parent)
+    : QObject(parent)
+{
+}
+
+KvRecWavEnums::~KvRecWavEnums() = default;

@@ -1,0 +1,8 @@
+#include "kvstoragemount.h"
+
+KvStorageMount::KvStorageMount(QObject* parent)
+    : QObject(parent)
+{
+}
+
+KvStorageMount::~KvStorageMount() = default;

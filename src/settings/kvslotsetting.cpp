@@ -1,0 +1,8 @@
+#include "kvslotsetting.h"
+
+KvSlotSetting::KvSlotSetting(QObject* parent)
+    : QObject(parent)
+{
+}
+
+KvSlotSetting::~KvSlotSetting() = default;

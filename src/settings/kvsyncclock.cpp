@@ -1,0 +1,8 @@
+#include "kvsyncclock.h"
+
+KvSyncClock::KvSyncClock(QObject* parent)
+    : QObject(parent)
+{
+}
+
+KvSyncClock::~KvSyncClock() = default;

@@ -1,0 +1,8 @@
+#include "wvoscillatorsetting.h"
+
+WvOscillatorSetting::WvOscillatorSetting(QObject* parent)
+    : QObject(parent)
+{
+}
+
+WvOscillatorSetting::~WvOscillatorSetting() = default;

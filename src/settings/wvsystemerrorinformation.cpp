@@ -1,0 +1,8 @@
+#include "wvsystemerrorinformation.h"
+
+WvSystemErrorInformation::WvSystemErrorInformation(QObject* parent)
+    : QObject(parent)
+{
+}
+
+WvSystemErrorInformation::~WvSystemErrorInformation() = default;

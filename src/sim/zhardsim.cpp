@@ -1,0 +1,8 @@
+#include "zhardsim.h"
+
+ZHardSim::ZHardSim(QObject* parent)
+    : QObject(parent)
+{
+}
+
+ZHardSim::~ZHardSim() = default;

@@ -1,0 +1,8 @@
+#include "kvrtareceiver.h"
+
+KvRtaReceiver::KvRtaReceiver(QObject* parent)
+    : QObject(parent)
+{
+}
+
+KvRtaReceiver::~KvRtaReceiver() = default;

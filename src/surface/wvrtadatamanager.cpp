@@ -1,0 +1,8 @@
+#include "wvrtadatamanager.h"
+
+WvRtaDataManager::WvRtaDataManager(QObject* parent)
+    : QObject(parent)
+{
+}
+
+WvRtaDataManager::~WvRtaDataManager() = default;

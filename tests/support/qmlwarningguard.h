@@ -1,0 +1,33 @@
+#pragma once
+
+// Collects every warning that comes from QML (a .qml location, the qml/js
+// categories) so that a test executable fails when its QML warns, even where
+// the warning does not break an assertion.
+namespace QmlWarningGuard {
+void install();
+int count();
+// Prints the collected warnings; returns the exit code to use (1 if any).
+int finish(int testResult);
+}
+
+// Qt Test main with the QML warning guard. Use in place of QTEST_MAIN.
+#define AURIVOX_TEST_MAIN(TestClass)                                   \
+    int main(int argc, char** argv)                                    \
+    {                                                                  \
+        QmlWarningGuard::install();                                    \
+        QGuiApplication app(argc, argv);                               \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                       \
+        TestClass tc;                                                  \
+        QTEST_SET_MAIN_SOURCE_PATH                                     \
+        return QmlWarningGuard::finish(QTest::qExec(&tc, argc, argv)); \
+    }
+
+// Qt Test main without an application object (for tests that create their own).
+#define AURIVOX_TEST_APPLESS_MAIN(TestClass)                           \
+    int main(int argc, char** argv)                                    \
+    {                                                                  \
+        QmlWarningGuard::install();                                    \
+        TestClass tc;                                                  \
+        QTEST_SET_MAIN_SOURCE_PATH                                     \
+        return QmlWarningGuard::finish(QTest::qExec(&tc, argc, argv)); \
+    }
