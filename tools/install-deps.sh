@@ -13,7 +13,8 @@ packages=(
   qml6-module-qtquick-dialogs qml6-module-qt-labs-platform qml6-module-qttest
   libminizip-dev zlib1g-dev qtkeychain-qt6-dev libbenchmark-dev
   fonts-noto-core fonts-noto-extra fonts-noto-mono
-  zip
+  zip python3
+  dbus gnome-keyring libsecret-1-0
 )
 
 missing=()

@@ -11,5 +11,8 @@ public:
     WvFileIO(QObject* parent, int type, int bank, int user);
     ~WvFileIO() override;
 
+    // The user's root folder (Documents + "/Vantrel/AurivoxControl/root/", ends with "/").
+    static QString rootFolder();
+
     QString rootPath;
 };

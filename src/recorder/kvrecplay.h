@@ -6,6 +6,40 @@ class KvRecPlay : public QObject
 {
     Q_OBJECT
 public:
+    // Rec or Play, plus the Copy or Move bit while a copy or move is pending.
+    enum BrowseModeEnum {
+        BrowseModeEnum_Rec = 1,
+        BrowseModeEnum_Play = 2,
+        BrowseModeEnum_Copy = 16,
+        BrowseModeEnum_Move = 32,
+        BrowseModeEnum_RecCopy = 17,
+        BrowseModeEnum_RecMove = 33,
+        BrowseModeEnum_PlayCopy = 18,
+        BrowseModeEnum_PlayMove = 34,
+    };
+    Q_ENUM(BrowseModeEnum)
+
+    enum CurrentMedia {
+        KMedia_SD = 0,
+        KMedia_USB = 1,
+    };
+    Q_ENUM(CurrentMedia)
+
+    // Bit 0 single track, bit 4 repeat.
+    enum PlayMode {
+        PlayMode_All = 0,
+        PlayMode_Single = 1,
+        PlayMode_RepeatAll = 16,
+        PlayMode_RepeatSingle = 17,
+    };
+    Q_ENUM(PlayMode)
+
+    enum MediaSelect {
+        MediaSelect_Usb = 0,
+        MediaSelect_Sd = 1,
+    };
+    Q_ENUM(MediaSelect)
+
     explicit KvRecPlay(QObject* parent = nullptr);
     ~KvRecPlay() override;
 };

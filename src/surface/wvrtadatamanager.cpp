@@ -1,8 +1,18 @@
 #include "wvrtadatamanager.h"
 
+#include "app/processobjects.h"
+#include "surface/kvrtareceiver.h"
+
 WvRtaDataManager::WvRtaDataManager(QObject* parent)
     : QObject(parent)
+    , m_receiver(new KvRtaReceiver)
 {
 }
 
-WvRtaDataManager::~WvRtaDataManager() = default;
+WvRtaDataManager::~WvRtaDataManager()
+{
+    // While the application terminates the QML items may still reference the
+    // receiver; it then ends with the process.
+    if (!isTerminating)
+        delete m_receiver;
+}

@@ -1,0 +1,80 @@
+// Dictionary speed: loading the built-in table, and one lookup per received DID record
+// over a mixed stream, through the index and through the plain walk over all rows.
+#include "did/wvloadsetting.h"
+
+#include <QtGlobal>
+#include <benchmark/benchmark.h>
+#include <random>
+#include <vector>
+
+namespace {
+
+// Misses log a line each; the benchmark measures the lookup, not the terminal.
+void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+// 0: channel parameters only (no log lines); 1: with bulk packets and GEQ bands (chains
+// that log "unmatch" on the way); 2: as 1 with 3 % misses.
+std::vector<uint32_t> makeStream(int kind)
+{
+    std::mt19937 rng(20261216);
+    const uint16_t channels[] = {0, 1, 7, 15, 31, 39, 256, 257, 512, 515, 768, 780, 789, 1024};
+    const uint16_t channelDids[] = {0xE1D1, 0xE1D2, 0xE1E0, 0xE155, 0xE159, 0xE15D, 0xE1A0,
+                                    0xE120, 0xE1F0, 0xE1F5, 0xE206, 0xE250, 0xE2F0, 0xE103};
+    const uint32_t bulk[] = {0xB1D10000, 0xB1D10100, 0xB1D10200, 0xB1D10300, 0xB1500000,
+                             0xB1900300, 0xB2900000, 0xB2A00000, 0xB1F00100, 0xE0F0F18C};
+    const uint32_t misses[] = {0x12340000, 0x9FFF0100, 0xE0F0F18E, 0xAFFF0000, 0x91F00000};
+    std::vector<uint32_t> stream;
+    for (int n = 0; n < 4096; ++n) {
+        const unsigned pick = kind == 0 ? 99 : rng() % 100;
+        if (kind == 2 && pick < 3) {
+            stream.push_back(misses[rng() % std::size(misses)]);
+        } else if (pick < 15) {
+            stream.push_back(bulk[rng() % std::size(bulk)]);
+        } else if (pick < 20) {
+            stream.push_back(0x90000000u | ((rng() % 31) << 16) | (768u + rng() % 22)); // GEQ bands
+        } else {
+            const uint32_t did = channelDids[rng() % std::size(channelDids)];
+            stream.push_back((did << 16) | channels[rng() % std::size(channels)]);
+        }
+    }
+    return stream;
+}
+
+void BM_LoadTable(benchmark::State& state)
+{
+    for (auto _ : state) {
+        WvLoadSetting dict;
+        benchmark::DoNotOptimize(dict.rows().size());
+    }
+}
+BENCHMARK(BM_LoadTable)->Unit(benchmark::kMicrosecond);
+
+template<bool Walk>
+void BM_FindDid(benchmark::State& state)
+{
+    const QtMessageHandler previous = qInstallMessageHandler(dropMessages);
+    WvLoadSetting dict;
+    const std::vector<uint32_t> stream = makeStream(int(state.range(0)));
+    size_t k = 0;
+    int sizes = 0;
+    for (auto _ : state) {
+        bool valid = false;
+        const uint32_t address = stream[k];
+        k = (k + 1) % stream.size();
+        const DidDictionaryRow row = Walk ? dict.findDidByWalk(address, &valid) : dict.findDid(address, &valid);
+        sizes += valid ? row.size : 0;
+        benchmark::DoNotOptimize(sizes);
+    }
+    state.SetItemsProcessed(state.iterations());
+    qInstallMessageHandler(previous);
+}
+BENCHMARK_TEMPLATE(BM_FindDid, false)->Name("BM_FindDid_Index/channel_params")->Arg(0);
+BENCHMARK_TEMPLATE(BM_FindDid, false)->Name("BM_FindDid_Index/mixed")->Arg(1);
+BENCHMARK_TEMPLATE(BM_FindDid, false)->Name("BM_FindDid_Index/mixed_with_misses")->Arg(2);
+BENCHMARK_TEMPLATE(BM_FindDid, true)->Name("BM_FindDid_Walk/channel_params")->Arg(0);
+BENCHMARK_TEMPLATE(BM_FindDid, true)->Name("BM_FindDid_Walk/mixed")->Arg(1);
+BENCHMARK_TEMPLATE(BM_FindDid, true)->Name("BM_FindDid_Walk/mixed_with_misses")->Arg(2);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// The user's root folder: Documents + "/Vantrel/AurivoxControl/root/" (ends with "/").
+QString aurivoxRootFolder();

@@ -1,0 +1,8 @@
+#include "wvfont.h"
+
+WvFont::WvFont(QObject* parent)
+    : QObject(parent)
+{
+}
+
+WvFont::~WvFont() = default;

@@ -1,0 +1,282 @@
+// The data manager's side of the view framework: the view manager and the
+// locked-key popups, page-change requests, module values for the view models,
+// encoder LEDs and the flags the navigation reads.
+#include "wvdatamanager.h"
+
+#include <QDebug>
+#include <QQmlApplicationEngine>
+
+#include "app/processobjects.h"
+#include "dante/kvexternaldante.h"
+#include "did/wvdid.h"
+#include "model/wvblock.h"
+#include "model/wvchannels.h"
+#include "model/wvmodule.h"
+#include "names/kvlayersetup.h"
+#include "names/kvnames.h"
+#include "settings/wvuserdefinedcontrols.h"
+#include "surface/wvfaderhandler.h"
+#include "surface/wvkeyhandler.h"
+#include "surface/wvmetermanager.h"
+#include "view/wvlockedpopupmanager.h"
+#include "view/wvviewmanager.h"
+
+namespace {
+constexpr int kBlocksPerScreen = 7;
+constexpr int kEncodersPerScreen = 8;
+constexpr int kMaxEncoders = 24;
+
+// Panel-lock item -> lock type of the popup; -1 for items without a popup.
+constexpr int kLockTypeByItem[] = {0, -1, 1, -1, 11, 12, -1, 6, 7, 14, -1, 13, 5, 9, 10, 15, 8};
+
+QList<QObject*> qmlObjectsNamed(const QString& name)
+{
+    QList<QObject*> found;
+    if (!g_engine)
+        return found;
+    const QList<QObject*> roots = g_engine->rootObjects();
+    for (QObject* root : roots) {
+        if (!root)
+            continue;
+        if (root->objectName() == name)
+            found.append(root);
+        found.append(root->findChildren<QObject*>(name));
+    }
+    return found;
+}
+
+void resizeBlocks(QList<WvBlock*>& blocks, int count, QObject* parent)
+{
+    while (blocks.size() > count)
+        delete blocks.takeLast();
+    while (blocks.size() < count)
+        blocks.append(new WvBlock(parent));
+}
+} // namespace
+
+void WvDataManager::initViewFramework()
+{
+    if (!m_keyHandler) {
+        m_keyHandler = new WvKeyHandler(this);
+        m_faderHandler = new WvFaderHandler(this);
+        m_meterManager = new WvMeterManager(this);
+        m_names = new KvNames(this);
+        m_layerSetup = new KvLayerSetup(this);
+        m_externalDante = new KvExternalDante(this);
+        m_userDefinedControls = new WvUserDefinedControls(this);
+    }
+    resizeBlocks(m_blocks, m_numScreens * kBlocksPerScreen, this);
+    resizeBlocks(m_dcaSpillBlocks, m_numScreens, this);
+    while (m_blockIndexes.size() < m_numScreens)
+        m_blockIndexes.append(int(m_blockIndexes.size()));
+    if (m_blockIndexes.size() > m_numScreens)
+        m_blockIndexes.resize(m_numScreens);
+    m_encoderLeds = QList<QPair<int, int>>(kMaxEncoders, qMakePair(-1, -1));
+
+    // Nothing may reach the old view manager while the new one is built.
+    delete m_viewManager;
+    m_viewManager = nullptr;
+    m_viewManager = new WvViewManager(this, this);
+    connect(m_viewManager, &WvViewManager::viewChanged, this, &WvDataManager::handleViewChanged);
+    connect(m_keyHandler, &WvKeyHandler::encoderEvent, m_viewManager,
+            &WvViewManager::handleEncoderEvent);
+    connect(m_faderHandler, &WvFaderHandler::faderPosChanged, m_viewManager,
+            &WvViewManager::dispatchFaderPositions);
+
+    delete m_lockedPopupManager;
+    m_lockedPopupManager = new WvLockedPopupManager(this);
+    connect(m_lockedPopupManager, &WvLockedPopupManager::showPopupRequest, this,
+            &WvDataManager::showLockedPopup);
+}
+
+// ---------------------------------------------------------------------------
+// Flags and properties read by the navigation
+
+void WvDataManager::set_blockIndexes(const QList<int>& blockIndexes)
+{
+    if (m_blockIndexes == blockIndexes)
+        return;
+    m_blockIndexes = blockIndexes;
+    Q_EMIT blockIndexesChanged();
+}
+
+void WvDataManager::set_meterScreenKeep(bool keep)
+{
+    if (m_meterScreenKeep == keep)
+        return;
+    m_meterScreenKeep = keep;
+    Q_EMIT meterScreenKeepChanged();
+}
+
+void WvDataManager::set_fullscreenMode(bool mode)
+{
+    if (m_fullscreenMode == mode)
+        return;
+    m_fullscreenMode = mode;
+    Q_EMIT fullscreenModeChanged(mode);
+    if (!mode && m_viewManager)
+        m_viewManager->setIsFullscreen(false);
+}
+
+void WvDataManager::set_isDcaSpillOverOn(bool on)
+{
+    if (m_isDcaSpillOverOn == on)
+        return;
+    m_isDcaSpillOverOn = on;
+    Q_EMIT isDcaSpillOverOnChanged();
+}
+
+void WvDataManager::appSetInOperationFlag(bool inOperation)
+{
+    m_appInOperationFlag = inOperation;
+}
+
+// ---------------------------------------------------------------------------
+// Modules
+
+WvModule* WvDataManager::moduleFromModuleIndex(int position) const
+{
+    if (position < 0)
+        return nullptr;
+    const QList<WvBlock*>& blocks = m_isDcaSpillOverOn ? m_dcaSpillBlocks : m_blocks;
+    const int block = position / WvBlock::kSlots;
+    const int slot = position % WvBlock::kSlots;
+    if (block >= blocks.size())
+        return moduleByChid(WvChannels::KCHID_MainLR);
+    const WvBlock* b = blocks.at(block);
+    if (!b || slot >= b->block().size())
+        return nullptr;
+    return b->module(slot);
+}
+
+// The screen's edit module when it shows the channel, else the pool's module.
+static WvModule* moduleOf(const QList<QObject*>& editModule, WvModule* pooled, int chid)
+{
+    if (auto* edit = qobject_cast<WvModule*>(editModule.value(0)); edit && edit->chid() == chid)
+        return edit;
+    return (pooled && pooled->chid() == chid) ? pooled : nullptr;
+}
+
+int WvDataManager::getModuleValue(int screenId, int chid, int did, int& out) const
+{
+    Q_UNUSED(screenId)
+    WvModule* module = moduleOf(m_editModule, moduleByChid(chid), chid);
+    if (!module)
+        return -1;
+    out = module->param(did);
+    return 0;
+}
+
+int WvDataManager::setModuleValue(int screenId, int chid, int did, int value)
+{
+    Q_UNUSED(screenId)
+    WvModule* module = moduleOf(m_editModule, moduleByChid(chid), chid);
+    if (!module)
+        return -1;
+    module->setParam(did, value);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Encoder LEDs
+
+void WvDataManager::setEncoderLed(int index, int status, int colour, bool force)
+{
+    if (index < 0 || index >= m_encoderLeds.size())
+        return;
+    QPair<int, int>& led = m_encoderLeds[index];
+    if (force || led.second != colour)
+        sendUInt8(quint32(WvDid::KDID_LEDColorEncorder) << 16 | quint32(index), colour);
+    if (force || led.first != status)
+        sendUInt8(quint32(WvDid::KDID_LEDStatusEncorder) << 16 | quint32(index), status);
+    led = qMakePair(status, colour);
+}
+
+void WvDataManager::setEncoderLedBlock(int screenId, const QList<QPair<int, int>>& leds, bool force)
+{
+    if (screenId < 0 || screenId * kEncodersPerScreen + kEncodersPerScreen > m_encoderLeds.size()
+        || leds.size() != kEncodersPerScreen)
+        return;
+    bool changed = force;
+    QByteArray value;
+    for (int i = 0; i < kEncodersPerScreen; ++i) {
+        QPair<int, int>& led = m_encoderLeds[screenId * kEncodersPerScreen + i];
+        changed = changed || led != leds.at(i);
+        led = leds.at(i);
+        value.append(char(leds.at(i).first)).append(char(leds.at(i).second));
+    }
+    if (changed)
+        sendBytes(quint32(WvDid::KDID_EncorderLedBlock) << 16 | quint32(screenId), value);
+}
+
+// ---------------------------------------------------------------------------
+// Page changes
+
+void WvDataManager::noticeViewChange(int viewType, int screenId, int blockIndex)
+{
+    Q_UNUSED(screenId)
+    Q_UNUSED(blockIndex)
+    m_appViewType_by_noticeView = viewType;
+    Q_EMIT appViewType_by_noticeViewChanged();
+}
+
+int WvDataManager::pageChangeRequest(int screenId, int viewType, QList<QVariant>& param, bool history)
+{
+    if (screenId < 0 || screenId >= m_numScreens)
+        return -1;
+    const QList<QObject*> homes = qmlObjectsNamed(QStringLiteral("home"));
+    if (homes.isEmpty()) {
+        qDebug() << "home object can't be found";
+        return -1;
+    }
+    QMetaObject::invokeMethod(homes.first(), "pageChangeWithParam", Q_ARG(QVariant, screenId),
+                              Q_ARG(QVariant, viewType), Q_ARG(QVariant, QVariant(param)),
+                              Q_ARG(QVariant, history));
+    return 0;
+}
+
+int WvDataManager::pageChangeRequest(int screenId, int viewType, int chid, QList<QVariant>& param,
+                                     bool history)
+{
+    if (screenId < 0 || screenId >= m_numScreens || chid < 0)
+        return -1;
+    const QList<QObject*> homes = qmlObjectsNamed(QStringLiteral("home"));
+    if (homes.isEmpty()) {
+        qDebug() << "home object can't be found";
+        return -1;
+    }
+    QMetaObject::invokeMethod(homes.first(), "pageChangeWithChParam", Q_ARG(QVariant, screenId),
+                              Q_ARG(QVariant, viewType), Q_ARG(QVariant, chid),
+                              Q_ARG(QVariant, QVariant(param)), Q_ARG(QVariant, history));
+    return 0;
+}
+
+void WvDataManager::handleViewChanged(int screenId, int nextView, int previousView)
+{
+    // The select-key LEDs follow the channels open in edit views.
+    Q_UNUSED(screenId)
+    Q_UNUSED(nextView)
+    Q_UNUSED(previousView)
+}
+
+// ---------------------------------------------------------------------------
+// Locked keys
+
+void WvDataManager::handleLockedKeyPressed(int item)
+{
+    if (item < 0 || item >= int(std::size(kLockTypeByItem)) || kLockTypeByItem[item] < 0)
+        return;
+    if (m_lockedPopupManager)
+        m_lockedPopupManager->lockedKeyPressed(kLockTypeByItem[item]);
+}
+
+void WvDataManager::showLockedPopup(WvLockedPopupManager::eLockType type)
+{
+    const QList<QObject*> views = qmlObjectsNamed(QStringLiteral("mainview"));
+    if (views.isEmpty()) {
+        qDebug() << "showLockedPopup" << "mainview object can't be found";
+        return;
+    }
+    for (QObject* view : views)
+        QMetaObject::invokeMethod(view, "lockUpPopupTrigger", Q_ARG(QVariant, int(type)));
+}

@@ -1,0 +1,463 @@
+#include "did/wvloadsetting.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDebug>
+#include <QFile>
+
+#include <algorithm>
+
+WvLoadSetting* g_loadsetting = nullptr;
+
+void setGlobalLoadSetting(WvLoadSetting* dictionary)
+{
+    g_loadsetting = dictionary;
+}
+
+const char* const WvLoadSetting::kTablePath = ":/resources/DID.csv";
+
+namespace {
+
+constexpr int kFieldId = 0;
+constexpr int kFieldDid = 1;
+constexpr int kFieldCounts = 2;
+constexpr int kFieldSymbol = 3;
+constexpr int kFieldSize = 4;
+constexpr int kFieldMin = 5;
+constexpr int kFieldMax = 6;
+constexpr int kFieldSigned = 7;
+constexpr int kFieldsNeeded = kFieldSigned + 1;
+
+constexpr int32_t kLowestRule = -35;
+
+// Decimal with an optional sign; anything else, or a value outside int32, reads as 0.
+int32_t toInt32(QByteArrayView cell)
+{
+    int pos = 0;
+    bool negative = false;
+    if (pos < cell.size() && (cell[pos] == '+' || cell[pos] == '-')) {
+        negative = cell[pos] == '-';
+        ++pos;
+    }
+    if (pos >= cell.size())
+        return 0;
+    int64_t value = 0;
+    for (; pos < cell.size(); ++pos) {
+        const char c = cell[pos];
+        if (c < '0' || c > '9')
+            return 0;
+        value = value * 10 + (c - '0');
+        if (value > int64_t(INT32_MAX) + 1)
+            return 0;
+    }
+    if (negative)
+        value = -value;
+    if (value > INT32_MAX || value < INT32_MIN)
+        return 0;
+    return int32_t(value);
+}
+
+// Hexadecimal address, either case, optional plus sign; only bits 31-16 are kept.
+uint16_t toDid(QByteArrayView cell)
+{
+    int pos = 0;
+    if (pos < cell.size() && cell[pos] == '+')
+        ++pos;
+    if (pos >= cell.size())
+        return 0;
+    uint64_t value = 0;
+    for (; pos < cell.size(); ++pos) {
+        const char c = cell[pos];
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            return 0;
+        value = (value << 4) | uint64_t(digit);
+        if (value > UINT32_MAX)
+            return 0;
+    }
+    return uint16_t(value >> 16);
+}
+
+bool in(uint16_t i, uint16_t lo, uint16_t hi)
+{
+    return i >= lo && i <= hi;
+}
+
+// Channel-id groups of the rules.
+bool isCh40(uint16_t i) { return i <= 39; }
+bool isStIn(uint16_t i) { return in(i, 256, 257); }
+bool isFxRtn(uint16_t i) { return in(i, 512, 515); }
+bool isMix(uint16_t i) { return in(i, 768, 789); }
+bool isFxSend(uint16_t i) { return in(i, 1280, 1283); }
+bool isDca(uint16_t i) { return in(i, 1536, 1543); }
+bool isMuteGrp(uint16_t i) { return in(i, 1792, 1799); }
+bool isTalkbackRange(uint16_t i) { return in(i & 0xFFF, 0xF00, 0xF30); }
+bool isInputsToMain(uint16_t i)
+{
+    return isCh40(i) || isStIn(i) || isFxRtn(i) || isMix(i) || i == 1024;
+}
+
+} // namespace
+
+WvLoadSetting::WvLoadSetting(QObject* parent)
+    : WvLoadSetting(QString::fromLatin1(kTablePath), parent)
+{
+}
+
+WvLoadSetting::WvLoadSetting(const QString& path, QObject* parent)
+    : QObject(parent)
+    , m_path(path)
+{
+    load();
+}
+
+WvLoadSetting::~WvLoadSetting()
+{
+    if (g_loadsetting == this)
+        g_loadsetting = nullptr;
+}
+
+void WvLoadSetting::load()
+{
+    QFile file(m_path);
+    // Binary read: parse() ends lines at LF and drops a CR before it itself.
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "Fail to config file open";
+        buildIndex();
+        return;
+    }
+    const QByteArray data = file.readAll();
+    file.close();
+    parse(data);
+}
+
+void WvLoadSetting::reload()
+{
+    m_rows.clear();
+    load();
+}
+
+void WvLoadSetting::loadFromData(const QByteArray& csv)
+{
+    m_rows.clear();
+    parse(csv);
+}
+
+void WvLoadSetting::parse(const QByteArray& data)
+{
+    const qsizetype total = data.size();
+    qsizetype pos = data.indexOf('\n');
+    pos = pos < 0 ? total : pos + 1; // header
+    int lineNumber = 1;
+    m_rows.reserve(m_rows.size() + data.count('\n') + 1);
+    while (pos < total) {
+        qsizetype end = data.indexOf('\n', pos);
+        const qsizetype next = end < 0 ? total : end + 1;
+        if (end < 0)
+            end = total;
+        QByteArrayView line(data.constData() + pos, end - pos);
+        pos = next;
+        ++lineNumber;
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+
+        // Split at every comma, empty fields kept; only the first eight are read.
+        QByteArrayView fields[kFieldsNeeded];
+        int count = 0;
+        qsizetype start = 0;
+        for (qsizetype k = 0; k <= line.size(); ++k) {
+            if (k == line.size() || line[k] == ',') {
+                if (count < kFieldsNeeded)
+                    fields[count] = line.sliced(start, k - start);
+                ++count;
+                start = k + 1;
+            }
+        }
+        if (count < kFieldsNeeded) {
+            qDebug() << "DID table line" << lineNumber << "has" << count << "fields, skipped";
+            continue;
+        }
+        DidDictionaryRow row;
+        row.id = toInt32(fields[kFieldId]);
+        row.did = toDid(fields[kFieldDid]);
+        row.counts = toInt32(fields[kFieldCounts]);
+        row.symbol = QString::fromUtf8(fields[kFieldSymbol]);
+        row.size = toInt32(fields[kFieldSize]);
+        row.rangeValid = !fields[kFieldMin].isEmpty();
+        if (row.rangeValid) {
+            row.min = toInt32(fields[kFieldMin]);
+            row.max = toInt32(fields[kFieldMax]);
+        }
+        row.isSigned = !fields[kFieldSigned].isEmpty();
+        m_rows.append(row);
+    }
+    buildIndex();
+}
+
+void WvLoadSetting::buildIndex()
+{
+    m_byDid.resize(size_t(m_rows.size()));
+    for (size_t r = 0; r < m_byDid.size(); ++r)
+        m_byDid[r] = uint32_t(r);
+    // Stable: rows of one DID keep their file order, which decides lookups.
+    std::stable_sort(m_byDid.begin(), m_byDid.end(),
+                     [this](uint32_t a, uint32_t b) { return m_rows[int(a)].did < m_rows[int(b)].did; });
+    m_spans.clear();
+    for (uint32_t k = 0; k < m_byDid.size(); ++k) {
+        const uint16_t did = m_rows[int(m_byDid[k])].did;
+        if (m_spans.empty() || m_spans.back().did != did)
+            m_spans.push_back(Span{did, k, k});
+        m_spans.back().end = k + 1;
+    }
+}
+
+bool WvLoadSetting::ruleAccepts(int32_t code, uint16_t i)
+{
+    switch (code) {
+    case -1:
+        return isInputsToMain(i);
+    case -2:
+        return isCh40(i) || isMix(i) || in(i, 1024, 1025) || isTalkbackRange(i);
+    case -3:
+        return i <= 23 || in(i, 1024, 1025);
+    case -4:
+        return isCh40(i) || isMix(i) || i == 1024;
+    case -5:
+        return isInputsToMain(i) || isMuteGrp(i);
+    case -6:
+        return isInputsToMain(i) || isMuteGrp(i) || in(i, 2048, 2055);
+    case -7:
+        return isCh40(i) || isStIn(i) || isFxRtn(i) || isMix(i);
+    case -8:
+        return i <= 38 || isStIn(i) || isFxRtn(i);
+    case -9:
+        return isCh40(i) || isStIn(i) || isFxRtn(i);
+    case -10:
+        return i <= 38 || in(i, 768, 788);
+    case -11:
+        return isMix(i) || isFxSend(i);
+    case -12:
+        return isInputsToMain(i) || isDca(i) || isMuteGrp(i);
+    case -13:
+        return isMix(i) || i == 1024;
+    case -14:
+        return isMix(i);
+    case -15:
+        return in(i, 768, 788) || i == 1024;
+    case -16:
+        return i >= 0xF000 && (i & 0xF8) == 0;
+    case -17:
+    case -18:
+    case -19:
+        return false;
+    case -20:
+        return isCh40(i) || isStIn(i);
+    case -21:
+        return i <= 38 || isStIn(i);
+    case -22:
+        return isCh40(i) || isStIn(i) || isMix(i);
+    case -23:
+        return isInputsToMain(i) || isFxSend(i) || isDca(i) || in(i, 0xF000, 0xF017);
+    case -24:
+        return isInputsToMain(i) || isDca(i);
+    case -25:
+        return i == 0 || i == 256;
+    case -26:
+        return isMix(i) || in(i, 1024, 1025);
+    case -27:
+        return i <= 47 || isStIn(i) || isFxRtn(i) || isMix(i) || i == 1024;
+    case -28:
+        return i <= 47 || isStIn(i);
+    case -29:
+        return isDca(i);
+    case -30:
+        return i <= 47 || isStIn(i) || isFxRtn(i) || isMix(i) || i == 1024 || isDca(i)
+            || isMuteGrp(i);
+    case -31:
+        return (i & 0xEFFF) < 82;
+    case -32:
+        return isMix(i) || i == 1024 || isTalkbackRange(i);
+    case -33:
+        return isStIn(i);
+    case -34:
+        return isCh40(i) || i == 254;
+    case -35:
+        return isFxRtn(i);
+    default:
+        return false;
+    }
+}
+
+bool WvLoadSetting::tryRow(const DidDictionaryRow& row, uint32_t address, bool& valid) const
+{
+    const uint16_t index = uint16_t(address & 0xFFFF);
+    if (row.counts < kLowestRule)
+        return false;
+    if (row.counts >= 0) {
+        if (int32_t(index) < row.counts) {
+            valid = true;
+            return true;
+        }
+        // A later row of the same DID may cover the index (rows form a chain).
+        qDebug().noquote() << "DID is unmatch" << QString::number(address, 16) << ", continue."
+                           << index << row.counts;
+        return false;
+    }
+    valid = ruleAccepts(row.counts, index);
+    return true;
+}
+
+DidDictionaryRow WvLoadSetting::missing(uint32_t address) const
+{
+    qDebug().noquote() << "DID is missing" << QString::number(address, 16);
+    if (m_rows.isEmpty())
+        return DidDictionaryRow();
+    return m_rows.first();
+}
+
+DidDictionaryRow WvLoadSetting::findDid(uint32_t address, bool* valid) const
+{
+    const uint16_t did = uint16_t(address >> 16);
+    bool ok = false;
+    const auto span = std::lower_bound(m_spans.begin(), m_spans.end(), did,
+                                       [](const Span& s, uint16_t d) { return s.did < d; });
+    if (span != m_spans.end() && span->did == did) {
+        for (uint32_t k = span->begin; k < span->end; ++k) {
+            const DidDictionaryRow& row = m_rows[int(m_byDid[k])];
+            if (tryRow(row, address, ok)) {
+                if (valid)
+                    *valid = ok;
+                return row;
+            }
+        }
+    }
+    if (valid)
+        *valid = false;
+    return missing(address);
+}
+
+DidDictionaryRow WvLoadSetting::findDidByWalk(uint32_t address, bool* valid) const
+{
+    const uint16_t did = uint16_t(address >> 16);
+    bool ok = false;
+    for (const DidDictionaryRow& row : m_rows) {
+        if (row.did != did)
+            continue;
+        if (tryRow(row, address, ok)) {
+            if (valid)
+                *valid = ok;
+            return row;
+        }
+    }
+    if (valid)
+        *valid = false;
+    return missing(address);
+}
+
+int WvLoadSetting::dataSize(uint32_t address, bool* valid) const
+{
+    bool ok = false;
+    const DidDictionaryRow row = findDid(address, &ok);
+    if (valid)
+        *valid = ok;
+    return ok ? row.size : 0;
+}
+
+bool WvLoadSetting::isRangeValid(uint32_t address, bool* valid) const
+{
+    bool ok = false;
+    const DidDictionaryRow row = findDid(address, &ok);
+    if (valid)
+        *valid = ok;
+    return ok && row.rangeValid;
+}
+
+int32_t WvLoadSetting::minValue(uint32_t address, bool* hasRange) const
+{
+    bool ok = false;
+    const DidDictionaryRow row = findDid(address, &ok);
+    const bool ranged = ok && row.rangeValid;
+    if (hasRange)
+        *hasRange = ranged;
+    return ranged ? row.min : 0;
+}
+
+int32_t WvLoadSetting::maxValue(uint32_t address, bool* hasRange) const
+{
+    bool ok = false;
+    const DidDictionaryRow row = findDid(address, &ok);
+    const bool ranged = ok && row.rangeValid;
+    if (hasRange)
+        *hasRange = ranged;
+    return ranged ? row.max : 0;
+}
+
+bool WvLoadSetting::isValueValid(uint32_t address, int value) const
+{
+    bool ok = false;
+    const DidDictionaryRow row = findDid(address, &ok);
+    if (!ok)
+        return false;
+    if (!row.rangeValid)
+        return true;
+    if (row.min <= value && value <= row.max)
+        return true;
+    qDebug().noquote() << "bool WvLoadSetting::isValueValid(uint32_t, int) const" << value << row.min
+                       << row.max << row.symbol;
+    return false;
+}
+
+bool WvLoadSetting::recordValue(const DidDictionaryRow& row, const char* data, qsizetype available,
+                                int32_t* value)
+{
+    if (row.size < 0 || available < row.size || (row.size > 0 && !data))
+        return false;
+    const auto* b = reinterpret_cast<const uint8_t*>(data);
+    int32_t v = 0;
+    switch (row.size) {
+    case 1:
+        v = row.isSigned ? int32_t(int8_t(b[0])) : int32_t(b[0]);
+        break;
+    case 2:
+        v = int32_t(uint32_t(b[0]) | (uint32_t(b[1]) << 8));
+        break;
+    case 4:
+        v = int32_t(uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16)
+                    | (uint32_t(b[3]) << 24));
+        break;
+    default:
+        break;
+    }
+    if (value)
+        *value = v;
+    return true;
+}
+
+QByteArray WvLoadSetting::recordBytes(const DidDictionaryRow& row, int32_t value)
+{
+    if (row.size != 1 && row.size != 2 && row.size != 4)
+        return QByteArray();
+    QByteArray bytes(row.size, '\0');
+    const uint32_t u = uint32_t(value);
+    for (int k = 0; k < row.size; ++k)
+        bytes[k] = char((u >> (8 * k)) & 0xFF);
+    return bytes;
+}
+
+void WvLoadSetting::dumpRows() const
+{
+    for (const DidDictionaryRow& row : m_rows) {
+        qDebug().noquote() << QString::asprintf(
+            "Addr:%08x Count:%d Symbol:%s Size:%d Range Valid: %d Min: %d Max: %d", unsigned(row.did),
+            row.counts, row.symbol.toUtf8().constData(), row.size, row.rangeValid ? 1 : 0, row.min,
+            row.max);
+    }
+}

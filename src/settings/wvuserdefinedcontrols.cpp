@@ -1,0 +1,34 @@
+#include "wvuserdefinedcontrols.h"
+
+#include <algorithm>
+
+WvUserDefinedControls::WvUserDefinedControls(QObject* parent)
+    : QObject(parent)
+{
+}
+
+WvUserDefinedControls::~WvUserDefinedControls() = default;
+
+bool WvUserDefinedControls::isUserKeyAssigned(int key, int function, const QList<int>& params) const
+{
+    if (key < 0 || key >= m_userKeys.size())
+        return false;
+    const Assignment& a = m_userKeys.at(key);
+    if (a.function != function)
+        return false;
+    const int compared = function == 21 ? std::min<int>(2, int(params.size())) : int(params.size());
+    if (a.params.size() < compared)
+        return false;
+    for (int i = 0; i < compared; ++i) {
+        if (a.params.at(i) != params.at(i))
+            return false;
+    }
+    return true;
+}
+
+void WvUserDefinedControls::setUserKeyAssignment(int key, int function, const QList<int>& params)
+{
+    if (key < 0 || key >= m_userKeys.size())
+        return;
+    m_userKeys[key] = Assignment{function, params};
+}

@@ -1,0 +1,16 @@
+#include "wvfaderhandler.h"
+
+WvFaderHandler::WvFaderHandler(QObject* parent)
+    : QObject(parent)
+{
+}
+
+WvFaderHandler::~WvFaderHandler() = default;
+
+void WvFaderHandler::setMode(FaderMode mode)
+{
+    if (m_mode == mode)
+        return;
+    m_mode = mode;
+    Q_EMIT modeChanged(mode);
+}

@@ -1,0 +1,52 @@
+#include "wvkeyhandler.h"
+
+WvKeyHandler::WvKeyHandler(QObject* parent)
+    : QObject(parent)
+{
+}
+
+WvKeyHandler::~WvKeyHandler() = default;
+
+int WvKeyHandler::isLocked(int item) const
+{
+    if (m_keyLockSetup.isEmpty())
+        return 0;
+    if (m_keyLockSetup.at(0))
+        return quint8(m_keyLockSetup.at(0));
+    if (item >= 0 && item < m_keyLockSetup.size() && m_keyLockSetup.size() > 1
+        && m_keyLockSetup.at(item))
+        return quint8(m_keyLockSetup.at(1));
+    return 0;
+}
+
+void WvKeyHandler::setKeyLockSetup(const QByteArray& lockSetup)
+{
+    m_keyLockSetup = lockSetup.left(17);
+    if (m_keyLockSetup.size() < 17)
+        m_keyLockSetup.append(QByteArray(17 - m_keyLockSetup.size(), '\0'));
+}
+
+int WvKeyHandler::miscKeyState(int key) const
+{
+    return (key == KMiscHome || key == KMiscMenu) ? m_miscKeyStates[key] : 0;
+}
+
+void WvKeyHandler::setMiscKeyState(int key, int state)
+{
+    if (key == KMiscHome || key == KMiscMenu)
+        m_miscKeyStates[key] = state;
+}
+
+int WvKeyHandler::setUserKeyLedStatus(int led, int status)
+{
+    if (led < 0 || led >= m_userKeyLeds.size() || m_userKeyLeds.at(led) == status)
+        return 0;
+    m_userKeyLeds[led] = status;
+    Q_EMIT userKeyLedStatusChanged(led, status);
+    return 1;
+}
+
+int WvKeyHandler::userKeyLedStatus(int led) const
+{
+    return (led >= 0 && led < m_userKeyLeds.size()) ? m_userKeyLeds.at(led) : 0;
+}

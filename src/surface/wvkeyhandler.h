@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+
+// Console key events: panel locks, misc keys, encoders and the user-key LEDs.
+class WvKeyHandler : public QObject
+{
+    Q_OBJECT
+public:
+    enum MiscKey {
+        KMiscHome = 0,
+        KMiscMenu = 1,
+    };
+
+    explicit WvKeyHandler(QObject* parent = nullptr);
+    ~WvKeyHandler() override;
+
+    // Panel-lock test on the 17-byte lock setup: byte 0 (whole console) when
+    // set, else byte 1 when the item's byte is set, else 0.
+    int isLocked(int item) const;
+    void setKeyLockSetup(const QByteArray& lockSetup);
+
+    // State byte of a misc key; 1, 2 and 3 mean held.
+    int miscKeyState(int key) const;
+    void setMiscKeyState(int key, int state);
+
+    // LED status of user-key LED 0-81; 1 when it changed, else 0.
+    int setUserKeyLedStatus(int led, int status);
+    int userKeyLedStatus(int led) const;
+
+Q_SIGNALS:
+    void encoderEvent(int index, bool pressed, int value);
+    void userKeyLedStatusChanged(int index, int status);
+
+private:
+    QByteArray m_keyLockSetup = QByteArray(17, '\0');
+    int m_miscKeyStates[2] = {0, 0};
+    QList<int> m_userKeyLeds = QList<int>(82, 0);
+};

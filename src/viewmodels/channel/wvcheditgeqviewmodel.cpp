@@ -1,0 +1,21 @@
+#include "wvcheditgeqviewmodel.h"
+
+#include "view/wvviewmanager.h"
+
+WvChEditGEqViewModel::WvChEditGEqViewModel(WvDataManager* dataManager, QObject* parent)
+    : WvViewModelBase(WvViewManager::KEditGEqView, dataManager, parent)
+{
+}
+
+WvChEditGEqViewModel::~WvChEditGEqViewModel() = default;
+
+bool WvChEditGEqViewModel::isSupportedChannelType(int channelType)
+{
+    switch (channelType) {
+    case 3:
+    case 4:
+        return true;
+    default:
+        return false;
+    }
+}

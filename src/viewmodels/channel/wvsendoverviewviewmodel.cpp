@@ -1,0 +1,10 @@
+#include "wvsendoverviewviewmodel.h"
+
+#include "view/wvviewmanager.h"
+
+WvSendOverviewViewModel::WvSendOverviewViewModel(WvDataManager* dataManager, QObject* parent)
+    : WvViewModelBase(WvViewManager::KSendOverviewView, dataManager, parent)
+{
+}
+
+WvSendOverviewViewModel::~WvSendOverviewViewModel() = default;

@@ -1,0 +1,12 @@
+#include "kvdanteiodevicecontrollerviewmodel.h"
+
+#include "view/wvviewmanager.h"
+
+KvDanteIODeviceControllerViewModel::KvDanteIODeviceControllerViewModel(WvDataManager* dataManager, QObject* parent)
+    : WvViewModelBase(WvViewManager::KKvDanteIODeviceControllerView, dataManager, parent)
+{
+}
+
+KvDanteIODeviceControllerViewModel::~KvDanteIODeviceControllerViewModel() = default;
+
+void KvDanteIODeviceControllerViewModel::releaseTemporaryPreampControl() {}

@@ -1,0 +1,10 @@
+#include "kvlabelsetupviewmodel.h"
+
+#include "view/wvviewmanager.h"
+
+KvLabelSetupViewModel::KvLabelSetupViewModel(WvDataManager* dataManager, QObject* parent)
+    : WvViewModelBase(WvViewManager::KLabelSetupView, dataManager, parent)
+{
+}
+
+KvLabelSetupViewModel::~KvLabelSetupViewModel() = default;

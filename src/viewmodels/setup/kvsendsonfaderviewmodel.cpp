@@ -1,0 +1,10 @@
+#include "kvsendsonfaderviewmodel.h"
+
+#include "view/wvviewmanager.h"
+
+KvSendsOnFaderViewModel::KvSendsOnFaderViewModel(WvDataManager* dataManager, QObject* parent)
+    : WvViewModelBase(WvViewManager::KKvSendsOnFaderView, dataManager, parent)
+{
+}
+
+KvSendsOnFaderViewModel::~KvSendsOnFaderViewModel() = default;

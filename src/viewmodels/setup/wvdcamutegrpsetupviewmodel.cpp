@@ -1,0 +1,10 @@
+#include "wvdcamutegrpsetupviewmodel.h"
+
+#include "view/wvviewmanager.h"
+
+WvDcaMuteGrpSetupViewModel::WvDcaMuteGrpSetupViewModel(WvDataManager* dataManager, QObject* parent)
+    : WvViewModelBase(WvViewManager::KDcaMuteGrpSetupView, dataManager, parent)
+{
+}
+
+WvDcaMuteGrpSetupViewModel::~WvDcaMuteGrpSetupViewModel() = default;

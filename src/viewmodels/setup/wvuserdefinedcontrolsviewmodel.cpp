@@ -1,0 +1,10 @@
+#include "wvuserdefinedcontrolsviewmodel.h"
+
+#include "view/wvviewmanager.h"
+
+WvUserDefinedControlsViewModel::WvUserDefinedControlsViewModel(WvDataManager* dataManager, QObject* parent)
+    : WvViewModelBase(WvViewManager::KUserDefinedControlsView, dataManager, parent)
+{
+}
+
+WvUserDefinedControlsViewModel::~WvUserDefinedControlsViewModel() = default;

@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""Writes the built-in preset tree presets/library/ (packed into library.zip at build time).
+
+Every preset is a minimal chunk image: "RIFF", a 16-bit little-endian size, the
+library's form tag and one "F230" item holding the preset name (up to 32 bytes,
+zero-padded to 33). Run it again after changing the tables below; it replaces
+the whole tree.
+"""
+import os
+import shutil
+import struct
+import sys
+
+TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+OUT = os.path.join(TOP, "presets", "library")
+
+# (folder, form tag, extension, [(tag, name), ...]) numbered P001... in this order.
+EFFECTS = [
+    ("REVERB", "Dr Rev"),
+    ("GT-REV", "Gate Rev"),
+    ("ST-REV", "Inst Rev"),
+    ("PL-REV", "SN Rev"),
+    ("PL-REV", "Vo Rev 1"),
+    ("PL-REV", "Vo Rev 2"),
+    ("LCR-DLY", "Delay LCR"),
+    ("MN-DLY", "Mono Delay"),
+    ("PP-DLY", "Ping-Pong Delay"),
+    ("ST-DLY", "Stereo Deley"),
+    ("CHORUS", "Chorus"),
+    ("FLANGER", "Flanger"),
+    ("PHASER", "Phaser"),
+    ("PITCH", "Pitch"),
+]
+
+LIBRARIES = [
+    ("comp/preset", "cml ", ".cml", [("CMP", n) for n in [
+        "A.Gtr", "Bass Line", "Bass mic", "Keyboard", "Kick in", "Kick out", "Snare bottom",
+        "Snare top", "Synth Bass", "Vocal Cho", "Vocal Female", "Vocal Male"]]),
+    ("effect/preset", "fxl ", ".fxl", EFFECTS),
+    ("eq/preset", "eql ", ".eql", [("EQ", n) for n in [
+        "A.Gtr 1", "A.Gtr 2", "Bass Line", "Bass mic", "E.Gtr", "Floor Tom", "Hi.Hat", "Kick in",
+        "Kick out", "Over Head", "Rack Tom 1", "Rack Tom 2", "Ride", "Snare bottom", "Snare top",
+        "Syn Bass", "Vocal Female", "Vocal Male"]]),
+    ("gate/preset", "gtl ", ".gtl",
+     [("GATE", n) for n in ["Floor Tom", "Kick in", "Kick out", "Noise Gate", "Rack Tom 1",
+                            "Rack Tom 2", "Snare Bottom"]]
+     + [("EXP", "EXP Snare bottom"), ("EXP", "EXP Tom"),
+        ("DE-ESS", "DE-ESS Vocal-2k"), ("DE-ESS", "DE-ESS Vocal-4k")]),
+    ("module_fxrtn/preset", "mfl ", ".mfl", [("MOD-FXRTN", n) for n in [
+        "FX1 Init(PL REV)", "FX2 Init(ST REV)", "FX3 Init(MonoDLY)", "FX4 Init(ST DLY)"]]),
+    ("module_input/preset", "mil ", ".mil", [("MOD-IN", n) for n in ["Init Data CH", "Init Data ST IN"]]),
+    ("module_output/preset", "mol ", ".mol", [("MOD-OUT", "Initial Data")]),
+    ("userdefcon/preset", "udl ", ".udl", [("UDC", "Inital Data")]),
+]
+
+SNAPSHOT_MODELS = ["XA16", "XA24"]
+SNAPSHOT_FILE = "P001_00_Initial Data.snp7"
+
+VERSION_LIST = """\
+# Snapshot and all-system-data file formats
+# kind              version  extension
+snapshot            7        .snp7
+snapshot            2        .snp2
+snapshot            1        .snp
+all-system-data     7        .asd7
+all-system-data     2        .asd2
+all-system-data     1        .asd
+"""
+
+
+def chunk(form, name, header_extra):
+    """One chunk image; header_extra is what the size field leaves out beyond 6 bytes."""
+    text = name.encode("utf-8")[:32]
+    data = text + b"\0" * (33 - len(text))
+    item = b"F230" + struct.pack("<H", len(data)) + data + b"\0"  # odd length: one pad byte
+    body = form.encode("ascii") + item
+    total = 6 + len(body)
+    return b"RIFF" + struct.pack("<H", total - 6 - header_extra) + body
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def main():
+    if os.path.isdir(OUT):
+        shutil.rmtree(OUT)
+    count = 0
+    for folder, form, ext, presets in LIBRARIES:
+        for number, (tag, name) in enumerate(presets, start=1):
+            file_name = "P%03d_%s_%s%s" % (number, tag, name, ext)
+            # Library files count everything after the size field.
+            write(os.path.join(OUT, folder, file_name), chunk(form, name, 0))
+            count += 1
+    for model in SNAPSHOT_MODELS:
+        # Snapshot files leave the form tag out of the size field as well.
+        write(os.path.join(OUT, "snapshot", "preset", model, SNAPSHOT_FILE),
+              chunk("snp ", "Initial Data", 4))
+        count += 1
+    write(os.path.join(OUT, "snapshot", "SnapshotDataVersionList.txt"), VERSION_LIST.encode("ascii"))
+    count += 1
+    print("wrote %d files below %s" % (count, OUT))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
