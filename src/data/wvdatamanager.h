@@ -135,6 +135,17 @@ public:
     Q_INVOKABLE int sendBytes(quint32 did, const QByteArray& value);
     Q_INVOKABLE int requestReadDid(uint did);
     Q_INVOKABLE int flushReadRequests();
+
+    // Transfer services (wvdatamanager_transfer.cpp), all to mailbox 0.
+    int requestSessionControl(int type);
+    int requestRoutineControl(int subFunction, int routineId);
+    int requestDownload(int dataFormat, int address, int size);
+    int requestUpload(int dataFormat, int address, int size);
+    // Both return 0 and send nothing when data is shorter than start + length.
+    int requestTransferData(int counter, const QByteArray& data, int start, int length);
+    int requestTransferExit(const QByteArray& data, int start, int length);
+    Q_INVOKABLE void debugEraseNextAck();
+    Q_INVOKABLE void debugChangeToIdleMailboxMaster();
     void appTransmitSpeed(const QByteArray& keepAlive);
     int radioStrength() const { return m_radioStrength; }
     int keepAliveTicks() const { return m_keepAliveTicks; }
@@ -143,6 +154,11 @@ public Q_SLOTS:
     void data(QByteArray& data, WvNetApplication::eSID sid);
     void negative(WvNetApplication::eSID sid, WvNetApplication::eNRC nrc);
     void positive(WvNetApplication::eSID sid, WvNetApplication::uDid did);
+    void resRC(QByteArray& data);
+    void resRD(QByteArray& data);
+    void resRU(QByteArray& data);
+    void resTD(QByteArray& data);
+    void resRTE(QByteArray& data);
 
 public:
 
@@ -216,11 +232,19 @@ Q_SIGNALS:
     void appInternalUserkeyLedChanged();
     void radioStrengthChanged();
     void sig_appNetworkErrorCode(int code, const QString& text);
+    void routineControlResponseReceived(char type, ushort routineId, char routineStatus);
+    void downloadResponseReceived(uint blockLength);
+    void uploadResponseReceived(uint blockLength, uint totalDataSize);
+    void transferDataResponseReceived(uchar blockSeqCounter, QByteArray& data);
+    void transferExitResponseReceived(QByteArray& data);
+    void dscResponseReceived(WvNetApplication::eSessionType type);
 
 private:
     void construct();
     void saveOfflineResume();
     void connectLink();
+    void connectTransferResponses();
+    void relayDscResponse(QByteArray& data);
     void applyDidRecords(const QByteArray& data, int didBytes);
 
     int m_numScreens = 0;

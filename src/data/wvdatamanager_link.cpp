@@ -32,6 +32,7 @@ void WvDataManager::connectLink()
     connect(&m_application, &WvNetApplication::newData, this, &WvDataManager::data);
     connect(&m_application, &WvNetApplication::negativeResponse, this, &WvDataManager::negative);
     connect(&m_application, &WvNetApplication::response, this, &WvDataManager::positive);
+    connectTransferResponses();
 }
 
 // ---- sending ----------------------------------------------------------------------

@@ -87,7 +87,6 @@ public:
     // Empty hooks kept for their callers.
     void debugEraseNextAck() {}
     void debugChangeToIdleMailboxMaster() {}
-    void setRunningProc(QObject*) {}
 
     // The process-wide switch and counter (tests reset the counter).
     static bool autoSubmitEnabled();

@@ -1,6 +1,8 @@
 #include "wvinputsource.h"
 
+#include "did/kvdidbank.h"
 #include "did/wvdataset.h"
+#include "did/wvdid.h"
 
 #include <cstdlib>
 #include <iterator>
@@ -97,12 +99,11 @@ int randomIn(int low, int high)
     return low + std::rand() % (high - low + 1);
 }
 
-// The parameter bank has no bulk value setter yet; the console's own reply keeps the bank
-// in step until it has one.
+// Keeps the offline console's memory in step with the compensated gain.
 void writePreAmpGainToBank(quint16 index, int gain)
 {
-    Q_UNUSED(index)
-    Q_UNUSED(gain)
+    if (g_didbank)
+        g_didbank->setValueForBulk(quint32(WvDid::KDID_PreAmpGain) << 16 | index, gain);
 }
 
 } // namespace

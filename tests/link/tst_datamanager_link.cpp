@@ -11,7 +11,9 @@
 #include "link/znetdatalink.h"
 #include "linklogcapture.h"
 #include "qmlwarningguard.h"
+#include "link/zpreconnect.h"
 #include "sim/zhardsim.h"
+#include "testconsole.h"
 
 namespace {
 QByteArray hex(const char* text)
@@ -68,6 +70,21 @@ private Q_SLOTS:
         QCOMPARE(sim->dispatchedCount(), before + 3);
         QCOMPARE(manager->flushReadRequests(), 1);
         QCOMPARE(sim->dispatchedCount(), before + 4);
+    }
+
+    void userKeyWritesFollowTheLocalMirror()
+    {
+        manager->sendUInt8(0xE0540003, 0x12); // LEDStatusUserSw: key 3, status in the low 4 bits
+        QCOMPARE(manager->internalUserKeyLeds().at(3), 2);
+        manager->setInternalUserKeyLed(14, 1);
+        manager->setInternalUserKeyLed(0, 1);
+        manager->sendUInt8(0xF2040002, 5); // UserKeyAsign key 2 -> LED 14 off
+        QCOMPARE(manager->internalUserKeyLeds().at(14), 0);
+        manager->sendUInt8(0xF2040006, 5); // key 6 -> LED 0 off
+        QCOMPARE(manager->internalUserKeyLeds().at(0), 0);
+        manager->setInternalUserKeyLed(15, 1);
+        manager->sendUInt8(0xF2040003, 4); // another function: the LED stays
+        QCOMPARE(manager->internalUserKeyLeds().at(15), 1);
     }
 
     void simulatorRepliesArriveOnThe50msTick()
@@ -180,6 +197,48 @@ private Q_SLOTS:
         LinkLogCapture quiet;
         manager->data(records, WvNetApplication::eSID(sid));
         QCOMPARE(messages.size(), 0);
+    }
+
+    // End to end against the test console: a write goes out framed, and the
+    // keep-alive answer comes back to the data manager with both times.
+    void onlineRoundTrip()
+    {
+        TestConsole console;
+        QVERIFY(console.listen());
+        console.expectedPassword = "pw";
+        ZPreConnect login(nullptr, console.port());
+        int result = -1;
+        connect(&login, &ZPreConnect::sig_result, this, [&result](int code) { result = code; });
+        login.startConnectTest(QStringLiteral("127.0.0.1"), QStringLiteral("pw"), false);
+        QTRY_COMPARE(result, int(ZPreConnect::KSuccess));
+
+        ZNetDataLink* link = manager->link();
+        link->setPreConnect(&login);
+        link->setOffline(false);
+        link->tcp_connect_to_host();
+        QVERIFY(!manager->isConsoleLinkOffline());
+        console.clearPackets();
+
+        manager->sendInt32(0xE1D10005, 816);
+        QTRY_COMPARE(console.packetsOf('T', 0x01).size(), 1);
+        QCOMPARE(console.packetsOf('T', 0x01).first(),
+                 hex("58 41 54 00 01 95 0C 00 70 00 09 32 E1 D1 00 05 30 03 00 00"));
+
+        // A connection start counts keep-alives from zero (an answer does the same).
+        QByteArray fresh = keepAlive(1, 2);
+        manager->data(fresh, WvNetApplication::eSID(0xAF));
+        QSignalSpy strength(manager, &WvDataManager::radioStrengthChanged);
+        LinkLogCapture quiet;
+        for (int i = 0; i < 21 && console.packetsOf('T', 0xAF).isEmpty(); ++i)
+            manager->uiTimer_100msec_tick(0);
+        QTRY_COMPARE(console.packetsOf('T', 0xAF).size(), 1);
+        QTRY_COMPARE(strength.size(), 1);
+        QCOMPARE(manager->keepAliveTicks(), 0);
+
+        // The console goes away: the link falls back to the offline road.
+        console.closeClient();
+        QTRY_VERIFY(manager->isConsoleLinkOffline());
+        link->setPreConnect(nullptr);
     }
 };
 

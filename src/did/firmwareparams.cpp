@@ -1,0 +1,3 @@
+#include "did/firmwareparams.h"
+
+#include "did/firmwareparams_gen.inc"

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QtGlobal>
+
+class KvDidBank;
+
+// Accessor of the bank's 1-byte width class.
+class ZHash1
+{
+public:
+    explicit ZHash1(KvDidBank& bank) : m_bank(bank) {}
+
+    qint32 value(quint32 did) const;
+    void insert(quint32 did, qint32 value, bool force);
+
+private:
+    KvDidBank& m_bank;
+};

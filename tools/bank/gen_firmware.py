@@ -1,0 +1,268 @@
+#!/usr/bin/env python3
+"""Generates the firmware parameter tables from the DID table and the bank's registration sets.
+
+    python3 tools/bank/gen_firmware.py           # write src/did/firmwareparams_gen.inc
+    python3 tools/bank/gen_firmware.py --check   # only verify that the written file is current
+
+Rows with hexadecimal tags take name, type, range and count from the DID's dictionary row
+(resources/DID.csv) and its registered index set (tools/bank/bank-registration.txt); the rows
+of HAND below are set by hand and win over the derived fields.
+"""
+
+import csv
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TOP = os.path.normpath(os.path.join(HERE, "..", ".."))
+OUT = os.path.join(TOP, "src", "did", "firmwareparams_gen.inc")
+sys.path.insert(0, HERE)
+import gen_bank  # noqa: E402
+
+# Tag runs in number order: (first tag, last tag); V tags count up in hexadecimal.
+NUMBERING = """PARR MDLN F23B BLNK E100-E116 E120-E124 E130-E134 E140-E143 E150-E164 E166 E170-E187
+E189-E18A E190-E196 E1A0-E1A6 E1B0-E1B3 E1C0-E1C3 E1D1-E1D4 E1E0-E1E3 E1F0-E20D E210-E228
+E230-E24D E250-E26D E270-E272 E280-E282 E290-E297 E2A0-E2A7 E2B0-E2B6 E2C0-E2C7 E2D0-E2D9
+E2E0-E2E4 E2F0-E2F2 E2F7-E2F9 E2F3-E2F6 E2FA E300-E30E E310-E314 E320-E32A E32C E32F-E336
+E340-E343 E350-E35A E360-E363 E370 E380-E384 E388-E392 E3A0-E3A4 E400-E40A E420-E42B E440
+E442-E444 E450 E452-E454 F000-F009 F010-F011 F100 F10A-F110 F101 F103-F107 F200-F20D F20F
+F211-F219 F221-F224 F230-F236 F238-F239 F23C-F23F F251 F253 F255-F259 F271 F280-F281 F2A0
+F2B0-F2B5 F2C0-F2C7 F2D0-F2E3 F300-F307 F310-F311 F320-F325 F330 F340-F343 F350 F360-F36F
+F371 F373 F380-F388 F390 F392 F3EC F500-F56F F5EA F480-F48F F580-F58F F600-F601 F604-F609
+F732 F753-F75A F760-F76D F770-F771 F773 F77B-F77C F782 F7A0-F7AD A2F0-A2F1 E042 V000-V002
+E05E V004-V00B V00E-V016 V018-V01C E0F1 E0F3-E0F4"""
+
+T = {"Bool": 0, "Byte": 1, "Disc": 2, "Int16": 3, "Uint16": 4, "Long": 5, "String": 8, "StrN": 11}
+INT_MIN, INT_MAX = -2147483648, 2147483647
+
+# tag: (type, name, min, max, default, count, flags); None keeps the derived field.
+HAND = {
+    "PARR": ("Disc", "kParmParmsReady", 0, 4, 0, 1, 8),
+    "MDLN": ("Long", "kParmModelName", 0, 1, 0, 1, 0x805),
+    "F23B": ("Long", "kParmParamSysVersion", INT_MIN, INT_MAX, 7, 1, 5),
+    "BLNK": ("Bool", "kParmBlinkPhase", 0, 1, 0, 3, 8),
+    "E100": ("Byte", "kParmPreAmpGain", 12, 66, 12, 24, 5),
+    "E1D1": ("Uint16", "kParmModuleFaderLvl", 0, 1023, None, 119, 0x805),
+    "F217": ("String", "kParmNetPassword", None, None, None, 16, 0x814),
+    "F218": ("String", "kParmMachineName", None, None, None, 16, 0x804),
+    "F258": ("Uint16", "kParmRemoteAppModules", None, None, 65535, 8, 0),
+    "F100": (None, "kParmCustomLayer1Assign", None, None, None, None, None),
+    "F110": (None, "kParmEZLayerAssign", None, None, None, None, None),
+    "E05E": (None, "kParmLayerKeyColor", None, None, None, None, None),
+    "E0F1": (None, "kParmPlayerMute", None, None, None, None, None),
+    "E0F3": (None, "kParmRTOSStatus", 0, 2, 1, None, None),
+    "E0F4": ("Long", "kParmQSSLoadBits", None, None, None, None, None),
+    "V000": ("Byte", "kParmDSC", 0, 255, 0, 1, 0),
+    "V001": ("Bool", "kParmTransportPlayStop", 0, 1, 0, 1, 0),
+    "V002": ("Bool", "kParmTransportRec", 0, 1, 0, 1, 0),
+    "V004": ("Long", "kParmTransferData", INT_MIN, INT_MAX, 0, 1, 0),
+    "V005": ("Long", "kParmTDFormatID", INT_MIN, INT_MAX, 0, 1, 0),
+    "V006": ("Bool", "kParmLayerChanged", 0, 1, 0, 1, 0),
+    "V007": ("Bool", "kParmLastMonitorDimmerSw", 0, 1, 0, 1, 0),
+    "V008": ("Uint16", "kParmModuleFaderLvlDisp", 0, 1023, 0, 119, 0),
+    "V009": ("Byte", "kParmLastSelectedLayerNo", 0, 255, 0, 1, 4),
+    "V00A": ("Uint16", "kParmModuleFaderLvlTemp", 0, 1023, 0, 119, 0),
+    "V00B": ("Bool", "kParmSendOnFaderDispUpdate", 0, 1, 0, 1, 0),
+    "V016": ("Byte", "kParmSystemClockMaster", 0, 255, 0, 1, 0),
+    "V018": ("Byte", "kParmRecallFx", 0, 255, 255, 1, 0),
+    "V019": ("Byte", "kParmSelectSwLedState", 0, 255, 0, 97, 0),
+    "V01A": ("Byte", "kParmOutputMeterStatus", 0, 255, 0, 1, 0),
+    "V01B": ("Byte", "kParmTempClockMaster", 0, 255, 0, 1, 0),
+    "V01C": ("Uint16", "kParmFxInLevelDisp", 0, 1023, 816, 4, 0),
+}
+for k in range(8):
+    HAND["V%03X" % (0xE + k)] = ("Long", "kParmTempFxParam%d" % (k + 1), INT_MIN, INT_MAX, 0, 48, 0x804)
+for k in range(6):
+    HAND["F10%X" % (0xA + k)] = (None, "kParmCustomLayer%dAssign" % (k + 2), None, None, None, None, None)
+
+# Descriptor ranges set by hand (tag: ranges, size, byte string).
+HAND_RANGES = {
+    "E42B": ([(0, 47), (256, 257), (512, 515), (768, 789), (1024, 1024), (1536, 1543)], None, None),
+    "F600": ([(0, 32)], 16, True),
+    "F601": ([(0, 32)], 16, True),
+}
+# Extra table rows: (number, DID, size, ranges).
+EXTRA_TAGS = ["E2D4", "F23B"]
+EXTRA_RANGES = {"E2D4": [(0, 426)], "F23B": [(0, 1)]}
+# No descriptor: mounted-device rows without an index rule of their own.
+NO_DESCRIPTOR = {"%04X" % d for d in range(0xF500, 0xF510)}
+
+
+def tags():
+    out = []
+    for part in NUMBERING.split():
+        a, _, b = part.partition("-")
+        if not b:
+            out.append(a)
+            continue
+        prefix = "V" if a.startswith("V") else ""
+        lo = int(a[1:] if prefix else a, 16)
+        hi = int(b[1:] if prefix else b, 16)
+        fmt = "V%03X" if prefix else "%04X"
+        out.extend(fmt % n for n in range(lo, hi + 1))
+    return out
+
+
+def dictionary():
+    out = {}
+    with open(os.path.join(TOP, "resources", "DID.csv"), encoding="utf-8", newline="") as f:
+        for row in csv.DictReader(f):
+            did = int(row["DID"][:4], 16)
+            out.setdefault(did, row)
+    return out
+
+
+def registered_sets():
+    out = {}
+    with open(os.path.join(HERE, "bank-registration.txt"), encoding="utf-8") as f:
+        for line in f:
+            line = line.strip()
+            if not line or line.startswith("#") or line.startswith("!"):
+                continue
+            key, _, dids = line.partition(":")
+            ranges = gen_bank.parse_set(key)
+            for did in gen_bank.parse_dids(dids):
+                out[did] = ranges
+    return out
+
+
+def cint(v):
+    return "(-2147483647 - 1)" if v == INT_MIN else str(v)
+
+
+def cstr(s):
+    return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def derive(tag, row, ranges):
+    size = int(row["Size"]) if row and row["Size"].strip() else 0
+    lo = int(row["Min"]) if row and row["Min"].strip() else None
+    hi = int(row["Max"]) if row and row["Max"].strip() else None
+    signed = bool(row and row["Signed"].strip())
+    if size == 1:
+        typ = "Disc" if signed else ("Bool" if hi == 1 and (lo or 0) == 0 else "Byte")
+    elif size == 2:
+        typ = "Int16" if signed else "Uint16"
+    elif size == 4:
+        # Four-byte records often carry 16-bit parameters of the console.
+        if lo is not None and hi is not None and 0 <= lo and hi <= 65535:
+            typ = "Uint16"
+        elif lo is not None and hi is not None and -32768 <= lo and hi <= 32767:
+            typ = "Int16"
+        else:
+            typ = "Long"
+    else:
+        name = row["Symbol"] if row else ""
+        typ = "String" if any(w in name for w in ("Name", "Password", "Comment")) else "StrN"
+    if lo is None:
+        lo, hi = {1: (0, 255), 2: (0, 65535)}.get(size, (INT_MIN, INT_MAX)) if size in (1, 2, 4) else (0, 0)
+        if signed and size == 1:
+            lo, hi = -128, 127
+    counts = int(row["Counts"]) if row and row["Counts"].strip() else 1
+    count = sum(b - a + 1 for a, b in ranges) if ranges else (counts if counts > 0 else 1)
+    did = int(tag, 16)
+    if 0xE100 <= did <= 0xE4FF:
+        flags = 5
+    elif 0xF000 <= did <= 0xF7FF:
+        flags = 4
+    else:
+        flags = 0
+    default = lo if lo > 0 else 0
+    name = "kParm" + (row["Symbol"].replace("KDID_", "", 1) if row else tag)
+    return [typ, name, lo, hi, default, count, flags], size
+
+
+def generate():
+    dic = dictionary()
+    regs = registered_sets()
+    all_tags = tags()
+    if len(all_tags) != 801:
+        gen_bank.fail("numbering gives %d rows, not 801" % len(all_tags))
+    params, descs, extra = [], [], []
+    range_lists = []
+
+    def range_id(ranges):
+        if ranges not in range_lists:
+            range_lists.append(ranges)
+        return range_lists.index(ranges)
+
+    for number, tag in enumerate(all_tags):
+        hexed = not tag.startswith("V") and all(c in "0123456789ABCDEF" for c in tag)
+        row = dic.get(int(tag, 16)) if hexed else None
+        ranges = regs.get(int(tag, 16)) if hexed else None
+        fields, size = derive(tag, row, ranges) if hexed else ([None] * 7, 0)
+        for i, v in enumerate(HAND.get(tag, [None] * 7)):
+            if v is not None:
+                fields[i] = v
+        if None in fields:
+            gen_bank.fail("row %d (%s) has no value for every field" % (number, tag))
+        params.append((number, tag, fields))
+        # Custom layers: eight rows under 0xF100, one per layer index.
+        if hexed and (tag == "F100" or 0xF10A <= int(tag, 16) <= 0xF110):
+            k = number - 421
+            descs.append((number, 0xF100, 2 if k == 7 else 48, [(0, 0)] if k == 7 else [(k, k)], True, k))
+            continue
+        if not hexed or tag in NO_DESCRIPTOR or row is None:
+            continue
+        if tag in EXTRA_TAGS:
+            extra.append((number, int(tag, 16), size, EXTRA_RANGES[tag], False))
+            continue
+        hand = HAND_RANGES.get(tag)
+        byte_string = size not in (1, 2, 4)
+        if ranges is None:
+            counts = int(row["Counts"]) if row["Counts"].strip() else 0
+            if counts <= 0:
+                continue
+            ranges = [(0, counts - 1)]
+        if hand:
+            ranges = hand[0]
+            size = hand[1] or size
+            byte_string = hand[2] if hand[2] is not None else byte_string
+        if byte_string and not (2 <= size <= 64):
+            continue
+        descs.append((number, int(tag, 16), size, ranges, byte_string, 0))
+
+    extra.sort(key=lambda e: EXTRA_TAGS.index("%04X" % e[1]))
+    out = ["// Generated by tools/bank/gen_firmware.py. Do not edit.", ""]
+    out.append("const FirmwareParam kFirmwareParams[] = {")
+    for number, tag, (typ, name, lo, hi, default, count, flags) in params:
+        out.append("    {%d, %s, kPT_%s, %s, %s, %s, %d, %d, 0x%X}," % (
+            number, cstr(tag), typ, cstr(name), cint(lo), cint(hi), default, count, flags))
+    out.append("};")
+    out.append("const int kFirmwareParamCount = %d;" % len(params))
+    out.append("")
+    for d in descs + [(e[0], e[1], e[2], e[3], e[4], 0) for e in extra]:
+        range_id(d[3])
+    for i, ranges in enumerate(range_lists):
+        out.append("static const ParamRange kRanges%d[] = {%s {-1, -1}};" % (
+            i, " ".join("{%d, %d}," % r for r in ranges)))
+    out.append("")
+
+    def emit(table, rows):
+        out.append("const ParamDescriptor %s[] = {" % table)
+        for number, did, size, ranges, bs, idx in rows:
+            out.append("    {%s, kRanges%d, %d, 0x%08Xu, %d}," % (
+                "true" if bs else "false", range_id(ranges), number, did << 16 | idx, size))
+        out.append("    {false, nullptr, 0, 0, 0},")
+        out.append("};")
+
+    emit("kParamDescriptors", descs)
+    out.append("const int kParamDescriptorCount = %d;" % len(descs))
+    emit("kParamDescriptorsExtra", [(e[0], e[1], e[2], e[3], e[4], 0) for e in extra])
+    out.append("const int kParamDescriptorExtraCount = %d;" % len(extra))
+    return "\n".join(out) + "\n"
+
+
+def main():
+    text = generate()
+    if "--check" in sys.argv:
+        with open(OUT, encoding="utf-8") as f:
+            if f.read() != text:
+                gen_bank.fail("%s is not current; run tools/bank/gen_firmware.py" % OUT)
+        return
+    with open(OUT, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+if __name__ == "__main__":
+    main()
