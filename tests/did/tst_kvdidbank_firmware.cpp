@@ -2,7 +2,11 @@
 #include "did/kvdidbank.h"
 #include "qmlwarningguard.h"
 
+#include <QHash>
+#include <QSet>
 #include <QtTest>
+
+#include <algorithm>
 
 // Firmware parameter table and descriptor lookups.
 class TestKvDidBankFirmware : public QObject
@@ -20,6 +24,49 @@ private Q_SLOTS:
         QCOMPARE(kParamDescriptorsExtra[0].number, 275);
         QCOMPARE(kParamDescriptorsExtra[1].number, 2);
         QCOMPARE(kParamDescriptors[kParamDescriptorCount].did, 0u);
+    }
+
+    // The generator derives most fields; these totals catch a slip in its rules.
+    void tableCounts()
+    {
+        int types[kNumParmTypes] = {};
+        for (int i = 0; i < kFirmwareParamCount; ++i)
+            ++types[kFirmwareParams[i].type];
+        const int expected[kNumParmTypes] = {217, 207, 145, 32, 78, 56, 0, 0, 11, 0, 0, 55, 0};
+        // Disc values are sign-extended by the bulk setter: none may reach past 127.
+        for (int i = 0; i < kFirmwareParamCount; ++i) {
+            if (kFirmwareParams[i].type == kPT_Disc)
+                QVERIFY2(kFirmwareParams[i].max <= 127, kFirmwareParams[i].tag);
+        }
+        for (int t = 0; t < kNumParmTypes; ++t) {
+            QVERIFY2(types[t] == expected[t], qPrintable(QStringLiteral("type %1: %2 rows").arg(t).arg(types[t])));
+        }
+
+        QCOMPARE(kParamDescriptorCount, 544);
+        QCOMPARE(kParamDescriptorExtraCount, 132);
+        QCOMPARE(kParamDescriptorsExtra[kParamDescriptorExtraCount].did, 0u);
+        int byteStrings = 0;
+        QSet<const ParamRange*> lists;
+        QHash<int, int> rowsPerNumber;
+        for (int i = 0; i < kParamDescriptorCount; ++i) {
+            byteStrings += kParamDescriptors[i].isByteString ? 1 : 0;
+            lists.insert(kParamDescriptors[i].ranges);
+            ++rowsPerNumber[kParamDescriptors[i].number];
+        }
+        for (int i = 0; i < kParamDescriptorExtraCount; ++i) {
+            lists.insert(kParamDescriptorsExtra[i].ranges);
+            ++rowsPerNumber[kParamDescriptorsExtra[i].number];
+        }
+        QCOMPARE(byteStrings, 28);
+        QCOMPARE(lists.size(), 125);
+        QCOMPARE(kFirmwareParamCount - rowsPerNumber.size(), 134);
+        QList<int> multi;
+        for (auto it = rowsPerNumber.cbegin(); it != rowsPerNumber.cend(); ++it) {
+            if (it.value() > 1)
+                multi.append(it.key());
+        }
+        std::sort(multi.begin(), multi.end());
+        QCOMPARE(multi, (QList<int>{304, 305, 325, 376, 467, 718, 719}));
     }
 
     void rowsByDid_data()

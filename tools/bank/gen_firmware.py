@@ -5,8 +5,9 @@
     python3 tools/bank/gen_firmware.py --check   # only verify that the written file is current
 
 Rows with hexadecimal tags take name, type, range and count from the DID's dictionary row
-(resources/DID.csv) and its registered index set (tools/bank/bank-registration.txt); the rows
-of HAND below are set by hand and win over the derived fields.
+(resources/DID.csv) and its registered index set (tools/bank/bank-registration.txt); the types
+the DID table cannot settle come from tools/bank/firmware-types.txt; the rows of HAND below are
+set by hand and win over the derived fields. The table totals are checked on every run.
 """
 
 import csv
@@ -81,11 +82,24 @@ HAND_RANGES = {
     "F600": ([(0, 32)], 16, True),
     "F601": ([(0, 32)], 16, True),
 }
-# Extra table rows: (number, DID, size, ranges).
+# Extra table: its two leading rows, then the mounted-device block (0xF510 on), the meter
+# bridge DIDs below 0xE000 and second rows of parameters that the main table also describes.
 EXTRA_TAGS = ["E2D4", "F23B"]
 EXTRA_RANGES = {"E2D4": [(0, 426)], "F23B": [(0, 1)]}
-# No descriptor: mounted-device rows without an index rule of their own.
-NO_DESCRIPTOR = {"%04X" % d for d in range(0xF500, 0xF510)}
+EXTRA_BLOCKS = [(0xF510, 0xF5FF), (0xF604, 0xF6FF), (0xA000, 0xDFFF)]
+# Unregistered integer parameters described by their DID table count (router assignment).
+BY_COUNT = {"E2D0", "E2D1"}
+# Parameters in both tables, with the number of extra-table rows each.
+SECOND_ROWS = {"E307": 1, "E308": 1, "E328": 1, "E3A3": 1, "F234": 1, "F600": 2, "F601": 2}
+# No descriptor: mounted-device names, the Dante channel names (sent as their own lists) and
+# the effect parameters the application keeps in V00E-V015.
+NO_DESCRIPTOR = {"%04X" % d for d in list(range(0xF500, 0xF510)) + list(range(0xF480, 0xF490))
+                 + list(range(0xE2C0, 0xE2C8))}
+# Counts the tables must come out with.
+EXPECT_TYPES = {"Bool": 217, "Byte": 207, "Disc": 145, "Int16": 32, "Uint16": 78, "Long": 56,
+                "String": 11, "StrN": 55}
+EXPECT_MAIN, EXPECT_MAIN_BYTE_STRINGS, EXPECT_EXTRA, EXPECT_UNDESCRIBED = 544, 28, 132, 134
+EXPECT_RANGE_LISTS = 125
 
 
 def tags():
@@ -134,29 +148,67 @@ def cstr(s):
     return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
+def fixed_types():
+    out = {}
+    with open(os.path.join(HERE, "firmware-types.txt"), encoding="utf-8") as f:
+        for line in f:
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            typ, _, dids = line.partition(":")
+            if typ not in T:
+                gen_bank.fail("firmware-types.txt: unknown type %s" % typ)
+            for did in gen_bank.parse_dids(dids):
+                out["%04X" % did] = typ
+    return out
+
+
+FIXED_TYPES = fixed_types()
+NAME_WORDS = ("Name", "Password", "Comment", "String")
+
+
+def value_type(tag, row, size, lo, hi, signed):
+    if tag in FIXED_TYPES:
+        return FIXED_TYPES[tag]
+    if lo is not None and 0 <= lo and hi <= 255:
+        # One-byte values whatever the record size (0xE100 travels in 4 bytes). Two-valued
+        # "...Type" selectors are enumerations; Disc only up to 127 since it is sign-extended.
+        if lo <= 1 and hi == 1 and not row["Symbol"].endswith("Type"):
+            return "Bool"
+        return "Disc" if hi <= 127 else "Byte"
+    if size == 1:
+        return "Disc" if signed else "Byte"
+    if size in (2, 4):
+        if lo is not None and -32768 <= lo and hi <= 32767 and (signed or lo < 0):
+            return "Int16"
+        if lo is not None and 0 <= lo and hi <= 65535:
+            return "Uint16"
+        if size == 2:
+            return "Int16" if signed else "Uint16"
+        return "Long"
+    counts = int(row["Counts"]) if row["Counts"].strip() else 1
+    # Single texts are String; per-channel and other byte records StrN.
+    if counts == 1 and any(w in row["Symbol"] for w in NAME_WORDS):
+        return "String"
+    return "StrN"
+
+
+DEFAULT_RANGE = {"Bool": (0, 1), "Byte": (0, 255), "Disc": (0, 127), "Int16": (-32768, 32767),
+                 "Uint16": (0, 65535), "Long": (INT_MIN, INT_MAX), "String": (0, 0), "StrN": (0, 0)}
+
+
 def derive(tag, row, ranges):
     size = int(row["Size"]) if row and row["Size"].strip() else 0
     lo = int(row["Min"]) if row and row["Min"].strip() else None
     hi = int(row["Max"]) if row and row["Max"].strip() else None
     signed = bool(row and row["Signed"].strip())
-    if size == 1:
-        typ = "Disc" if signed else ("Bool" if hi == 1 and (lo or 0) == 0 else "Byte")
-    elif size == 2:
-        typ = "Int16" if signed else "Uint16"
-    elif size == 4:
-        # Four-byte records often carry 16-bit parameters of the console.
-        if lo is not None and hi is not None and 0 <= lo and hi <= 65535:
-            typ = "Uint16"
-        elif lo is not None and hi is not None and -32768 <= lo and hi <= 32767:
-            typ = "Int16"
-        else:
-            typ = "Long"
+    if row is None:
+        typ = FIXED_TYPES.get(tag)
     else:
-        name = row["Symbol"] if row else ""
-        typ = "String" if any(w in name for w in ("Name", "Password", "Comment")) else "StrN"
+        typ = value_type(tag, row, size, lo, hi, signed)
     if lo is None:
-        lo, hi = {1: (0, 255), 2: (0, 65535)}.get(size, (INT_MIN, INT_MAX)) if size in (1, 2, 4) else (0, 0)
-        if signed and size == 1:
+        lo, hi = DEFAULT_RANGE.get(typ, (0, 0))
+        if signed and typ == "Disc":
             lo, hi = -128, 127
     counts = int(row["Counts"]) if row and row["Counts"].strip() else 1
     count = sum(b - a + 1 for a, b in ranges) if ranges else (counts if counts > 0 else 1)
@@ -167,9 +219,26 @@ def derive(tag, row, ranges):
         flags = 4
     else:
         flags = 0
-    default = lo if lo > 0 else 0
+    default = lo if lo > 0 else (hi if hi < 0 else 0)
     name = "kParm" + (row["Symbol"].replace("KDID_", "", 1) if row else tag)
     return [typ, name, lo, hi, default, count, flags], size
+
+
+def check_counts(params, descs, extra):
+    types = {}
+    for _, _, fields in params:
+        types[fields[0]] = types.get(fields[0], 0) + 1
+    if types != EXPECT_TYPES:
+        gen_bank.fail("type counts %s, expected %s" % (types, EXPECT_TYPES))
+    described = {d[0] for d in descs} | {e[0] for e in extra}
+    got = (len(descs), sum(1 for d in descs if d[4]), len(extra), len(params) - len(described))
+    want = (EXPECT_MAIN, EXPECT_MAIN_BYTE_STRINGS, EXPECT_EXTRA, EXPECT_UNDESCRIBED)
+    if got != want:
+        gen_bank.fail("descriptor counts (main, byte strings, extra, none) %s, expected %s" % (got, want))
+    multi = sorted({n for n in [d[0] for d in descs] + [e[0] for e in extra]
+                    if [d[0] for d in descs + extra].count(n) > 1})
+    if multi != [304, 305, 325, 376, 467, 718, 719]:
+        gen_bank.fail("numbers in several descriptor rows: %s" % multi)
 
 
 def generate():
@@ -181,10 +250,12 @@ def generate():
     params, descs, extra = [], [], []
     range_lists = []
 
-    def range_id(ranges):
-        if ranges not in range_lists:
-            range_lists.append(ranges)
-        return range_lists.index(ranges)
+    def range_id(number, did, ranges):
+        # Lists are shared within one DID area by parameters of the same type and count.
+        key = (did >> 12, params[number][2][0], params[number][2][5], ranges)
+        if key not in range_lists:
+            range_lists.append(key)
+        return range_lists.index(key)
 
     for number, tag in enumerate(all_tags):
         hexed = not tag.startswith("V") and all(c in "0123456789ABCDEF" for c in tag)
@@ -204,25 +275,42 @@ def generate():
             continue
         if not hexed or tag in NO_DESCRIPTOR or row is None:
             continue
+        did = int(tag, 16)
         if tag in EXTRA_TAGS:
-            extra.append((number, int(tag, 16), size, EXTRA_RANGES[tag], False))
+            extra.append((number, did, size, EXTRA_RANGES[tag], False))
             continue
         hand = HAND_RANGES.get(tag)
         byte_string = size not in (1, 2, 4)
-        if ranges is None:
+        in_extra = any(a <= did <= b for a, b in EXTRA_BLOCKS)
+        if byte_string or (ranges is None and (in_extra or tag in BY_COUNT)):
+            # Texts are rebuilt by their owners, not walked by index.
+            if byte_string and not in_extra and fields[0] in ("String", "StrN"):
+                continue
             counts = int(row["Counts"]) if row["Counts"].strip() else 0
             if counts <= 0:
                 continue
             ranges = [(0, counts - 1)]
+        elif ranges is None:
+            # Integer parameters are described by the index set the bank registers.
+            continue
         if hand:
             ranges = hand[0]
             size = hand[1] or size
             byte_string = hand[2] if hand[2] is not None else byte_string
         if byte_string and not (2 <= size <= 64):
             continue
-        descs.append((number, int(tag, 16), size, ranges, byte_string, 0))
+        entry = (number, did, size, ranges, byte_string, 0)
+        if in_extra:
+            extra.append(entry[:5])
+            continue
+        descs.append(entry)
+        for _ in range(SECOND_ROWS.get(tag, 0)):
+            extra.append(entry[:5])
 
-    extra.sort(key=lambda e: EXTRA_TAGS.index("%04X" % e[1]))
+    head = [e for e in extra if "%04X" % e[1] in EXTRA_TAGS]
+    head.sort(key=lambda e: EXTRA_TAGS.index("%04X" % e[1]))
+    extra = head + sorted((e for e in extra if "%04X" % e[1] not in EXTRA_TAGS), key=lambda e: e[0])
+    check_counts(params, descs, extra)
     out = ["// Generated by tools/bank/gen_firmware.py. Do not edit.", ""]
     out.append("const FirmwareParam kFirmwareParams[] = {")
     for number, tag, (typ, name, lo, hi, default, count, flags) in params:
@@ -232,8 +320,10 @@ def generate():
     out.append("const int kFirmwareParamCount = %d;" % len(params))
     out.append("")
     for d in descs + [(e[0], e[1], e[2], e[3], e[4], 0) for e in extra]:
-        range_id(d[3])
-    for i, ranges in enumerate(range_lists):
+        range_id(d[0], d[1], d[3])
+    if len(range_lists) != EXPECT_RANGE_LISTS:
+        gen_bank.fail("%d distinct range lists, expected %d" % (len(range_lists), EXPECT_RANGE_LISTS))
+    for i, (_, _, _, ranges) in enumerate(range_lists):
         out.append("static const ParamRange kRanges%d[] = {%s {-1, -1}};" % (
             i, " ".join("{%d, %d}," % r for r in ranges)))
     out.append("")
@@ -242,7 +332,7 @@ def generate():
         out.append("const ParamDescriptor %s[] = {" % table)
         for number, did, size, ranges, bs, idx in rows:
             out.append("    {%s, kRanges%d, %d, 0x%08Xu, %d}," % (
-                "true" if bs else "false", range_id(ranges), number, did << 16 | idx, size))
+                "true" if bs else "false", range_id(number, did, ranges), number, did << 16 | idx, size))
         out.append("    {false, nullptr, 0, 0, 0},")
         out.append("};")
 
