@@ -1,3 +1,4 @@
+#include "bankhelpers.h"
 #include "did/kvdidbank.h"
 #include "logcapture.h"
 #include "qmlwarningguard.h"
@@ -6,16 +7,6 @@
 #include <QtTest>
 
 namespace {
-quint32 A(int did, int index)
-{
-    return quint32(did) << 16 | quint16(index);
-}
-qint32 val(const KvDidBank& b, int did, int index, qint32 fallback = -12345)
-{
-    qint32 v = fallback;
-    b.value(A(did, index), v);
-    return v;
-}
 QByteArray text(const KvDidBank& b, int did, int index)
 {
     const QByteArray* v = b.bytesValue(A(did, index));

@@ -1,4 +1,5 @@
 #include "app/bplog.h"
+#include "bankhelpers.h"
 #include "did/kvdidbank.h"
 #include "logcapture.h"
 #include "qmlwarningguard.h"
@@ -8,16 +9,6 @@
 #include <cstring>
 
 namespace {
-quint32 A(int did, int index)
-{
-    return quint32(did) << 16 | quint16(index);
-}
-qint32 val(const KvDidBank& b, int did, int index, qint32 fallback = -12345)
-{
-    qint32 v = fallback;
-    b.value(A(did, index), v);
-    return v;
-}
 QByteArray le32(std::initializer_list<qint32> values)
 {
     QByteArray out;
