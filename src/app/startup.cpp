@@ -140,8 +140,11 @@ void func_shura()
         if (!loaders.isEmpty())
             screens = loaders.first()->findChildren<QObject*>(QStringLiteral("wvmain"));
     }
-    if (g_dataManager)
+    if (g_dataManager) {
+        // Page changes of the model go to these screens.
+        g_dataManager->setMainViews(screens);
         g_dataManager->setEditModule(0, 0);
+    }
     qDebug() << "num of screens on qml:" << screens.size();
     if (g_dataManager)
         Q_EMIT g_dataManager->setPropertyCompleted();

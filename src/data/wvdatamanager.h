@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include "link/wvnetapplication.h"
@@ -212,13 +213,40 @@ public:
     void setEncoderLed(int index, int status, int colour, bool force);
     void setEncoderLedBlock(int screenId, const QList<QPair<int, int>>& leds, bool force);
     void noticeViewChange(int viewType, int screenId, int blockIndex);
-    int pageChangeRequest(int screenId, int viewType, QList<QVariant>& param, bool history);
-    int pageChangeRequest(int screenId, int viewType, int chid, QList<QVariant>& param, bool history);
+    void pageChangeRequest(int screenId, int viewType, QList<QVariant>& param, bool history);
+    void pageChangeRequest(int screenId, int viewType, int chid, QList<QVariant>& param, bool history);
     void handleViewChanged(int screenId, int nextView, int previousView);
     void handleLockedKeyPressed(int item);
     void showLockedPopup(WvLockedPopupManager::eLockType type);
 
+    // Screen page requests and block queries (wvdatamanager_pages.cpp). The page
+    // requests call QML functions of the first main view object.
+    // Held weakly: the screens' QML may unload them before the next hand-over.
+    void setMainViews(const QList<QObject*>& mainViews);
+    QList<QObject*> mainViews() const;
+    void pageChangeRequestWithModule(int screen, int page, int moduleIndex, int chid,
+                                     QList<QVariant>& params, bool history);
+    void pageChangeFullscreenRequest(int screen, int chid, bool correction);
+    void pageChangeFullscreenForSelKeyRequest(int screen, int chid, int moduleIndex, bool correction);
+    Q_INVOKABLE void openLockSetupScreen();
+    void invokeQmlResetHome();
+    Q_INVOKABLE void resetHomeForDisableOperation();
+    WvBlock* block(int index) const;
+    Q_INVOKABLE bool isEmpty(int blockIndex);
+    void setDca(QList<QObject*> dca);
+    QList<int> lockedLayer() const { return m_lockedLayer; }
+    void setLockedLayer(QList<int> lockedLayer);
+    Q_INVOKABLE int chidFromModuleIndex(int index);
+    Q_INVOKABLE QObject* getModule(int chid);
+    Q_INVOKABLE bool isHomePressed();
+    int selectedDcaIndex(int screen) const;
+public Q_SLOTS:
+    void setBlockData();
+    void setSelectedDcaIndex(int screen, int dca);
+
 Q_SIGNALS:
+    void dcaChanged(QList<QObject*> dca);
+    void lockedLayerChanged(QList<int> lockedLayer);
     void blockIndexesChanged();
     void meterScreenKeepChanged();
     void fullscreenModeChanged(bool fullscreenMode);
@@ -293,4 +321,10 @@ private:
     bool m_storedImageFlag = false;
     bool m_homeComboFlag = false;
     bool m_menuComboFlag = false;
+
+    // Screen page requests and block queries (wvdatamanager_pages.cpp).
+    WvBlock* screenMeterBlock(int screen) const;
+    QList<QPointer<QObject>> m_mainViews;
+    QList<int> m_lockedLayer;
+    int m_selectedDcaIndex[3] = {-1, -1, -1};
 };

@@ -220,37 +220,6 @@ void WvDataManager::noticeViewChange(int viewType, int screenId, int blockIndex)
     Q_EMIT appViewType_by_noticeViewChanged();
 }
 
-int WvDataManager::pageChangeRequest(int screenId, int viewType, QList<QVariant>& param, bool history)
-{
-    if (screenId < 0 || screenId >= m_numScreens)
-        return -1;
-    const QList<QObject*> homes = qmlObjectsNamed(QStringLiteral("home"));
-    if (homes.isEmpty()) {
-        qDebug() << "home object can't be found";
-        return -1;
-    }
-    QMetaObject::invokeMethod(homes.first(), "pageChangeWithParam", Q_ARG(QVariant, screenId),
-                              Q_ARG(QVariant, viewType), Q_ARG(QVariant, QVariant(param)),
-                              Q_ARG(QVariant, history));
-    return 0;
-}
-
-int WvDataManager::pageChangeRequest(int screenId, int viewType, int chid, QList<QVariant>& param,
-                                     bool history)
-{
-    if (screenId < 0 || screenId >= m_numScreens || chid < 0)
-        return -1;
-    const QList<QObject*> homes = qmlObjectsNamed(QStringLiteral("home"));
-    if (homes.isEmpty()) {
-        qDebug() << "home object can't be found";
-        return -1;
-    }
-    QMetaObject::invokeMethod(homes.first(), "pageChangeWithChParam", Q_ARG(QVariant, screenId),
-                              Q_ARG(QVariant, viewType), Q_ARG(QVariant, chid),
-                              Q_ARG(QVariant, QVariant(param)), Q_ARG(QVariant, history));
-    return 0;
-}
-
 void WvDataManager::handleViewChanged(int screenId, int nextView, int previousView)
 {
     // The select-key LEDs follow the channels open in edit views.
