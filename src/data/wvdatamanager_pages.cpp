@@ -24,6 +24,14 @@ QObject* firstMainView(const QList<QPointer<QObject>>& mainViews)
 {
     return mainViews.isEmpty() ? nullptr : mainViews.first().data();
 }
+// The main view page requests go to; reports when there is none.
+QObject* homeView(const QList<QPointer<QObject>>& mainViews)
+{
+    QObject* view = firstMainView(mainViews);
+    if (!view)
+        qDebug() << "home object can't be found";
+    return view;
+}
 } // namespace
 
 void WvDataManager::setMainViews(const QList<QObject*>& mainViews)
@@ -50,11 +58,9 @@ void WvDataManager::pageChangeRequest(int screenId, int viewType, QList<QVariant
              << viewType;
     if (screenId < 0 || screenId >= m_numScreens)
         return;
-    QObject* view = firstMainView(m_mainViews);
-    if (!view) {
-        qDebug() << "home object can't be found";
+    QObject* view = homeView(m_mainViews);
+    if (!view)
         return;
-    }
     QMetaObject::invokeMethod(view, "pageChangeWithParam", Qt::AutoConnection,
                               Q_ARG(QVariant, QVariant(screenId)), Q_ARG(QVariant, QVariant(viewType)),
                               Q_ARG(QVariant, variantList(param)), Q_ARG(QVariant, QVariant(history)));
@@ -72,11 +78,9 @@ void WvDataManager::pageChangeRequest(int screenId, int viewType, int chid, QLis
                  << "chid NG" << chid;
         return;
     }
-    QObject* view = firstMainView(m_mainViews);
-    if (!view) {
-        qDebug() << "home object can't be found";
+    QObject* view = homeView(m_mainViews);
+    if (!view)
         return;
-    }
     QMetaObject::invokeMethod(view, "pageChangeWithChParam", Qt::AutoConnection,
                               Q_ARG(QVariant, QVariant(screenId)), Q_ARG(QVariant, QVariant(viewType)),
                               Q_ARG(QVariant, QVariant(chid)), Q_ARG(QVariant, variantList(param)),
@@ -89,11 +93,9 @@ void WvDataManager::pageChangeRequestWithModule(int screen, int page, int module
     // The screen bound also keeps blockIndexes in range when it is shorter.
     if (screen < 0 || screen >= m_numScreens || screen >= m_blockIndexes.size())
         return;
-    QObject* view = firstMainView(m_mainViews);
-    if (!view) {
-        qDebug() << "home object can't be found";
+    QObject* view = homeView(m_mainViews);
+    if (!view)
         return;
-    }
     QMetaObject::invokeMethod(view, "pageChangeWithChModuleIndexParam", Qt::AutoConnection,
                               Q_ARG(QVariant, QVariant(screen)), Q_ARG(QVariant, QVariant(page)),
                               Q_ARG(QVariant, QVariant(m_blockIndexes.at(screen))),
@@ -105,11 +107,9 @@ void WvDataManager::pageChangeFullscreenRequest(int screen, int chid, bool corre
 {
     if (screen < 0 || screen >= m_numScreens)
         return;
-    QObject* view = firstMainView(m_mainViews);
-    if (!view) {
-        qDebug() << "home object can't be found";
+    QObject* view = homeView(m_mainViews);
+    if (!view)
         return;
-    }
     QMetaObject::invokeMethod(view, "pageChangeFullscreen", Qt::AutoConnection,
                               Q_ARG(QVariant, QVariant(screen)), Q_ARG(QVariant, QVariant(chid)),
                               Q_ARG(QVariant, QVariant(correction)));
@@ -120,11 +120,9 @@ void WvDataManager::pageChangeFullscreenForSelKeyRequest(int screen, int chid, i
 {
     if (screen < 0 || screen >= m_numScreens || screen >= m_blockIndexes.size())
         return;
-    QObject* view = firstMainView(m_mainViews);
-    if (!view) {
-        qDebug() << "home object can't be found";
+    QObject* view = homeView(m_mainViews);
+    if (!view)
         return;
-    }
     QMetaObject::invokeMethod(view, "pageChangeFullscreenForSelKey", Qt::AutoConnection,
                               Q_ARG(QVariant, QVariant(screen)), Q_ARG(QVariant, QVariant(chid)),
                               Q_ARG(QVariant, QVariant(m_blockIndexes.at(screen))),
