@@ -4,7 +4,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/tools/install-deps.sh"
 build="${AURIVOX_BUILD_DIR:-$top/build}"
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${AURIVOX_JOBS:-$(nproc 2>/dev/null || echo 2)}
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 fi

@@ -1,4 +1,4 @@
-// Construction, model initialisation and the built-in fonts.
+// Construction and the built-in fonts.
 #include "wvdatamanager.h"
 
 #include <QDebug>
@@ -6,7 +6,6 @@
 #include <QFontDatabase>
 
 #include "app/processobjects.h"
-#include "app/zmaincallback.h"
 #include "did/kvdidbank.h"
 #include "did/wvloadsetting.h"
 #include "surface/wvrtadatamanager.h"
@@ -55,17 +54,6 @@ void WvDataManager::set_numScreens(int numScreens)
     else if (numScreens == 3)
         modelPathWord = QStringLiteral("/XA24");
     Q_EMIT numScreensChanged(numScreens);
-}
-
-void WvDataManager::init()
-{
-    initViewFramework();
-
-    if (g_mainCallback && g_mainCallback->zeroStep)
-        g_mainCallback->zeroStep();
-    else
-        qDebug() << "call_func_zero" << "ERROR : function is nullptr";
-    Q_EMIT parameterCompleted();
 }
 
 void WvDataManager::loadApplicationFonts()

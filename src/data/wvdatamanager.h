@@ -327,4 +327,25 @@ private:
     QList<QPointer<QObject>> m_mainViews;
     QList<int> m_lockedLayer;
     int m_selectedDcaIndex[3] = {-1, -1, -1};
+
+    // ==== inbound frame, value buffer and setData (wvdatamanager_inbound*.cpp, wvdatamanager_set*.cpp) ====
+    // ==== end of inbound frame, value buffer and setData ====
+
+    // ==== properties, router, DCA groups and sends-area selection (wvdatamanager_properties.cpp, wvdatamanager_selection.cpp) ====
+    // ==== end of properties, router, DCA groups and sends-area selection ====
+
+    // ==== model initialisation and the home, solo, user-key, bulk and recorder-list routines (wvdatamanager_init.cpp, wvdatamanager_routines.cpp) ====
+    // ==== end of model initialisation and the home, solo, user-key, bulk and recorder-list routines ====
+
+    // ==== meters, ticks, local echo, offline files and connection start (wvdatamanager_meter.cpp, wvdatamanager_tick.cpp, wvdatamanager_files.cpp, wvdatamanager_connection.cpp) ====
+    // ==== end of meters, ticks, local echo, offline files and connection start ====
+
+    // ==== outbound requests and request bursts (wvdatamanager_send.cpp, wvdatamanager_bursts.cpp) ====
+    // ==== end of outbound requests and request bursts ====
+
+    // ==== window services (wvdatamanager_window.cpp) ====
+    // ==== end of window services ====
+
+    // ==== screen names and screen calls (wvdatamanager_screens.cpp) ====
+    // ==== end of screen names and screen calls ====
 };
