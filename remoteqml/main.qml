@@ -1,52 +1,892 @@
+import QtQuick.Controls.Basic
 import QtQuick
 import QtQuick.Window
+import QtQuick.Controls
 import WvFont 1.0
+import Zatta 1.0
 
-// The remote window: the console screens load into "gamen_loader" once the
-// data manager has set up a model.
+// The remote window. Everything is laid out in design units of a 1024 x 748
+// window times g_home_pt; the console screen uses g_pt. Areas are created by
+// loaders only for the time of a connection.
 Window {
-    id: root
-    width: 1024
-    height: 748
+    id: id_mainWindow
+    objectName: "id_mainWindow"
+    title: qsTr("Vantrel Aurivox Control")
     visible: true
-    title: "Vantrel Aurivox Control"
-    color: "#000000"
+    width: g_orgWidth
+    height: g_orgHeight
+    minimumWidth: Math.floor(g_orgWidth * 0.7)
+    minimumHeight: Math.floor(g_orgHeight * 0.7)
+    color: g_f_fulldisplay_mode ? "black" : "#2c2c2c"
 
+    // ---- scaling -------------------------------------------------------------
+    readonly property real g_orgWidth: 1024
+    readonly property real g_orgHeight: 748
+    readonly property real g_width: width
+    readonly property real g_height: height
+    readonly property bool g_f_yokonaga: width / height > g_orgWidth / g_orgHeight
+    readonly property real g_area_width: g_f_yokonaga ? height * g_orgWidth / g_orgHeight : width
+    readonly property real g_area_height: g_f_yokonaga ? height : width * g_orgHeight / g_orgWidth
+    readonly property real g_home_pt: g_area_height / g_orgHeight
+    readonly property int g_filldisplay_height: 440
+    property bool g_f_fulldisplay_mode: false
+    readonly property real g_largeScreen_margin_top: 8 * g_home_pt
+    readonly property real g_largeScreen_margin_bottom: 16 * g_home_pt
+    readonly property real g_largeScreen_margin_side: 8 * g_home_pt
+    readonly property real g_vertilcal_fs_pt: (height - 2 * (g_largeScreen_margin_top + g_largeScreen_margin_bottom)) / g_filldisplay_height
+    readonly property real g_horizontal_fs_pt: (width - 2 * g_largeScreen_margin_side) / 800
+    readonly property real g_pt: g_f_fulldisplay_mode ? Math.min(g_vertilcal_fs_pt, g_horizontal_fs_pt) : g_home_pt
+
+    readonly property real g_left_width: width - 905 * g_home_pt
+    readonly property real g_left_3rds: (g_left_width - 5 * g_home_pt) / 3
+    readonly property real g_left_half: (g_left_width - 3 * g_home_pt) / 2
+    readonly property real g_left_faderlayer_button_height: g_home_pt * ((748 - 20 - 17 - 17) / 13 - 5)
+    readonly property real g_left_userkey_button_height: g_home_pt * ((748 - 20 - 17 - 17) / 13 - 1)
+    readonly property real g_bottom_y: 480 * g_home_pt
+    readonly property real g_bottom_height: height - g_bottom_y
+    readonly property real g_lcd_width: 800 * g_home_pt
+    readonly property real g_lcd_height: 480 * g_home_pt
+    readonly property real g_kbinput_height: 268 * g_home_pt
+
+    onWidthChanged: console.debug("width", width)
+    onHeightChanged: console.debug("height", height)
+    onG_vertilcal_fs_ptChanged: console.debug("g_vertilcal_fs_pt", g_vertilcal_fs_pt)
+    onG_horizontal_fs_ptChanged: console.debug("g_horizontal_fs_pt", g_horizontal_fs_pt)
+
+    // ---- fonts -----------------------------------------------------------------
     WvFont { id: font }
+    readonly property string _fontFamilyName: font.fontFamily
+    readonly property string _fontStyleName: font.fontStyle
+    readonly property string _condFontFamilyName: font.condfontFamily
+    readonly property string _condFontStyleName: font.condfontStyle
+    readonly property string _extCondFontFamilyName: font.extCondfontFamily
+    readonly property string _extCondFontStyleName: font.extCondfontStyle
 
+    // ---- mode flags ------------------------------------------------------------
+    // The data manager's flags are read defensively: some arrive with later work.
+    // manager is null for a moment at shutdown, after the data manager is gone.
+    readonly property int g_f_debug_mode: manager && typeof manager.appDebugMode === "number" ? manager.appDebugMode : 0
+    readonly property bool g_f_offline_mode: manager !== null && manager.appOffline === true
+    readonly property int g_numScreens: manager ? manager.numScreens : 2
+    readonly property int g_kishu: g_numScreens - 2
+    readonly property bool g_f_viewmgr_blinkstate: typeof viewManager !== "undefined" && viewManager !== null
+                                                   && viewManager.blinkState === true
+    readonly property bool m_f_initializing: manager !== null
+                                             && (manager.appInitializingScreen === true || manager.appRebuildLayer === true)
+    // The data manager starts with its initializing flag raised; on the
+    // connection screen the indicator shows only for a pending start.
+    property bool m_f_start_pending: false
+    readonly property bool m_f_show_initializing: m_f_initializing && (!id_select_screen.active || m_f_start_pending)
+
+    // ---- key locks ---------------------------------------------------------------
+    property var g_keylock: manager && manager.keyLock && manager.keyLock.length !== undefined ? manager.keyLock : []
+    property bool g_f_keylock_SystemALL: false
+    property bool g_f_keylock_SelectedLock: false
+    property bool g_f_keylock_LCDSection: false
+    property bool g_f_keylock_MuteKeys: false
+    property bool g_f_keylock_SoloKeys: false
+    property bool g_f_keylock_SelKeys: false
+    property bool g_f_keylock_Faders: false
+    property bool g_f_keylock_HomeKey: false
+    property bool g_f_keylock_MenuKey: false
+    property bool g_f_keylock_UserKeys: false
+    property bool g_f_keylock_SendsOnFaderKey: false
+    property bool g_f_keylock_LayerKeys: false
+    property bool g_f_keylock_ContrastBrightness: false
+    property bool m_lcd_lock_entry: false
+
+    function func_keylock_entry(i) {
+        return g_keylock.length > i && g_keylock[i] === true
+    }
+    onG_keylockChanged: {
+        var all = func_keylock_entry(0)
+        var sel = func_keylock_entry(1)
+        g_f_keylock_SystemALL = all
+        g_f_keylock_SelectedLock = sel
+        g_f_keylock_LCDSection = (func_keylock_entry(2) && sel) || all
+        g_f_keylock_MuteKeys = (func_keylock_entry(3) && sel) || all
+        g_f_keylock_SoloKeys = (func_keylock_entry(4) && sel) || all
+        g_f_keylock_SelKeys = (func_keylock_entry(5) && sel) || all
+        g_f_keylock_Faders = (func_keylock_entry(6) && sel) || all
+        g_f_keylock_HomeKey = (func_keylock_entry(7) && sel) || all
+        g_f_keylock_MenuKey = (func_keylock_entry(8) && sel) || all
+        g_f_keylock_UserKeys = (func_keylock_entry(10) && sel) || all
+        g_f_keylock_SendsOnFaderKey = (func_keylock_entry(11) && sel) || all
+        g_f_keylock_LayerKeys = (func_keylock_entry(12) && sel) || all
+        g_f_keylock_ContrastBrightness = (func_keylock_entry(15) && sel) || all
+        // Any change of the LCD-section entry closes the middle fader.
+        var lcd = func_keylock_entry(2)
+        if (lcd !== m_lcd_lock_entry) {
+            m_lcd_lock_entry = lcd
+            id_middlefader_loader.active = false
+        }
+    }
+    onG_f_keylock_FadersChanged: {
+        if (g_f_keylock_Faders) {
+            id_middlefader_loader.active = false
+            id_middle_sendsonfader_loader.active = false
+            g_f_masterfader_kbinput = false
+            g_f_sendsonfader_kbinput = false
+        }
+    }
+
+    // ---- window-wide state shared with the screens --------------------------------
+    property bool g_f_masterfader_kbinput: false
+    property bool g_f_sendsonfader_kbinput: false
+    property var g_YF_chedit_index_from_left: null
+    property bool g_f_faderpin: false
+    property bool m_f_master_close: false
+    property bool g_f_keypad_in_kbinput: false
+    property bool g_f_hontai_processing: false
+    property var g_middlefader_index: null
+    property var g_fader_mode
+    property var g_sendsOnFaderMix_chid
+    property int g_YF_select_button_chid: 0
+    property var g_YF_home_focus: [null, null, null]
+    property int g_afv_blink_counter: 0
+    property bool g_f_snapshot_blink: false
+    property var g_manager: manager
+    readonly property var g_blkIndexes: manager && manager.blockIndexes && manager.blockIndexes.length > 0
+                                        ? manager.blockIndexes : [-1, -1, -1]
+    readonly property var m_g_currentViewType: (typeof viewManager === "undefined" || viewManager === null
+                                                || g_f_masterfader_kbinput || g_f_sendsonfader_kbinput)
+                                               ? null : viewManager.ulx_currentView
+    readonly property int m_g_appViewType: manager ? manager.appViewType_by_noticeView : 0
+    readonly property var moduleNameList: id_main_gamen_loader.item && id_main_gamen_loader.item.moduleNameList !== undefined
+                                          ? id_main_gamen_loader.item.moduleNameList : null
+    readonly property var moduleNameUpperList: id_main_gamen_loader.item && id_main_gamen_loader.item.moduleNameUpperList !== undefined
+                                               ? id_main_gamen_loader.item.moduleNameUpperList : null
+
+    // Value mirrors written by console screens and read by their entry panels.
+    property int snpChEditOverviewReturnAnalogGainL_left_index: 0
+    property int snpChEditOverviewReturnAnalogGainR_left_index: 0
+    property bool snpChEditOverviewReturnAnalogGainL_visible: false
+    property bool snpChEditOverviewReturnAnalogGainR_visible: false
+    property string snpChEditOverviewReturnAnalogGainL_text: ""
+    property string snpChEditOverviewReturnAnalogGainR_text: ""
+    property string snpChEditAFV_OnLevel: ""
+    property string snpChEditAFV_OffLevel: ""
+    property string snpChEditAFV_WaitTime: ""
+    property string snpChEditAFV_RiseTime: ""
+    property string snpChEditAFV_HoldTime: ""
+    property string snpChEditAFV_FallTime: ""
+    property bool snpChEditOvLchGainVisible: false
+    property bool snpChEditOvRchGainVisible: false
+    property bool snpChEditOvLchGainQL16Visible: false
+    property bool snpChEditOvRchGainQL16Visible: false
+    property string snpChEditOvLchGain: "12"
+    property string snpChEditOvRchGain: "12"
+    property string snpChEditOvLchGainQL16: "12"
+    property string snpChEditOvRchGainQL16: "12"
+    property bool snpChEditOvRchDTrimVisible: false
+    property int snpChEditOvLchDTrim_RawValue: 0
+    property int snpChEditOvRchDTrim_RawValue: 0
+    property bool snpTalkback2Visible: false
+    property string snpTalkback2Level: ""
+    property int g_setStopVoltage: 0
+    property int g_setAlertVoltage: 0
+
+    onG_YF_chedit_index_from_leftChanged: {
+        if (g_YF_chedit_index_from_left !== null) {
+            g_f_masterfader_kbinput = false
+            g_f_sendsonfader_kbinput = false
+        }
+    }
+    onG_f_faderpinChanged: {
+        if (g_f_faderpin) {
+            g_f_masterfader_kbinput = false
+            g_f_sendsonfader_kbinput = false
+        }
+    }
+
+    // Colour of a colour id (0-10); anything else is white.
+    readonly property var m_colours: [uiColorOff, uiColorBlue, uiColorSkyBlue, uiColorGreen, uiColorLightGreen,
+        uiColorYellow, uiColorOrange, uiColorRed, uiColorPink, uiColorViolet, uiColorWhite]
+    property QtObject utils: QtObject {
+        function getColor(index) {
+            return (index >= 0 && index <= 10) ? id_mainWindow.m_colours[index] : "white"
+        }
+    }
+
+    // ---- text validators -----------------------------------------------------------
+    property RegularExpressionValidator validator_ipaddress: RegularExpressionValidator {
+        regularExpression: /[0-9.]{1,15}/
+    }
+    property RegularExpressionValidator validator_kb_16char: RegularExpressionValidator {
+        // Complete only at 16 characters; shorter texts are still being typed.
+        regularExpression: /[A-Za-z0-9 \-\[\].,_=+{};~^!@#$%&'()]{16}/
+    }
+
+    // ---- window functions ------------------------------------------------------------
+    function open_log() {
+        id_popup_logscreen.open()
+    }
+
+    function g_fader_mode_binding() {
+        g_fader_mode = Qt.binding(function () {
+            if (!manager || typeof manager.appFaderMode !== "function")
+                return 0
+            var handler = manager.appFaderMode()
+            return handler && handler.mode !== undefined ? handler.mode : 0
+        })
+        g_sendsOnFaderMix_chid = Qt.binding(function () {
+            return manager && manager.sendsOnFaderMix !== undefined ? manager.sendsOnFaderMix : 0xFFFF
+        })
+    }
+
+    function g_func_faderpin_animation() {
+        if (id_right_area_loader.item && typeof id_right_area_loader.item.func_faderpin_animation === "function")
+            id_right_area_loader.item.func_faderpin_animation()
+    }
+    function func_master_open_animation() {
+        if (id_right_area_loader.item && typeof id_right_area_loader.item.func_master_open_animation === "function")
+            id_right_area_loader.item.func_master_open_animation()
+    }
+
+    function g_func_request_keypad(arg_f, arg_f_suppress_animation) {
+        if (arg_f) {
+            var home = typeof viewManager !== "undefined" && viewManager !== null
+                       && viewManager.ulx_currentView === 0
+            if (g_f_faderpin && !arg_f_suppress_animation && !home)
+                g_func_faderpin_animation()
+            else
+                g_f_keypad_in_kbinput = true
+        } else {
+            g_f_keypad_in_kbinput = false
+            g_YF_chedit_index_from_left = null
+        }
+    }
+
+    function g_func_request_focus(arg_module_index, arg_selectedSection, arg_send_index) {
+        if (arg_module_index !== null && arg_selectedSection !== null) {
+            g_f_masterfader_kbinput = false
+            g_f_sendsonfader_kbinput = false
+        }
+        g_YF_home_focus = [arg_module_index, arg_selectedSection, arg_send_index]
+    }
+
+    function g_func_request_fader_kbinput(arg_str) {
+        switch (arg_str) {
+        case "home":
+        case "menu":
+            id_largefader_loader.active = false
+            id_middlefader_loader.active = false
+            id_middle_sendsonfader_loader.active = false
+            g_middlefader_index = null
+            g_f_masterfader_kbinput = false
+            g_f_sendsonfader_kbinput = false
+            g_func_request_keypad(true, true)
+            break
+        case "large_fader":
+            g_f_masterfader_kbinput = false
+            g_f_sendsonfader_kbinput = false
+            id_largefader_loader.active = !id_largefader_loader.active
+            if (id_largefader_loader.active) {
+                id_middlefader_loader.active = false
+                id_middle_sendsonfader_loader.active = false
+            }
+            break
+        case "sends_on_fader":
+            g_f_masterfader_kbinput = false
+            g_f_sendsonfader_kbinput = false
+            id_middlefader_loader.active = false
+            id_middle_sendsonfader_loader.active = false
+            id_largefader_loader.active = false
+            break
+        case "fader_pin":
+            g_f_masterfader_kbinput = false
+            g_f_sendsonfader_kbinput = false
+            g_f_faderpin = !g_f_faderpin
+            break
+        case "master_fader_kbinput":
+        case "sends_on_master_fader_kbinput":
+            g_YF_chedit_index_from_left = null
+            id_largefader_loader.active = false
+            id_middlefader_loader.active = false
+            id_middle_sendsonfader_loader.active = false
+            if (!g_f_faderpin) {
+                if (arg_str === "master_fader_kbinput")
+                    g_f_masterfader_kbinput = true
+                else
+                    g_f_sendsonfader_kbinput = true
+            }
+            g_func_request_keypad(true, false)
+            g_YF_home_focus = [null, null, null]
+            sig_select_master_fader_kbinput()
+            break
+        case "middle_fader":
+            id_middlefader_loader.active = true
+            break
+        case "close_large_fader":
+            id_largefader_loader.active = false
+            id_middlefader_loader.active = false
+            id_middle_sendsonfader_loader.active = false
+            break
+        default:
+            console.debug("g_func_request_fader_kbinput: unknown request", arg_str)
+            break
+        }
+    }
+    signal sig_select_master_fader_kbinput()
+
+    function g_func_terminating() {
+        console.debug("main.qml function g_func_terminating()")
+        uiTimer.stop()
+        id_main_gamen_loader.active = false
+        id_right_area_loader.active = false
+        id_left_area_loader.active = false
+        id_info_loader.active = false
+        id_small_fader_loader.active = false
+        id_small_sendsonfader_loader.active = false
+        id_small_faderstartlevel_loader.active = false
+        id_kbinput_loader.active = false
+        id_gruguru_loader.active = false
+        id_middlefader_loader.active = false
+        id_select_screen.active = false
+        id_large_sends_on_fader_loader.active = false
+        id_largefader_loader.active = false
+        id_middle_sendsonfader_loader.active = false
+        Qt.quit()
+        Qt.exit(666)
+    }
+
+    onClosing: function (close) {
+        if (zatta.platformType === Zatta.PlatformType_IOS || id_select_screen.active || !g_f_offline_mode) {
+            close.accepted = true
+            return
+        }
+        // The offline editor asks first.
+        close.accepted = false
+        id_terminate_loader.active = true
+    }
+
+    Component.onCompleted: manager.ulx_mainBooted()
+    Component.onDestruction: console.debug("Main Window onDestruction")
+
+    // ---- data manager ------------------------------------------------------------------
     Connections {
         target: manager
-        function onParameterCompleted() { gamenLoader.active = true }
+        function onParameterCompleted() {
+            console.debug("parameter completed ... gamen_loading ... -----------")
+            id_main_gamen_loader.active = true
+        }
+        function onSetPropertyCompleted() {
+            console.debug("onSetPropertyCompleted --------------------")
+            id_kbinput_loader.active = true
+        }
+        function onSig_messageDisplay(text) {
+            if (!id_message_loader.active) {
+                id_mainWindow.messageStr = text
+                id_message_loader.active = true
+            }
+        }
+        function onSig_appNetworkErrorCode(code, text) {
+            zatta.bplog_out("onSig_appNetworkErrorCode " + code + " " + text)
+            id_mainWindow.g_int_error_code = code
+            id_mainWindow.g_str_error_msg = text
+            id_networkErrorScreen_loader.active = true
+        }
+    }
+    Connections {
+        target: zupnp
+        function onCloseNetworkRequestToUI() {
+            id_mainWindow.g_int_error_code = -1
+            id_mainWindow.g_str_error_msg = "Disconnected."
+            id_networkErrorScreen_loader.active = true
+        }
+    }
+
+    // ---- UI timer: the data manager's ticks ----------------------------------------------
+    property int m_count_50ms: 0
+    property int m_count_100ms: 0
+    property bool m_f_initial_trigger: true
+    Timer {
+        id: uiTimer
+        interval: 50
+        repeat: true
+        running: id_main_gamen_loader.active
+        onRunningChanged: {
+            if (!running)
+                id_mainWindow.m_f_initial_trigger = true
+        }
+        onTriggered: {
+            var w = id_mainWindow
+            w.m_count_50ms += 1
+            if (w.m_count_50ms % 5 === 0)
+                w.g_afv_blink_counter += 1
+            if (w.g_f_offline_mode && !id_select_screen.active)
+                manager.uiTimer_50msec_tick()
+            if (w.m_count_50ms % 2 === 0)
+                return
+            w.m_count_100ms += 1
+            if (w.m_count_100ms % 10 === 0)
+                w.g_f_snapshot_blink = !w.g_f_snapshot_blink
+            if (!w.g_f_offline_mode)
+                manager.uiTimer_100msec_tick(w.m_f_initial_trigger ? 1 : 0)
+            w.m_f_initial_trigger = false
+        }
+    }
+
+    function loaderStatusName(s) {
+        switch (s) {
+        case Loader.Error: return "Loader.Error"
+        case Loader.Null: return "Loader.Null"
+        case Loader.Ready: return "Loader.Ready"
+        case Loader.Loading: return "Loader.Loading"
+        }
+        return "" + s
+    }
+
+    // ---- background ------------------------------------------------------------------------
+    Item {
+        id: id_background
+        anchors.fill: parent
+        visible: !g_f_fulldisplay_mode
+        Image {
+            id: id_bg_main
+            width: 1024 * g_home_pt
+            height: 748 * g_home_pt
+            x: id_mainWindow.width - width
+            y: 0
+            fillMode: Image.PreserveAspectFit
+            source: "qrc:/remoteimage/main_bg.png"
+        }
+        Image {
+            id: id_bg_intermediate
+            width: 1024 * g_home_pt
+            x: id_mainWindow.width - width
+            y: id_bg_main.y + id_bg_main.height - 13
+            height: Math.max(0, id_bg_bottom.y)
+            fillMode: Image.Stretch
+            source: "qrc:/remoteimage/main_bg_intermediate.png"
+        }
+        Image {
+            id: id_bg_bottom
+            width: 1024 * g_home_pt
+            height: 12 * g_home_pt
+            x: id_mainWindow.width - width
+            y: id_mainWindow.height - height
+            fillMode: Image.PreserveAspectFit
+            source: "qrc:/remoteimage/main_bg_bottom.png"
+        }
+    }
+
+    // ---- areas -------------------------------------------------------------------------------
+    Loader {
+        id: id_right_area_loader
+        objectName: "right_area_loader"
+        active: false
+        visible: !g_f_fulldisplay_mode
+        x: id_mainWindow.width - 100 * g_home_pt
+        y: 0
+        width: 100 * g_home_pt
+        height: id_mainWindow.height
+        sourceComponent: Component {
+            // The right column and master strip come with their own work.
+            Item {
+                objectName: "right_area"
+                function func_faderpin_animation() {}
+                function func_master_open_animation() {}
+            }
+        }
     }
 
     Loader {
-        id: gamenLoader
+        id: id_main_gamen_loader
         objectName: "gamen_loader"
-        anchors.fill: parent
         active: false
-        sourceComponent: screensComponent
+        x: g_f_fulldisplay_mode ? (id_mainWindow.width - 800 * g_pt) / 2 : g_left_width
+        y: g_f_fulldisplay_mode ? (id_mainWindow.height - g_pt * (440 + 16 * g_home_pt)) / 2 : 0
+        source: "qrc:/qml/WvMain.qml"
+        onActiveChanged: {
+            if (!active)
+                id_kbinput_loader.active = false
+        }
         onStatusChanged: {
-            if (status === Loader.Ready)
+            console.debug("loader status :", id_mainWindow.loaderStatusName(status))
+            if (status === Loader.Null)
+                id_select_screen.active = true
+            else if (status === Loader.Ready)
                 g_c_shura.completed_wvmain()
         }
     }
 
-    Component {
-        id: screensComponent
-        Row {
-            Repeater {
-                model: manager.numScreens
-                Item {
-                    objectName: "wvmain"
-                    width: 800
-                    height: 480
+    Loader {
+        id: id_small_fader_loader
+        objectName: "small_fader_loader"
+        active: false
+        visible: !g_f_fulldisplay_mode
+        x: g_left_width
+        y: g_bottom_y
+        width: g_lcd_width
+        height: g_bottom_height
+        sourceComponent: Component { Item { objectName: "small_fader" } }
+    }
+    Loader {
+        id: id_small_sendsonfader_loader
+        objectName: "small_sendsonfader_loader"
+        active: false
+        visible: !g_f_fulldisplay_mode
+        x: g_left_width
+        y: g_bottom_y
+        width: g_lcd_width
+        height: g_bottom_height
+        sourceComponent: Component { Item { objectName: "small_sendsonfader" } }
+    }
+    Loader {
+        id: id_small_faderstartlevel_loader
+        objectName: "small_faderstartlevel_loader"
+        active: false
+        visible: !g_f_fulldisplay_mode
+        x: g_left_width
+        y: g_bottom_y
+        width: g_lcd_width
+        height: g_bottom_height
+        sourceComponent: Component { Item { objectName: "small_faderstartlevel" } }
+    }
+    Loader {
+        id: id_kbinput_loader
+        objectName: "kbinput_loader"
+        active: false
+        visible: !g_f_fulldisplay_mode
+        x: g_left_width
+        y: g_bottom_y
+        width: g_lcd_width
+        height: g_bottom_height
+        sourceComponent: Component { Item { objectName: "kbinput" } }
+        onStatusChanged: {
+            console.debug("id_kbinput_loader status :", id_mainWindow.loaderStatusName(status))
+            if (status === Loader.Null) {
+                active = false
+                id_right_area_loader.active = false
+                id_left_area_loader.active = false
+                id_info_loader.active = false
+                id_small_fader_loader.active = false
+                id_small_sendsonfader_loader.active = false
+                id_small_faderstartlevel_loader.active = false
+            } else if (status === Loader.Ready) {
+                id_mainWindow.g_fader_mode_binding()
+                active = true
+                id_right_area_loader.active = true
+                id_left_area_loader.active = true
+                id_small_fader_loader.active = true
+                id_small_sendsonfader_loader.active = true
+                id_small_faderstartlevel_loader.active = true
+            }
+        }
+    }
+
+    Loader {
+        id: id_left_area_loader
+        objectName: "left_area_loader"
+        active: false
+        visible: !g_f_fulldisplay_mode
+        x: 0
+        y: 0
+        width: g_left_width
+        height: id_mainWindow.height
+        sourceComponent: Component { Item { objectName: "left_area" } }
+    }
+
+    Loader {
+        id: id_select_screen
+        objectName: "select_screen"
+        active: true
+        anchors.fill: parent
+        source: "qrc:/remoteqml/ZSSelect.qml"
+    }
+
+    // ---- overlays -------------------------------------------------------------------------------
+    Loader {
+        id: id_middlefader_loader
+        objectName: "middlefader_loader"
+        active: false
+        z: 444
+    }
+    Loader {
+        id: id_middle_sendsonfader_loader
+        objectName: "middle_sendsonfader_loader"
+        active: false
+        z: 444
+    }
+    Loader {
+        id: id_largefader_loader
+        objectName: "largefader_loader"
+        active: false
+        z: 555
+    }
+    Loader {
+        id: id_large_sends_on_fader_loader
+        objectName: "large_sends_on_fader_loader"
+        active: false
+        z: 556
+    }
+    Loader {
+        id: id_appmenu_loader
+        objectName: "appmenu_loader"
+        active: false
+        z: 666
+        anchors.fill: parent
+    }
+    Loader {
+        id: id_info_loader
+        objectName: "info_loader"
+        active: false
+        z: 9999
+    }
+
+    // Message window.
+    property string messageStr: ""
+    Loader {
+        id: id_message_loader
+        objectName: "message_loader"
+        active: false
+        z: 99997
+        anchors.fill: parent
+        sourceComponent: Component {
+            Rectangle {
+                objectName: "message_screen"
+                color: "#80121212"
+                MouseArea {
+                    anchors.fill: parent
+                    onWheel: function (wheel) { wheel.accepted = true }
+                }
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 575 * g_home_pt
+                    height: 620 * g_home_pt
+                    color: "#BABABA"
+                    border.color: "black"
+                    border.width: 3 * g_home_pt
+                    radius: 5 * g_home_pt
+                    ZText {
+                        objectName: "message_text"
+                        x: 50 * g_home_pt
+                        y: 59 * g_home_pt
+                        width: 475 * g_home_pt
+                        height: 536 * g_home_pt
+                        font.pixelSize: 16 * g_home_pt
+                        wrapMode: Text.WordWrap
+                        textFormat: Text.PlainText
+                        text: id_mainWindow.messageStr
+                    }
+                    Image {
+                        anchors.top: parent.top
+                        anchors.right: parent.right
+                        anchors.topMargin: 13 * g_home_pt
+                        anchors.rightMargin: 17 * g_home_pt
+                        width: 44 * g_home_pt
+                        height: 44 * g_home_pt
+                        fillMode: Image.Stretch
+                        source: "qrc:/remoteimage/zmenu_batten.png"
+                        MouseArea {
+                            objectName: "message_close"
+                            anchors.fill: parent
+                            onClicked: id_message_loader.active = false
+                        }
+                    }
                 }
             }
         }
     }
 
-    function g_func_terminating() {
-        gamenLoader.active = false
-        Qt.quit()
+    // Network-error screen.
+    property int g_int_error_code: 0
+    property string g_str_error_msg: ""
+    Loader {
+        id: id_networkErrorScreen_loader
+        objectName: "networkErrorScreen_loader"
+        active: false
+        z: 99998
+        anchors.fill: parent
+        onActiveChanged: id_message_loader.active = false
+        sourceComponent: Component {
+            Rectangle {
+                color: "#80121212"
+                MouseArea {
+                    anchors.fill: parent
+                    onWheel: function (wheel) { wheel.accepted = true }
+                }
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 800 * g_home_pt
+                    height: 600 * g_home_pt
+                    color: "#BABABA"
+                    border.color: "black"
+                    border.width: 3 * g_home_pt
+                    radius: 5 * g_home_pt
+                    Column {
+                        anchors.centerIn: parent
+                        spacing: 40 * g_home_pt
+                        ZText {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: id_mainWindow.g_str_error_msg
+                            textFormat: Text.PlainText
+                            font.pixelSize: 18 * g_home_pt
+                            color: "black"
+                        }
+                        ZPTextButton {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 220 * g_home_pt
+                            height: 50 * g_home_pt
+                            m_Rectangle.radius: 5 * g_home_pt
+                            m_Rectangle.border.color: "#707070"
+                            m_Rectangle.border.width: g_home_pt
+                            m_Rectangle.color: "#E4E4E4"
+                            m_text: "OK"
+                            m_color: "black"
+                            m_id_text.font.pixelSize: 18 * g_home_pt
+                            onClicked: id_mainWindow.func_network_error_ok()
+                        }
+                    }
+                }
+            }
+        }
+    }
+    function func_network_error_ok() {
+        id_networkErrorScreen_loader.active = false
+        g_func_request_fader_kbinput("home")
+        if (manager.selectedSection !== undefined)
+            manager.selectedSection = 0
+        if (typeof manager.ulx_resetHome === "function")
+            manager.ulx_resetHome()
+        if (typeof manager.ulx_disconnect === "function")
+            manager.ulx_disconnect(false)
+        id_appmenu_loader.active = false
+        if (id_main_gamen_loader.active)
+            id_main_gamen_loader.active = false
+    }
+
+    // Processing lock while the console reports a long operation.
+    Rectangle {
+        objectName: "processing_lock"
+        anchors.fill: parent
+        z: 99998
+        visible: g_f_hontai_processing
+        color: "#80111111"
+        MouseArea {
+            anchors.fill: parent
+            enabled: parent.visible
+            onWheel: function (wheel) { wheel.accepted = true }
+        }
+    }
+
+    // Initializing indicator.
+    Loader {
+        id: id_gruguru_loader
+        objectName: "gruguru_loader"
+        active: id_mainWindow.m_f_show_initializing
+        z: 99998
+        anchors.fill: parent
+        sourceComponent: Component {
+            Rectangle {
+                objectName: "initializing_overlay"
+                color: "#80111111"
+                MouseArea {
+                    anchors.fill: parent
+                    onWheel: function (wheel) { wheel.accepted = true }
+                }
+                ProgressBar {
+                    anchors.centerIn: parent
+                    width: 300 * g_home_pt
+                    indeterminate: true
+                    background: Rectangle {
+                        implicitHeight: 6
+                        color: "#80e6e6e6"
+                        radius: 3
+                    }
+                }
+            }
+        }
+    }
+
+    // Close confirmation of the offline editor.
+    Loader {
+        id: id_terminate_loader
+        objectName: "terminate_loader"
+        active: false
+        z: 123456
+        anchors.fill: parent
+        sourceComponent: Component {
+            Rectangle {
+                objectName: "terminate_dialog"
+                color: "#80111111"
+                MouseArea {
+                    anchors.fill: parent
+                    onWheel: function (wheel) { wheel.accepted = true }
+                }
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 800 * g_home_pt
+                    height: 600 * g_home_pt
+                    color: "#BABABA"
+                    border.color: "black"
+                    border.width: 3 * g_home_pt
+                    radius: 5 * g_home_pt
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width
+                        spacing: 50 * g_home_pt
+                        ZText {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            horizontalAlignment: Text.AlignHCenter
+                            text: "Do you want to save changes before closing the app? \n (The saved changes will automatically be loaded when reopening the app.)"
+                            font.pixelSize: 18 * g_home_pt
+                            color: "black"
+                        }
+                        Row {
+                            x: 20 * g_home_pt
+                            spacing: 20 * g_home_pt
+                            Repeater {
+                                model: [
+                                    { name: "save_and_close", text: "Save and Close", w: 280 },
+                                    { name: "close_without_save", text: "Close without Save", w: 280 },
+                                    { name: "cancel", text: "Cancel", w: 150 }
+                                ]
+                                ZPTextButton {
+                                    objectName: modelData.name
+                                    width: modelData.w * g_home_pt
+                                    height: 50 * g_home_pt
+                                    m_Rectangle.radius: 5 * g_home_pt
+                                    m_Rectangle.border.color: "#707070"
+                                    m_Rectangle.border.width: g_home_pt
+                                    m_Rectangle.color: "#E4E4E4"
+                                    m_text: modelData.text
+                                    m_color: "black"
+                                    m_id_text.font.pixelSize: 18 * g_home_pt
+                                    onClicked: id_mainWindow.func_terminate_choice(index)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    function func_terminate_choice(choice) {
+        if (choice === 2) {
+            id_terminate_loader.active = false
+            return
+        }
+        if (typeof manager.releaseDoubleBoot === "function")
+            manager.releaseDoubleBoot()
+        manager.offline_close_request(choice === 0)
+    }
+
+    // Log screen.
+    Popup {
+        id: id_popup_logscreen
+        objectName: "popup_logscreen"
+        padding: 0
+        margins: 0
+        width: g_width
+        height: g_height
+        BPLogScreen {
+            objectName: "logscreen"
+            z: 99998
+            width: g_width
+            height: g_height
+            onCloseRequested: id_popup_logscreen.close()
+        }
     }
 }

@@ -10,6 +10,7 @@
 #include <QMetaObject>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickStyle>
 #include <QtQml/qqml.h>
 
 #include <climits>
@@ -200,6 +201,9 @@ int runApplication(int& argc, char** argv, const QUrl& mainUrl)
     // High-DPI scaling is always on in Qt 6; no attribute to set.
 
     QGuiApplication app(argc, argv);
+    // One style everywhere, so the controls look and behave alike on every platform.
+    if (QQuickStyle::name() != QLatin1String("Basic"))
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
     qDebug() << QDateTime::currentMSecsSinceEpoch();
 
     QQmlApplicationEngine engine;

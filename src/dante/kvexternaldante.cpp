@@ -5,6 +5,12 @@ KvExternalDante::KvExternalDante(QObject* parent)
 {
 }
 
+KvExternalDante::KvExternalDante(WvDataManager* manager, QObject* parent)
+    : QObject(parent)
+    , m_manager(manager)
+{
+}
+
 KvExternalDante::~KvExternalDante() = default;
 
 quint16 KvExternalDante::tempPreampControlDevice(int screenId) const

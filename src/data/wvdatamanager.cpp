@@ -1,19 +1,32 @@
-// Construction and the built-in fonts.
+// Construction, destruction, the test feed and the built-in fonts.
 #include "wvdatamanager.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+#include <cstring>
 
 #include "app/processobjects.h"
 #include "did/kvdidbank.h"
 #include "did/wvloadsetting.h"
+#include "model/wvblock.h"
+#include "model/wvinputsource.h"
+#include "model/wvmodule.h"
+#include "model/wvresourcepool.h"
 #include "surface/wvrtadatamanager.h"
 #include "view/wvviewmanager.h"
 
 namespace {
 constexpr int kUserKeyLedCount = 82;
-}
+constexpr int kFaderStartCount = 40;
+constexpr int kSlotCount = 2;
+constexpr int kNoAssignChid = 0xFFFF;
+} // namespace
 
 WvDataManager::WvDataManager(QObject* parent)
     : QObject(parent)
@@ -21,27 +34,71 @@ WvDataManager::WvDataManager(QObject* parent)
     // Never used at run time: a safe model so that the initialisation can run.
     m_numScreens = 2;
     construct();
+    init();
+    setGlobalLoadSetting(m_loadSetting);
 }
 
 WvDataManager::WvDataManager(int numScreens, QObject* parent)
     : QObject(parent)
 {
-    set_numScreens(numScreens);
     construct();
+    buildEmptyBlock();
+    set_numScreens(numScreens);
+    init();
+    setGlobalLoadSetting(m_loadSetting);
 }
 
+// The steps both constructors share, up to the placeholder block.
 void WvDataManager::construct()
 {
-    g_dataManager = this;
     m_loadSetting = new WvLoadSetting(this);
+    g_dataManager = this;
+    m_inputSrcStatic = new WvInputSource(this);
     setGlobalLoadSetting(m_loadSetting);
+
+    for (QTimer*& timer : m_tapTempoTimers) {
+        timer = new QTimer(this);
+        timer->setTimerType(Qt::PreciseTimer);
+        timer->setSingleShot(true);
+    }
+
+    m_valueBuffer = new uint8_t[kValueBufferSize];
+    std::memset(m_valueBuffer, 0, kValueBufferSize);
+    m_valueBufferDirty = 0;
+
+    for (int i = 0; i < kSlotCount; ++i)
+        m_slotCardNameArray.append(QString());
+    for (int i = 0; i < kFaderStartCount; ++i)
+        m_faderStarted.append(false);
+
     m_internalUserKeyLeds = QList<int>(kUserKeyLedCount, 0);
     m_rta = new WvRtaDataManager(this);
     connectLink();
-    init();
 }
 
-WvDataManager::~WvDataManager() = default;
+void WvDataManager::buildEmptyBlock()
+{
+    // No parent: it survives every model change and goes with the destructor.
+    m_empty_blocks = new WvBlock(nullptr);
+    QObject* noAssign = moduleByChid(kNoAssignChid);
+    m_empty_blocks->setBlock(QList<QObject*>(WvBlock::kSlots, noAssign));
+    m_empty_blocks->setIsEmpty(true);
+}
+
+WvDataManager::~WvDataManager()
+{
+    qDebug() << "virtual WvDataManager::~WvDataManager()";
+    m_application.stop();
+    // The name-file saver may still be writing: let it finish, however long it takes.
+    if (m_fileSaveThread) {
+        m_fileSaveThread->exit(0);
+        m_fileSaveThread->wait();
+    }
+    delete[] m_valueBuffer;
+    m_valueBuffer = nullptr;
+    delete m_empty_blocks;
+    m_empty_blocks = nullptr;
+}
 
 void WvDataManager::set_numScreens(int numScreens)
 {
@@ -54,6 +111,24 @@ void WvDataManager::set_numScreens(int numScreens)
     else if (numScreens == 3)
         modelPathWord = QStringLiteral("/XA24");
     Q_EMIT numScreensChanged(numScreens);
+}
+
+void WvDataManager::feedTestData(QString url, int type)
+{
+    // A file URL becomes a local path with its leading "/" kept; a plain path is used as it is.
+    const QUrl asUrl(url);
+    const QString path = asUrl.isLocalFile() ? asUrl.toLocalFile() : url;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "feedTestData" << "cannot open" << path;
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    if (bytes.isEmpty() || type != 1)
+        return;
+    QByteArray payload = bytes.mid(1);
+    data(payload, WvNetApplication::eSID(quint8(bytes.at(0))));
 }
 
 void WvDataManager::loadApplicationFonts()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -8,6 +9,7 @@
 #include "link/wvnetapplication.h"
 
 #include "data/wvdatamanagerflags.h"
+#include "did/wvdid.h"
 
 #include <QPair>
 #include <QVariant>
@@ -28,6 +30,12 @@ class WvResourcePool;
 class WvRtaDataManager;
 class WvLoadSetting;
 class ZNetDataLink;
+class WvLinks;
+class WvChannelName;
+class WvSelected;
+class WvModuleRecallSafe;
+class WvRouter;
+class KvMeterReceiver;
 
 // The application's model: owns every model object, talks to the console
 // link and is the widest interface of the screens (context object "manager").
@@ -299,7 +307,6 @@ private:
     WvResourcePool* m_resourcePool = createResourcePool();
 
     // View framework (wvdatamanager_view.cpp).
-    void initViewFramework();
     WvLockedPopupManager* m_lockedPopupManager = nullptr;
     WvKeyHandler* m_keyHandler = nullptr;
     WvFaderHandler* m_faderHandler = nullptr;
@@ -325,27 +332,782 @@ private:
     // Screen page requests and block queries (wvdatamanager_pages.cpp).
     WvBlock* screenMeterBlock(int screen) const;
     QList<QPointer<QObject>> m_mainViews;
-    QList<int> m_lockedLayer;
+    QList<int> m_lockedLayer{-1, -1, -1};
     int m_selectedDcaIndex[3] = {-1, -1, -1};
 
     // ==== inbound frame, value buffer and setData (wvdatamanager_inbound*.cpp, wvdatamanager_set*.cpp) ====
+public:
+    static constexpr int kValueBufferSize = 65536;
+    // Placeholder block: eight slots of the no-assign module, isEmpty true.
+    WvBlock* empty_blocks() const { return m_empty_blocks; }
+    // Stand-alone input source for the numbering calls of QML.
+    QObject* inputSrcStatic() const { return m_inputSrcStatic; }
+    QStringList slotCardNameArray() const { return m_slotCardNameArray; }
+    QList<bool> faderStarted() const { return m_faderStarted; }
+    // The record value bytes that setData receives from the inbound walk.
+    const uint8_t* valueBuffer() const { return m_valueBuffer; }
+    // Replays a recorded file: type 1 hands the bytes after the first to data()
+    // under the first byte as service id; other types only read the file.
+    Q_INVOKABLE void feedTestData(QString url, int type);
+    // Injects one console write of a DID address (a bare DID means index 0).
+    Q_INVOKABLE void receiveDid(uint did, int value);
+    // Applies one DID value; false when the DID is not taken (a module parameter).
+    bool setData(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
+    // Applies a value that setData did not take to the module of the index.
+    void applyModuleDid(quint32 address, int value);
+    void appReadResult(QByteArray& data);
+
+private:
+    void buildEmptyBlock();
+    void walkDidRecords(const QByteArray& data, int addressWidth);
+    void clearValueBuffer();
+    void reportInvalidDid(const QByteArray& message, int addressWidth, quint32 address);
+    void reportWrongSize(const QByteArray& message, int addressWidth, int kind, quint16 group,
+                         qsizetype left, int size);
+    // One handler per DID family (wvdatamanager_set<family>.cpp).
+    bool setDataAppResult(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
+    bool setDataAppSnapshot(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
+    bool setDataAppStatus(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
+    bool setDataAppLibrary(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
+    bool setDataAppRecorder(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
+    bool setDataAppLink(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
+    bool setDataBulkMixing(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
+    bool setDataBulkLibrary(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
+    bool setDataBulkUserDefCon(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
+    bool setDataSurface(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
+    bool setDataChannel(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
+    bool setDataMonitor(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
+    bool setDataAfv(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
+    bool setDataMeter(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
+    bool setDataLayer(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
+    bool setDataSystem(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
+    bool setDataSyncClock(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
+    bool setDataConsoleDante(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
+    bool setDataExDante(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
+    bool setDataMountedDante(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
+    bool setDataRecorderCard(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
+    bool setDataSt2110(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
+    // The process-wide state of the inbound walk: the last address that passed the
+    // dictionary, for the invalid-DID report.
+    quint16 m_lastDidGroup = 0;
+    quint32 m_lastDidAddress = 0;
+    QObject* m_inputSrcStatic = nullptr; // a WvInputSource
+    class QTimer* m_tapTempoTimers[3] = {};
+    // Zero except for the first m_valueBufferDirty bytes (the last raw value copied).
+    uint8_t* m_valueBuffer = nullptr;
+    int m_valueBufferDirty = 0;
+    QStringList m_slotCardNameArray;
+    QList<bool> m_faderStarted;
+    WvBlock* m_empty_blocks = nullptr;
     // ==== end of inbound frame, value buffer and setData ====
 
     // ==== properties, router, DCA groups and sends-area selection (wvdatamanager_properties.cpp, wvdatamanager_selection.cpp) ====
+    // Properties with the plain store rule: (type, name, setter suffix, start value);
+    // their change signals carry the new value. The members are declared below or,
+    // for the lists and values the initialisation builds, with the initialisation.
+#define WV_DM_VALUE_PROPERTIES(X) \
+    X(bool, initialized, Initialized, false) \
+    X(int, layerIndex, LayerIndex, 0) \
+    X(bool, indicatorSelected, IndicatorSelected, false) \
+    X(bool, sends4xSelected, Sends4xSelected, false) \
+    X(bool, sendAllSelected, SendAllSelected, false) \
+    X(bool, panSelected, PanSelected, false) \
+    X(QList<int>, sendsIndexes, SendsIndexes, {}) \
+    X(QList<int>, sends4xIndex, Sends4xIndex, {}) \
+    X(int, selectedSends4xBlocksIndex, SelectedSends4xBlocksIndex, 0) \
+    X(int, selectedIndexIn4XView, SelectedIndexIn4XView, 0) \
+    X(QList<int>, sendType, SendType, {}) \
+    X(int, sendsOnFaderMix, SendsOnFaderMix, 0xFFFF) \
+    X(bool, showSendAll, ShowSendAll, false) \
+    X(int, selectedHeight, SelectedHeight, 0) \
+    X(int, verticalOffset, VerticalOffset, 0) \
+    X(bool, windowed, Windowed, false) \
+    X(int, geqFaderCtrl, GeqFaderCtrl, 0) \
+    X(bool, isLocked, IsLocked, true)
+    // The same with bare change signals.
+#define WV_DM_BARE_PROPERTIES(X) \
+    X(int, mon1Location, Mon1Location, 0) \
+    X(int, mon2Location, Mon2Location, 0) \
+    X(QList<int>, moduleLocation, ModuleLocation, {}) \
+    X(bool, afvMasterEnable, AfvMasterEnable, true) \
+    X(bool, disableOperation, DisableOperation, true) \
+    X(bool, isSnapshotRecalling, IsSnapshotRecalling, false)
+    // Read-only state with bare change signals, written by the inbound side and
+    // the request side through the plain setter (set_<name>), which signals on change.
+#define WV_DM_STATE_PROPERTIES(X) \
+    X(QString, appReadResultHex, {}) \
+    X(bool, isWaitingOperation, false) \
+    X(bool, isFactoryReset, false) \
+    X(int, availableMemoryPercent, -1) \
+    X(bool, isAurivoxDp, false) \
+    X(bool, acVoltageError, false) \
+    X(bool, dcVoltageError, false) \
+    X(int, dcaSpillOver, -1)
+
+    Q_MOC_INCLUDE("model/wvselected.h")
+#define WV_DM_VALUE_PROPERTY(T, n, N, s) Q_PROPERTY(T n READ n WRITE set##N NOTIFY n##Changed)
+#define WV_DM_STATE_PROPERTY(T, n, s) Q_PROPERTY(T n READ n NOTIFY n##Changed)
+#define WV_DM_GETTER(T, n, N, s) T n() const { return m_##n; }
+#define WV_DM_STATE_GETTER(T, n, s) T n() const { return m_##n; } void set_##n(const T& value);
+#define WV_DM_SETTER(T, n, N, s) void set##N(T n);
+#define WV_DM_VALUE_SIGNAL(T, n, N, s) void n##Changed(T n);
+#define WV_DM_BARE_SIGNAL(T, n, N, s) void n##Changed();
+#define WV_DM_STATE_SIGNAL(T, n, s) void n##Changed();
+#define WV_DM_STATE_MEMBER(T, n, s) T m_##n = s;
+    WV_DM_VALUE_PROPERTIES(WV_DM_VALUE_PROPERTY)
+    WV_DM_BARE_PROPERTIES(WV_DM_VALUE_PROPERTY)
+    WV_DM_STATE_PROPERTIES(WV_DM_STATE_PROPERTY)
+    Q_PROPERTY(QList<QObject*> blocks READ blockObjects NOTIFY blocksChanged)
+    Q_PROPERTY(int blockIndex READ blockIndex WRITE setBlockIndex NOTIFY blockIndexChanged)
+    Q_PROPERTY(QList<int> layerKeyAssign READ layerKeyAssign NOTIFY layerKeyAssignChanged)
+    Q_PROPERTY(QList<int> lockedLayer READ lockedLayer WRITE setLockedLayer NOTIFY lockedLayerChanged)
+    Q_PROPERTY(QList<QObject*> editModule READ editModule NOTIFY editModuleChanged)
+    Q_PROPERTY(QList<QObject*> dca READ dca WRITE setDca NOTIFY dcaChanged)
+    Q_PROPERTY(QList<QObject*> dcaHierarchy READ dcaHierarchy WRITE setDcaHierarchy NOTIFY dcaHierarchyChanged)
+    Q_PROPERTY(QObject* mainLRModule READ mainLRModule NOTIFY mainLRModuleChanged)
+    Q_PROPERTY(uint faderMode READ faderMode NOTIFY faderModeChanged)
+    Q_PROPERTY(QList<bool> faderStarted READ faderStarted NOTIFY faderStartedChanged)
+    Q_PROPERTY(int sendsAreaMode READ sendsAreaMode WRITE setSendsAreaMode NOTIFY sendsAreaModeChanged)
+    Q_PROPERTY(SelectSection selectedSection READ selectedSection WRITE setSelectedSection NOTIFY selectedSectionChanged)
+    Q_PROPERTY(int selectedIndexAll READ selectedIndexAll WRITE setSelectedIndexAll NOTIFY selectedIndexAllChanged)
+    Q_PROPERTY(WvSelected* sendsSelected READ sendsSelected WRITE setSendsSelected NOTIFY sendsSelectedChanged)
+    Q_PROPERTY(QList<bool> link READ linkFlags WRITE setLink NOTIFY linkChanged)
+    Q_PROPERTY(QObject* linkTable READ linkTable WRITE setLinkTable NOTIFY linkTableChanged)
+    Q_PROPERTY(QList<bool> panLink READ panLink NOTIFY panLinkChanged)
+    Q_PROPERTY(QList<bool> bussFixed READ bussFixed NOTIFY bussFixedChanged)
+    Q_PROPERTY(QObject* channelName READ channelName WRITE setChannelName NOTIFY channelNameChanged)
+    Q_PROPERTY(uchar meterPoint READ meterPoint WRITE setMeterPoint NOTIFY meterPointChanged)
+    Q_PROPERTY(char meterHeadroom READ meterHeadroom WRITE writeMeterHeadroom NOTIFY meterHeadroomChanged)
+    Q_PROPERTY(char meterHeadroomDisp READ meterHeadroomDisp WRITE setMeterHeadroomDisp NOTIFY meterHeadroomDispChanged)
+    Q_PROPERTY(int meterPointCh READ meterPointCh WRITE writeMeterPointCh NOTIFY meterPointChChanged)
+    Q_PROPERTY(int meterPointSt READ meterPointSt WRITE writeMeterPointSt NOTIFY meterPointStChanged)
+    Q_PROPERTY(int meterPointFxRtn READ meterPointFxRtn WRITE writeMeterPointFxRtn NOTIFY meterPointFxRtnChanged)
+    Q_PROPERTY(int meterPointMixAux READ meterPointMixAux WRITE writeMeterPointMixAux NOTIFY meterPointMixAuxChanged)
+    Q_PROPERTY(int meterPointMixGroup READ meterPointMixGroup WRITE writeMeterPointMixGroup NOTIFY meterPointMixGroupChanged)
+    Q_PROPERTY(int delayUnit READ delayUnit WRITE writeDelayUnit NOTIFY delayUnitChanged)
+    Q_PROPERTY(int delayStatus READ delayStatus WRITE writeDelayStatus NOTIFY delayStatusChanged)
+    Q_PROPERTY(int dirOutPoint READ dirOutPoint WRITE writeDirOutPoint NOTIFY dirOutPointChanged)
+    Q_PROPERTY(bool muteModuleUpdate READ muteModuleUpdate WRITE setMuteModuleUpdate NOTIFY muteModuleUpdateChanged)
+    Q_PROPERTY(bool lockUpTouchedToggle READ lockUpTouchedToggle WRITE setLockUpTouchedToggle NOTIFY lockUpTouchedToggleChanged)
+    Q_PROPERTY(bool appOffline READ appOffline NOTIFY appOfflineChanged)
+    Q_PROPERTY(SupportedVersion supportedVersion READ supportedVersion NOTIFY supportedVersionChanged)
+    Q_PROPERTY(int rtosStatus READ rtosStatus NOTIFY rtosStatusChanged)
+    Q_PROPERTY(int errorMemoryPercent READ errorMemoryPercent CONSTANT)
+    // Model objects as QML sees them (read-only, fixed until the next initialisation).
+#define WV_DM_OBJECT_PROPERTIES(X) X(meterManager) X(sendOverviewCopy) X(portToPort) X(recPlay) \
+    X(preferences) X(syncClock) X(layerSetup) X(systemData) X(internalDante) X(externalDante) \
+    X(multiTrackRecorder) X(firmwareVersions) X(fwupdate) X(autoMixer) X(st2110Setting) X(names) \
+    X(libraryEq) X(libraryGate) X(libraryGEQ) X(libraryComp) X(libraryFx) X(libraryModule_Input) \
+    X(libraryModule_Output) X(libraryModule_FxRtn) X(libraryUserDefCon) X(monitor) X(solo) \
+    X(talkBack) X(oscillator) X(network) X(rta) X(userDefinedControls) X(systemErrorInformation) \
+    X(customLayerName) X(muteStatusOutGrpAsgn) X(soloStatusOutGrpAsgn) X(inputSrcStatic)
+#define WV_DM_OBJECT_PROPERTY(n) Q_PROPERTY(QObject* n READ n##Ref CONSTANT)
+#define WV_DM_OBJECT_GETTER(n) QObject* n##Ref() const;
+    WV_DM_OBJECT_PROPERTIES(WV_DM_OBJECT_PROPERTY)
+    Q_MOC_INCLUDE("library/wvsettings.h")
+    Q_MOC_INCLUDE("names/kvfxparams.h")
+    Q_MOC_INCLUDE("model/wvblock.h")
+    Q_PROPERTY(QObject* storageMount READ storageMountRef CONSTANT)
+    Q_PROPERTY(WvSettings* settings READ settingsObject CONSTANT)
+    Q_PROPERTY(KvFxParams* kvFxParams READ kvFxParamsObject CONSTANT)
+    Q_PROPERTY(WvBlock* empty_blocks READ empty_blocks CONSTANT)
+    Q_PROPERTY(QList<QObject*> copy READ copyObjects CONSTANT)
+    Q_PROPERTY(QList<QObject*> slot READ slotObjects CONSTANT)
+    Q_PROPERTY(QObject* router READ router CONSTANT)
+    Q_PROPERTY(QList<int> led_array READ ledArray NOTIFY led_arrayChanged)
+    Q_PROPERTY(QStringList slotCardNameArray READ slotCardNameArray NOTIFY slotCardNameArrayChanged)
+    Q_PROPERTY(bool appInitializingScreen READ appInitializingScreen NOTIFY appInitializingScreenChanged)
+    Q_PROPERTY(bool appRebuildLayer READ appRebuildLayer NOTIFY appRebuildLayerChanged)
+    Q_PROPERTY(bool appMeterEnable READ appMeterEnable NOTIFY appMeterEnableChanged)
+    Q_PROPERTY(int radioStrength READ radioStrength NOTIFY radioStrengthChanged)
+    Q_PROPERTY(int appDebugMode READ appDebugMode NOTIFY appDebugModeChanged)
+    Q_PROPERTY(bool recalling READ recalling NOTIFY recallingChanged)
+    Q_PROPERTY(QList<int> remoteUserkeyLed READ remoteUserkeyLed NOTIFY remoteUserkeyLedChanged)
+    Q_PROPERTY(QList<int> remoteUserkeyColor READ remoteUserkeyColor NOTIFY remoteUserkeyColorChanged)
+    Q_PROPERTY(QList<int> appInternalUserkeyLed READ appInternalUserkeyLed NOTIFY appInternalUserkeyLedChanged)
+    Q_PROPERTY(QObject* moduleRecallSafe READ moduleRecallSafe CONSTANT)
+    Q_PROPERTY(QList<QObject*> geq READ geq CONSTANT)
+    Q_PROPERTY(QList<QObject*> customLayerAssign READ customLayerAssign CONSTANT)
+    Q_PROPERTY(QList<QObject*> dcaBlocks READ dcaBlocks CONSTANT)
+
+public:
+    WV_DM_VALUE_PROPERTIES(WV_DM_GETTER)
+    WV_DM_BARE_PROPERTIES(WV_DM_GETTER)
+    WV_DM_STATE_PROPERTIES(WV_DM_STATE_GETTER)
+
+    // Model objects of the sends area, links, names, GEQs and custom layers; the
+    // initialisation creates them (the lists are refilled in place).
+    WvLinks* linkTableObject() const { return m_linkTable; }
+    WvChannelName* channelNameObject() const { return m_channelName; }
+    WvSelected* sendsSelected() const { return m_sendsSelected; }
+    WvModuleRecallSafe* moduleRecallSafeObject() const { return m_moduleRecallSafe; }
+    WvRouter* routerObject() const { return m_router; }
+    KvMeterReceiver* meterReceiver() const { return m_meterReceiver; }
+    QList<QObject*>& geqList() { return m_geq; }
+    QList<QObject*>& customLayerAssignList() { return m_customLayerAssign; }
+
+    WV_DM_OBJECT_PROPERTIES(WV_DM_OBJECT_GETTER)
+    QObject* storageMountRef() const;
+    QList<QObject*> copyObjects() const { return m_copy; }
+    QList<QObject*> slotObjects() const { return m_slot; }
+    QObject* router() const;
+    QObject* moduleRecallSafe() const;
+    QObject* linkTable() const;
+    QObject* channelName() const;
+    QList<QObject*> geq() const { return m_geq; }
+    QList<QObject*> customLayerAssign() const { return m_customLayerAssign; }
+    QList<QObject*> dcaBlocks() const;
+    QList<QObject*> blockObjects() const;
+    QList<QObject*> editModule() const { return m_editModule; }
+    QList<QObject*> dca() const { return m_dcaList; }
+    QList<QObject*> dcaHierarchy() const { return m_dcaHierarchyList; }
+    QObject* mainLRModule() const;
+    uint faderMode() const;
+    int blockIndex() const { return m_blockIndex; }
+    QList<int> layerKeyAssign() const { return m_layerKeyAssign; }
+    int sendsAreaMode() const { return m_sendsAreaMode; }
+    SelectSection selectedSection() const { return m_selectedSection; }
+    int selectedIndexAll() const { return m_selectedIndexAll; }
+    QList<bool> linkFlags() const { return m_linkList; }
+    QList<bool> panLink() const { return m_panLink; }
+    QList<bool> bussFixed() const { return m_bussFixed; }
+    uchar meterPoint() const { return m_meterPoint; }
+    char meterHeadroom() const { return m_meterHeadroom; }
+    char meterHeadroomDisp() const { return m_meterHeadroomDisp; }
+    int meterPointCh() const { return m_meterPointCh; }
+    int meterPointSt() const { return m_meterPointSt; }
+    int meterPointFxRtn() const { return m_meterPointFxRtn; }
+    int meterPointMixAux() const { return m_meterPointMixAux; }
+    int meterPointMixGroup() const { return m_meterPointMixGroup; }
+    int delayUnit() const { return m_delayUnit; }
+    int delayStatus() const { return m_delayStatus; }
+    int dirOutPoint() const { return m_dirOutPoint; }
+    bool muteModuleUpdate() const { return m_muteModuleUpdate; }
+    bool lockUpTouchedToggle() const { return m_lockUpTouchedToggle; }
+    bool appOffline() const { return isConsoleLinkOffline(); }
+    SupportedVersion supportedVersion() const { return KVersion2_3; }
+    int rtosStatus() const { return 0; }
+    int errorMemoryPercent() const { return 5; }
+    bool recalling() const { return m_recalling; }
+    void set_recalling(bool recalling);
+
+    // Router and DCA groups (wvdatamanager_properties.cpp). The initialisation
+    // calls createRouter() with its first objects and createDcas() where it
+    // creates the DCA groups.
+    void createRouter();
+    void createDcas();
+    // Inbound KDID_RouterAsgn, KDID_RouterAsgnLock and KDID_InputRouter_B values;
+    // -1 for an index outside the router's tables (or without a router).
+    int applyRouterAssign(int routerOut, int routerIn);
+    int applyRouterAssignLock(int routerOut, int lock);
+    int applyInputRouterB(int index, int routerIn);
+    // DCA number 1-8; -1 with nothing changed for another number.
+    int setDcaAssign(int dca, int chid, bool status);
+    void rebuildDcaHierarchy();
+
+    // Sends area (wvdatamanager_selection.cpp).
+    Q_INVOKABLE WvDid::DID didSelectedIn4X();
+    void initSendTypes();
+    Q_INVOKABLE void ulx_setLayerIndex(int arg_index) { setLayerIndex(arg_index); }
+
+public Q_SLOTS:
+    WV_DM_VALUE_PROPERTIES(WV_DM_SETTER)
+    WV_DM_BARE_PROPERTIES(WV_DM_SETTER)
+    void setBlockIndex(int blockIndex);
+    void setLayerKeyAssign(int index, int value);
+    void setLayerKeyAssignNoSignal(int index, int value);
+    void setDcaHierarchy(QList<QObject*> dcaHierarchy);
+    void setSendsAreaMode(int sendsAreaMode);
+    void setSelectedSection(WvDataManager::SelectSection selectedSection);
+    void setSelectedIndexAll(int selectedIndexAll);
+    void setSendsSelected(WvSelected* sendsSelected);
+    void setLink(QList<bool> link);
+    int setPanLink(int index, bool link);
+    void setLinkTable(QObject* linkTable);
+    void setChannelName(QObject* channelName);
+    void setMeterPoint(char point);
+    int setMeterHeadroom(char point);
+    void setMeterHeadroomDisp(char point);
+    void setMeterPointFromLevel(int value);
+    int setMeterPointCh(int point);
+    int setMeterPointSt(int point);
+    int setMeterPointFxRtn(int point);
+    int setMeterPointMixAux(int point);
+    int setMeterPointMixGroup(int point);
+    int setDelayUnit(int unit);
+    int setDelayStatus(int status);
+    int setDirOutPoint(int point);
+    void setMuteModuleUpdate(bool);
+    void setLockUpTouchedToggle(bool toggle);
+    void setChEditMeterSel(int screenId, ushort chid, uchar meterType);
+
+Q_SIGNALS:
+    WV_DM_VALUE_PROPERTIES(WV_DM_VALUE_SIGNAL)
+    WV_DM_BARE_PROPERTIES(WV_DM_BARE_SIGNAL)
+    WV_DM_STATE_PROPERTIES(WV_DM_STATE_SIGNAL)
+    void blocksChanged(QList<QObject*> blocks);
+    void blockIndexChanged(int blockIndex);
+    void layerKeyAssignChanged(QList<int> layerKeyAssign);
+    void dcaHierarchyChanged();
+    void mainLRModuleChanged();
+    void faderModeChanged();
+    void faderStartedChanged();
+    void sendsAreaModeChanged();
+    void selectedSectionChanged(WvDataManager::SelectSection selectedSection);
+    void selectedIndexAllChanged(int selectedIndexAll);
+    void sendsSelectedChanged(WvSelected* sendsSelected);
+    void linkChanged(QList<bool> panLink);
+    void linkTableChanged(QObject* linkTable);
+    void panLinkChanged(QList<bool> panLink);
+    void bussFixedChanged(QList<bool> bussFixed);
+    void channelNameChanged(QObject* channelName);
+    void meterPointChanged(uchar point);
+    void meterHeadroomChanged(int point);
+    void meterHeadroomDispChanged(int point);
+    void meterPointChChanged(int point);
+    void meterPointStChanged(int point);
+    void meterPointFxRtnChanged(int point);
+    void meterPointMixAuxChanged(int point);
+    void meterPointMixGroupChanged(int point);
+    void delayUnitChanged(int unit);
+    void delayStatusChanged(int status);
+    void dirOutPointChanged(int point);
+    void muteModuleUpdateChanged(bool status);
+    void lockUpTouchedToggleChanged(bool toggle);
+    void appOfflineChanged();
+    void supportedVersionChanged();
+    void rtosStatusChanged();
+    void led_arrayChanged();
+    void recallingChanged();
+    void slotCardNameArrayChanged();
+    void customLayerAssignChanged(QList<QObject*> customLayerAssign);
+    void geqChanged(QList<QObject*> geq);
+
+private:
+    // Property writes; the slots of the same names report refusals.
+    void writeMeterHeadroom(char point) { setMeterHeadroom(point); }
+    void writeMeterPointCh(int point) { setMeterPointCh(point); }
+    void writeMeterPointSt(int point) { setMeterPointSt(point); }
+    void writeMeterPointFxRtn(int point) { setMeterPointFxRtn(point); }
+    void writeMeterPointMixAux(int point) { setMeterPointMixAux(point); }
+    void writeMeterPointMixGroup(int point) { setMeterPointMixGroup(point); }
+    void writeDelayUnit(int unit) { setDelayUnit(unit); }
+    void writeDelayStatus(int status) { setDelayStatus(status); }
+    void writeDirOutPoint(int point) { setDirOutPoint(point); }
+    int setMeterPointOf(int& member, int point, int maximum, int sharedByte,
+                        void (WvDataManager::*changed)(int));
+    int setRangedValue(int& member, int value, int maximum, void (WvDataManager::*changed)(int));
+
+    WV_DM_STATE_PROPERTIES(WV_DM_STATE_MEMBER)
+    bool m_initialized = false;
+    int m_layerIndex = 0;
+    bool m_indicatorSelected = false;
+    bool m_sends4xSelected = false;
+    bool m_sendAllSelected = false;
+    bool m_panSelected = false;
+    int m_selectedIndexIn4XView = 0;
+    int m_sendsOnFaderMix = 0xFFFF;
+    bool m_showSendAll = false;
+    int m_selectedHeight = 0;
+    int m_verticalOffset = 0;
+    bool m_windowed = false;
+    int m_mon1Location = 0;
+    int m_mon2Location = 0;
+    bool m_afvMasterEnable = true;
+    bool m_disableOperation = true;
+    bool m_isSnapshotRecalling = false;
+    WvLinks* m_linkTable = nullptr;
+    WvChannelName* m_channelName = nullptr;
+    WvSelected* m_sendsSelected = nullptr;
+    WvModuleRecallSafe* m_moduleRecallSafe = nullptr;
+    WvRouter* m_router = nullptr;
+    KvMeterReceiver* m_meterReceiver = nullptr;
+    QList<QObject*> m_geq;
+    QList<QObject*> m_customLayerAssign;
+    int m_blockIndex = 0;
+    int m_sendsAreaMode = 0;
+    SelectSection m_selectedSection = KSelectNone;
+    int m_selectedIndexAll = -1;
+    bool m_muteModuleUpdate = false;
+    bool m_lockUpTouchedToggle = false;
     // ==== end of properties, router, DCA groups and sends-area selection ====
 
     // ==== model initialisation and the home, solo, user-key, bulk and recorder-list routines (wvdatamanager_init.cpp, wvdatamanager_routines.cpp) ====
+public:
+    static constexpr int kRemoteUserKeyCount = 82;
+
+    // Objects of the initialisation (typed access; QObject* properties read these).
+    QList<QObject*>& slotList() { return m_slot; }
+    class KvPreferencesSetting* preferencesObject() const { return m_preferences; }
+    class KvSyncClock* syncClockObject() const { return m_syncClock; }
+    class KvRecPlay* recPlayObject() const { return m_recPlay; }
+    class KvSystemData* systemDataObject() const { return m_systemData; }
+    class KvInternalDante* internalDanteObject() const { return m_internalDante; }
+    class KvFirmwareVersions* firmwareVersionsObject() const { return m_firmwareVersions; }
+    class KvMultiTrackRecorder* multiTrackRecorderObject() const { return m_multiTrackRecorder; }
+    class KvFwupdate* fwupdateObject() const { return m_fwupdate; }
+    class KvParseRiff* parseRiff() const { return m_parseRiff; }
+    class KvCustomLayerName* customLayerNameObject() const { return m_customLayerName; }
+    class KvAutoMixer* autoMixerObject() const { return m_autoMixer; }
+    class KvFileSave* fileSave() const { return m_fileSave; }
+    class QThread* fileSaveThread() const { return m_fileSaveThread; }
+    class WvLibraryEq* libraryEqObject() const { return m_libraryEq; }
+    class WvLibraryCommon* libraryGateObject() const { return m_libraryGate; }
+    class WvLibraryCommon* libraryGEQObject() const { return m_libraryGEQ; }
+    class WvLibraryCommon* libraryCompObject() const { return m_libraryComp; }
+    class WvLibraryCommon* libraryFxObject() const { return m_libraryFx; }
+    class WvLibraryModuleInput* libraryModule_InputObject() const { return m_libraryModule_Input; }
+    class WvLibraryModuleOutput* libraryModule_OutputObject() const { return m_libraryModule_Output; }
+    class WvLibraryModuleFxRtn* libraryModule_FxRtnObject() const { return m_libraryModule_FxRtn; }
+    class WvLibraryUserDefCon* libraryUserDefConObject() const { return m_libraryUserDefCon; }
+    class WvST2110Setting* st2110SettingObject() const { return m_st2110Setting; }
+    class KvStatusOutGrpAssign* muteStatusOutGrpAsgnObject() const { return m_muteStatusOutGrpAsgn; }
+    class KvStatusOutGrpAssign* soloStatusOutGrpAsgnObject() const { return m_soloStatusOutGrpAsgn; }
+    class WvMonitorSetting* monitorObject() const { return m_monitor; }
+    class WvSoloSetting* soloObject() const { return m_solo; }
+    class WvTalkBackSetting* talkBackObject() const { return m_talkBack; }
+    class WvOscillatorSetting* oscillatorObject() const { return m_oscillator; }
+    class WvNetworkSetting* networkObject() const { return m_network; }
+    class WvSettings* settingsObject() const { return m_settings; }
+    const QHash<int, class WvInputSource*>& inputSources() const { return m_inputSources; }
+    class KvPortToPort* portToPortObject() const { return m_portToPort; }
+    QList<QObject*>& copyList() { return m_copy; }
+    class WvSendOverviewCopy* sendOverviewCopyObject() const { return m_sendOverviewCopy; }
+    class WvSystemErrorInformation* systemErrorInformationObject() const { return m_systemErrorInformation; }
+    class KvErrorAlert* errorAlert() const { return m_errorAlert; }
+    class KvFxParams* kvFxParamsObject() const { return m_kvFxParams; }
+    class QTimer* busyTimer() const { return m_busyTimer; }
+    class QTimer* faderModeTimer() const { return m_faderModeTimer; }
+
+    // Values the initialisation builds.
+    int paramSysVersion() const { return m_paramSysVersion; }
+    const QList<int>& ledArray() const { return m_led_array; }
+    const QList<int>& layerKeyAssignList() const { return m_layerKeyAssign; }
+    const QList<bool>& linkList() const { return m_linkList; }
+    const QList<bool>& panLinkList() const { return m_panLink; }
+    const QList<bool>& bussFixedList() const { return m_bussFixed; }
+    const QList<int>& sendsIndexesList() const { return m_sendsIndexes; }
+    const QList<int>& sends4xIndexList() const { return m_sends4xIndex; }
+    const QList<int>& sendTypeList() const { return m_sendType; }
+    const QList<int>& moduleLocationList() const { return m_moduleLocation; }
+    const QList<QObject*>& editModuleList() const { return m_editModule; }
+
+    // Home screen (wvdatamanager_routines.cpp).
+    Q_INVOKABLE void ulx_resetHome();
+    void send_home_module_for_meter();
+    // Solo: clears every solo of the local model; nothing is sent.
+    Q_INVOKABLE void clear_all_solo();
+
+    // User-key LED mirrors of keys 0-81 (18-81 the extension keys); keys outside are ignored.
+    const QList<int>& remoteUserkeyLed() const { return m_remoteUserkeyLed; }
+    const QList<int>& remoteUserkeyColor() const { return m_remoteUserkeyColor; }
+    const QList<int>& appInternalUserkeyLed() const { return m_internalUserKeyLeds; }
+    void setRemoteUserkeyColor(int key, int value);
+    void setRemoteUserkeyLed(int key, int value);
+    void setAppInternalUserkeyLed(int key, int value);
+    // Local echo of a one-byte LED or colour write of the remote.
+    void echoUserKeyLed(uint address, int value);
+
+    // Bulk packets of sends and pans, and of the GPIO-output groups.
+    void setBulkPacketPanBal(int index, const QByteArray& bytes);
+    int setBulkPacketMixSendParam(int chid, const QByteArray& bytes);
+    int setBulkPacketFxSendParam(int chid, const QByteArray& bytes);
+    int setBulkPacketCollectiveSetPanLink(int chid, const QByteArray& bytes);
+    Q_INVOKABLE void sendCollectiveSetPanBal(int chid);
+    void setBulkPacket_GPIOGrpMute(int output, const QByteArray& bytes);
+    void setBulkPacket_GPIOGrpSolo(int output, const QByteArray& bytes);
+
+    // Take and project lists of the recorder card.
+    void parseTakeList(const QByteArray& bytes);
+    void parseProjectList(const QByteArray& bytes);
+
+Q_SIGNALS:
+    void remoteUserkeyColorChanged();
+    void remoteUserkeyLedChanged();
+
+private:
+    void createSettingsAndRecorders();
+    void createLibrariesAndSettings();
+    void createMeterObjects();
+    void createInputSourcesAndBlocks();
+    void createListsAndControllers();
+    void requestFirstReads();
+    void requestRouterReads();
+    void applyGpioGroupPacket(int output, const QByteArray& bytes, bool solo);
+
+    QList<QObject*> m_slot;
+    class KvPreferencesSetting* m_preferences = nullptr;
+    class KvSyncClock* m_syncClock = nullptr;
+    class KvRecPlay* m_recPlay = nullptr;
+    class KvSystemData* m_systemData = nullptr;
+    class KvInternalDante* m_internalDante = nullptr;
+    class KvFirmwareVersions* m_firmwareVersions = nullptr;
+    class KvMultiTrackRecorder* m_multiTrackRecorder = nullptr;
+    class KvFwupdate* m_fwupdate = nullptr;
+    class KvParseRiff* m_parseRiff = nullptr;
+    class KvCustomLayerName* m_customLayerName = nullptr;
+    class KvAutoMixer* m_autoMixer = nullptr;
+    class QThread* m_fileSaveThread = nullptr;
+    class KvFileSave* m_fileSave = nullptr;
+    class WvLibraryEq* m_libraryEq = nullptr;
+    class WvLibraryCommon* m_libraryGate = nullptr;
+    class WvLibraryCommon* m_libraryGEQ = nullptr;
+    class WvLibraryCommon* m_libraryComp = nullptr;
+    class WvLibraryCommon* m_libraryFx = nullptr;
+    class WvLibraryModuleInput* m_libraryModule_Input = nullptr;
+    class WvLibraryModuleOutput* m_libraryModule_Output = nullptr;
+    class WvLibraryModuleFxRtn* m_libraryModule_FxRtn = nullptr;
+    class WvLibraryUserDefCon* m_libraryUserDefCon = nullptr;
+    class WvST2110Setting* m_st2110Setting = nullptr;
+    class KvStatusOutGrpAssign* m_muteStatusOutGrpAsgn = nullptr;
+    class KvStatusOutGrpAssign* m_soloStatusOutGrpAsgn = nullptr;
+    class WvMonitorSetting* m_monitor = nullptr;
+    class WvSoloSetting* m_solo = nullptr;
+    class WvTalkBackSetting* m_talkBack = nullptr;
+    class WvOscillatorSetting* m_oscillator = nullptr;
+    class WvNetworkSetting* m_network = nullptr;
+    class WvSettings* m_settings = nullptr;
+    QHash<int, class WvInputSource*> m_inputSources;
+    class KvPortToPort* m_portToPort = nullptr;
+    QList<QObject*> m_copy;
+    class WvSendOverviewCopy* m_sendOverviewCopy = nullptr;
+    class WvSystemErrorInformation* m_systemErrorInformation = nullptr;
+    class KvErrorAlert* m_errorAlert = nullptr;
+    class KvFxParams* m_kvFxParams = nullptr;
+    class QTimer* m_busyTimer = nullptr;
+    class QTimer* m_faderModeTimer = nullptr;
+
+    int m_paramSysVersion = 0;
+    QList<int> m_led_array;
+    QList<int> m_remoteUserkeyLed;
+    QList<int> m_remoteUserkeyColor;
+    QList<int> m_layerKeyAssign;
+    QList<bool> m_linkList;
+    QList<bool> m_panLink;
+    QList<bool> m_bussFixed;
+    QList<int> m_sendsIndexes;
+    QList<int> m_sends4xIndex;
+    int m_selectedSends4xBlocksIndex = 0;
+    QList<int> m_sendType;
+    QList<int> m_moduleLocation;
+    uchar m_meterPoint = 0;
+    char m_meterHeadroom = 0;
+    char m_meterHeadroomDisp = 0;
+    int m_meterPointCh = 0;
+    int m_meterPointSt = 0;
+    int m_meterPointFxRtn = 0;
+    int m_meterPointMixAux = 0;
+    int m_meterPointMixGroup = 0;
+    int m_delayUnit = 0;
+    int m_delayStatus = 0;
+    int m_dirOutPoint = 0;
+    int m_geqFaderCtrl = 0;
+    bool m_isLocked = false;
     // ==== end of model initialisation and the home, solo, user-key, bulk and recorder-list routines ====
 
     // ==== meters, ticks, local echo, offline files and connection start (wvdatamanager_meter.cpp, wvdatamanager_tick.cpp, wvdatamanager_files.cpp, wvdatamanager_connection.cpp) ====
+public:
+    // One meter packet (service 0xA5) or the meter manager's standby packet.
+    void decodeMeterPacket(const QByteArray& packet);
+    // Bookkeeping of an arriving meter packet; data() runs it before the decode.
+    void noteMeterPacketArrived();
+    // Mirror of KDID_AppHontaiProcessingOpened: meters stand still while it is set.
+    bool consoleProcessingOpened() const { return m_consoleProcessingOpened; }
+    void setConsoleProcessingOpened(bool on) { m_consoleProcessingOpened = on; }
+    void setLastModuleMeterChannel(int chid) { m_lastModuleMeterChannel = chid; }
+    int meterParam() const { return m_meterParam; }
+    void setMeterParam(int ms) { m_meterParam = ms; }
+    void uiTimer_100msec_tick_forUserKey();
+    // A remote user key 0-18 held down (-1: none); the tick repeats it.
+    void setHeldRemoteUserKey(int key);
+    int heldRemoteUserKey() const { return m_heldRemoteUserKey; }
+
+    // Local echo of the remote window's encoders and keys.
+    Q_INVOKABLE void updateByte(WvDid::DID did, int channel, char value);
+    Q_INVOKABLE void updateEncoderVal(int channel, int value);
+    // Flags and small commands.
+    bool appInitializingScreen() const { return m_appInitializingScreen; }
+    Q_INVOKABLE void setAppInitializingScreen(bool on);
+    bool appRebuildLayer() const { return m_appRebuildLayer; }
+    Q_INVOKABLE void setAppRebuildLayer(bool on);
+    bool appMeterEnable() const { return m_appMeterEnable; }
+    Q_INVOKABLE void setAppMeterEnable(bool on);
+    Q_INVOKABLE void setRadioStrength(int v);
+    int appDebugMode() const { return m_appDebugMode; }
+    Q_INVOKABLE void setAppDebugMode(int mode);
+    Q_INVOKABLE void closeAlertPopup();
+    Q_INVOKABLE void informErrorHistoriesChangedToApp();
+    void countAfvEmulation(int channel, bool on);
+    const QList<int>& afvEmulationCount() const { return m_afvEmulationCount; }
+    void messagePopupForward(int screen, QString text);
+    bool mainBooted() const { return m_messageDisplayEnabled; }
+
+    // Talkback reset, reload follow-up and the console state reads.
+    static const QList<int>& talkbackTargets();
+    void resetTalkback();
+    void reloadFollowUp();
+    void requestConsoleStateLists();
+
+    // Resume files of the offline editor, the built-in all-system data, RIFF
+    // replies and the snapshot model check.
+    QString resumeFileName() const;
+    QString resumeFilePath() const;
+    void saveResumeFile();
+    void saveResumeFileIfRequested();
+    bool loadResumeFile();
+    void deleteResumeFile();
+    void loadBuiltInAllSysData();
+    void appRiffDecode(QByteArray* data);
+    Q_INVOKABLE int checkSnapshotModel();
+    void recallCompleteHook();
+    // The snapshot-file part of the check: 0, or -1 ... -7 as the invokable.
+    static int checkSnapshotFile(const QString& folder, const QString& fileName, int numScreens);
+    static QString snapshotFolder(bool preset);
+    // The least all-system-data image: RIFF header, form "ALL " and the MDLN chunk.
+    static QByteArray minimalAllSysDataImage(int modelNumber);
+    // Model number of a RIFF image of the form ("ALL " or "snp "), -1 when it is none.
+    static int riffImageModel(const QByteArray& image, const char* form);
+    // What the offline start applied last (a resource path or the resume file).
+    QString lastAppliedAllSysDataSource() const { return m_lastAppliedAllSysDataSource; }
+    QByteArray lastAppliedAllSysData() const { return m_lastAppliedAllSysData; }
+    bool offlineDp() const { return m_f_offlineDp; }
+
+    // Connection start, model change and disconnect.
+    Q_INVOKABLE void ulx_changeModel(int arg_number_screens, bool arg_f_offline, QString arg_ipaddr,
+                                     QString arg_netPassword, bool arg_f_offline_dp);
+    Q_INVOKABLE void ulx_disconnect(bool arg_f_save_resume_file);
+    // The offline editor's single-instance guard: true when this process holds it.
+    Q_INVOKABLE bool notDoubleBoot();
+    Q_INVOKABLE void releaseDoubleBoot();
+    void releaseModelObjects();
+    void requestLinkAndRouting();
+    void exchangeVersionsAndRequestStatus();
+    qint64 connectStartMs() const { return m_connectStartMs; }
+
+public Q_SLOTS:
+    int getChContrastDelta(bool pressed, int value);
+
+Q_SIGNALS:
+    void appInitializingScreenChanged();
+    void appRebuildLayerChanged();
+    void appMeterEnableChanged();
+    void appDebugModeChanged();
+    void messagePopup(int screen, QString text);
+
+private:
+    bool applyAllSysDataImage(const QByteArray& image, bool withNetwork);
+    void applySnapshotImage(const QByteArray& image);
+
+    bool m_f_offlineDp = false;
+    class ZSingleInstanceGuard* m_singleInstanceGuard = nullptr;
+    qint64 m_connectStartMs = 0;
+    bool m_snapshotListRequested = false;
+    bool m_consoleDataReady = false;
+    int m_lastLoginStateExDevice = -1;
+    bool m_f_loadingStartupData = false;
+    bool m_lastAppliedWithNetwork = false;
+    QByteArray m_lastAppliedAllSysData;
+    QString m_lastAppliedAllSysDataSource;
+
+    bool m_consoleProcessingOpened = false;
+    bool m_appRebuildLayer = false;
+    bool m_recalling = false;
+    int m_appDebugMode = 0;
+    int m_meterParam = 100;
+    int m_lastModuleMeterChannel = -1;
+    int m_busyPollTicks = 0;
+    int m_heldRemoteUserKey = -1;
+    int m_heldRemoteUserKeyTicks = 0;
+    QList<int> m_afvEmulationCount = QList<int>(41, 0);
     // ==== end of meters, ticks, local echo, offline files and connection start ====
 
     // ==== outbound requests and request bursts (wvdatamanager_send.cpp, wvdatamanager_bursts.cpp) ====
+public:
+    // Read bursts, each a generated table of reads and flush points.
+    Q_INVOKABLE void requestAllChannelData();
+    Q_INVOKABLE void requestChannelData(int type, int index);
+    Q_INVOKABLE void requestSystemSettings();
+    Q_INVOKABLE void requestLocalInputParams();
+    // Option cards: slot 0 or 1; other slots ask nothing.
+    void requestSlotMadiParams(int slot);
+    void requestSlotMadiDualInputParams(int slot);
+    void requestSlotDanteParams(int slot);
+    void requestSlotAesParams(int slot);
+    void requestSlotAnalogOutParams(int slot);
+    void requestSlotRecorderParams(int slot);
+    void requestSlotSt2110Params(int slot);
+    // The card request for a KvSlotSetting::SlotType; none for other types.
+    void requestSlotCardParams(int slot, int cardType);
+    void requestRecorderCardState();
+    Q_INVOKABLE void setToEnableOperation();
+    Q_INVOKABLE void setToDisableOperation();
+
+private:
+    bool burstConditionHolds(int cond) const;
+    void runBurst(int first, int count, int slot = 0);
+    void runBurstHook(int hook);
     // ==== end of outbound requests and request bursts ====
 
     // ==== window services (wvdatamanager_window.cpp) ====
+    Q_PROPERTY(QList<bool> isAssignedPortToAfv READ isAssignedPortToAfv NOTIFY isAssignedPortToAfvChanged)
+    Q_PROPERTY(int userKeyToggle READ userKeyToggle WRITE setUserKeyToggle NOTIFY userKeyToggleChanged)
+public:
+    Q_INVOKABLE bool getCtrlState();
+    Q_INVOKABLE bool appCtrlkeyPressed();
+    Q_INVOKABLE void startCheckDidBank();
+    bool isDidExcludedFromCheck(quint32 didHL) const;
+    // The DID-bank check's 16 ms step timer; fires didCheckTimerFired().
+    void startDidCheckTimer();
+    bool isDidCheckTimerActive() const;
+    int userKeyToggle() const { return m_userKeyToggle; }
+    void setUserKeyToggle(int toggle);
+    // 1 left half of a linked pair, -1 right half, 0 otherwise; link is the
+    // 60-entry stereo link list (channel pairs 0-38, mix pairs 39-59).
+    static int linkSideOf(const QList<bool>& link, int chid);
+    void requestCheckMonitorMute();
+    void requestScanFaderStarted();
+    QList<bool> isAssignedPortToAfv() const;
+    QList<quint16> afvPortChannels(int list) const;
+    void updateAfvPortAssignment(int port, quint16 chid, bool add);
+public Q_SLOTS:
+    void slot_readRequestDid(uint didHL);
+Q_SIGNALS:
+    void isAssignedPortToAfvChanged();
+    void userKeyToggleChanged();
+    void didCheckTimerFired();
+private:
+    void refreshAfvPortEntry(int list);
+    QList<bool> m_isAssignedPortToAfv;
+    QList<QList<quint16>> m_afvPortChannels;
+    int m_userKeyToggle = 0;
+    class QTimer* m_didCheckTimer = nullptr;
     // ==== end of window services ====
 
     // ==== screen names and screen calls (wvdatamanager_screens.cpp) ====
+public:
+    // "CH5: Vocal", "CH5-6: Vocal" when linked; empty without a module.
+    Q_INVOKABLE QString name(int chid);
+    Q_INVOKABLE QString slotCardName(int slotIndex);
+    Q_INVOKABLE QString slotCardSubName(int slotIndex);
+    // Channel counts of the card in a slot at the current rate; -1 when not applicable.
+    Q_INVOKABLE int slotInputChNum(int slotIndex);
+    Q_INVOKABLE int slotOutputChNum(int slotIndex);
+    // Bus names 0-21 MIX 1-22, 22-25 FX 1-4 when the bus has no name of its own.
+    QString defaultBusName(int index) const;
+    // The count rule alone: type of the card in the slot and in slot 0, system
+    // rate in kHz, the slot's measured rate in Hz.
+    static int slotChannelCount(bool input, int slot, int type, int slot0Type, int systemFs, int measuredHz,
+                                bool offline);
+    // Shows the menu on screen 0 (nothing when it is up already).
+    Q_INVOKABLE void ulx_showMenu();
+    Q_INVOKABLE void debugQuitQml();
+    // Slot mainIndex % 8 of the block shown on screen mainIndex / 8.
+    WvModule* moduleFromIndex(int mainIndex) const;
+    Q_INVOKABLE bool availableToShowBussSelectWindow(int screen);
+public Q_SLOTS:
+    void setAllChannelNames();
+private:
+    int slotCardType(int slot) const;
+    int slotChannelCountOf(bool input, int slot) const;
     // ==== end of screen names and screen calls ====
 };

@@ -1,7 +1,31 @@
-// Edit module, messages and debug hooks.
+// Local echo of the remote window's surface controls, the process-wide flags,
+// small commands, and the talkback reset with the reload follow-up.
 #include "wvdatamanager.h"
 
+#include <QDebug>
+#include <QtEndian>
+
 #include "app/hooks.h"
+#include "did/wvdid.h"
+#include "model/wvblock.h"
+#include "settings/wvsystemerrorinformation.h"
+
+namespace {
+constexpr int kEncoderCount = 24;
+constexpr int kAfvChannels = 41;
+
+constexpr quint32 address(WvDid::DID did, int index)
+{
+    return quint32(did) << 16 | quint32(index & 0xFFFF);
+}
+
+// Channel ids that can be talkback targets, in the console's order.
+constexpr int kTalkbackTargets[] = {
+    768, 769, 770, 771, 772, 773, 774, 775, 776, 777, 778, 779, 780, 781, 782, 783, 784, 785, 786,
+    787, 788, 789, 1024, 1025, 3840, 3841, 3842, 3843, 3856, 3857, 3858, 3859, 3872, 3873, 3874,
+    3875, 3888, 7936, 7952, 7953, 7968, 7984};
+constexpr int kMainR = 1025;
+} // namespace
 
 int WvDataManager::setEditModule(int screen, int chid)
 {
@@ -11,20 +35,148 @@ int WvDataManager::setEditModule(int screen, int chid)
     return -1;
 }
 
+const QList<int>& WvDataManager::talkbackTargets()
+{
+    static const QList<int> targets(std::begin(kTalkbackTargets), std::end(kTalkbackTargets));
+    return targets;
+}
+
+// ---- local echo ---------------------------------------------------------------------
+
+void WvDataManager::updateByte(WvDid::DID did, int channel, char value)
+{
+    const quint32 addr = address(did, channel);
+    const QByteArray bytes(1, value);
+    m_application.requestEXWDBI(addr, bytes);
+    // The same record into the inbound road, as if the console had sent it.
+    QByteArray echo = WvNetApplication::makeDidMessage(WvNetApplication::KWriteDataByExIdentifier, addr, &bytes)
+                          .mid(1);
+    data(echo, WvNetApplication::KWriteDataByExIdentifier);
+}
+
+void WvDataManager::updateEncoderVal(int channel, int value)
+{
+    QByteArray values(4 * kEncoderCount, '\0');
+    if (channel >= 0 && channel < kEncoderCount)
+        qToLittleEndian<qint32>(value, values.data() + 4 * channel);
+    QByteArray echo = WvNetApplication::makeDidMessage(WvNetApplication::KWriteDataByExIdentifier,
+                                                       address(WvDid::KDID_EncoderVal, 0), &values)
+                          .mid(1);
+    data(echo, WvNetApplication::KWriteDataByExIdentifier);
+}
+
+// ---- flags --------------------------------------------------------------------------
+
+void WvDataManager::setAppInitializingScreen(bool on)
+{
+    sendDbgMsg(QStringLiteral("..\\srcs\\wvdatamanager"), QStringLiteral("setAppInitializingScreen"), 2913);
+    m_appInitializingScreen = on;
+    initializingScreen = on;
+    Q_EMIT appInitializingScreenChanged();
+}
+
+void WvDataManager::setAppRebuildLayer(bool on)
+{
+    WvBlock::layerRebuilding = on;
+    m_appRebuildLayer = on;
+    Q_EMIT appRebuildLayerChanged();
+}
+
 void WvDataManager::ulx_mainBooted()
 {
     m_messageDisplayEnabled = true;
-}
-
-void WvDataManager::displayMessage(const QString& text)
-{
-    if (!m_messageDisplayEnabled)
-        return;
-    Q_EMIT sig_messageDisplay(QStringLiteral("V2.3.1 build 1937") + QStringLiteral("\n\n") + text);
 }
 
 void WvDataManager::sendDbgMsg(const QString& file, const QString& func, int line)
 {
     Q_UNUSED(line)
     sendMachineListDebugMessage(file, func);
+}
+
+// ---- small commands -----------------------------------------------------------------
+
+void WvDataManager::setAppMeterEnable(bool on)
+{
+    m_appMeterEnable = on;
+    Q_EMIT appMeterEnableChanged();
+    m_meterRequestPhase = 0;
+}
+
+void WvDataManager::setRadioStrength(int v)
+{
+    m_radioStrength = v;
+    Q_EMIT radioStrengthChanged();
+}
+
+void WvDataManager::setAppDebugMode(int mode)
+{
+    if (m_appDebugMode == mode)
+        return;
+    m_appDebugMode = mode;
+    qDebug() << "setAppDebugMode" << mode;
+    Q_EMIT appDebugModeChanged();
+}
+
+void WvDataManager::closeAlertPopup()
+{
+    sendInt32(address(WvDid::KDID_AppCloseAlertPopup, 0), -1);
+}
+
+void WvDataManager::informErrorHistoriesChangedToApp()
+{
+    int open = 0;
+    if (m_systemErrorInformation) {
+        const QList<QObject*> histories = m_systemErrorInformation->errorHistories();
+        for (QObject* entry : histories)
+            open += (entry && !entry->property("isRecoverd").toBool()) ? 1 : 0;
+    }
+    sendInt32(address(WvDid::KDID_AppNumErrorHistories, 0), open);
+}
+
+void WvDataManager::countAfvEmulation(int channel, bool on)
+{
+    if (channel < 0 || channel >= kAfvChannels)
+        return;
+    if (m_afvEmulationCount.size() != kAfvChannels)
+        m_afvEmulationCount = QList<int>(kAfvChannels, 0);
+    int& count = m_afvEmulationCount[channel];
+    if (on)
+        ++count;
+    else if (count > 0)
+        --count;
+    if (!m_recalling)
+        QMetaObject::invokeMethod(this, "refreshUserKeyLedAfv");
+}
+
+void WvDataManager::messagePopupForward(int screen, QString text)
+{
+    Q_EMIT messagePopup(screen, std::move(text));
+}
+
+int WvDataManager::getChContrastDelta(bool pressed, int value)
+{
+    return pressed ? value * 4 : value;
+}
+
+// ---- talkback reset and reload follow-up --------------------------------------------
+
+void WvDataManager::resetTalkback()
+{
+    for (int chid : talkbackTargets()) {
+        if (chid == kMainR)
+            continue;
+        sendInt8(address(WvDid::KDID_TBTargetAsgn, chid), 0);
+        setData(WvDid::sEXDID{quint16(WvDid::KDID_TBTargetAsgn), quint16(chid)}, 0, nullptr);
+    }
+    setData(WvDid::sEXDID{quint16(WvDid::KDID_TBSw), 0}, 0, nullptr);
+    sendInt8(address(WvDid::KDID_TBSw, 0), 0);
+}
+
+void WvDataManager::reloadFollowUp()
+{
+    // The module clipboards are emptied by the request side's resetAllCopies once it exists.
+    QMetaObject::invokeMethod(this, "resetAllCopies");
+    if (isConsoleLinkOffline())
+        clear_all_solo();
+    resetTalkback();
 }

@@ -1,18 +1,496 @@
-// Model initialisation: runs at the end of construction and on every model change.
+// Model initialisation: runs at the end of construction and on every model
+// change (after the teardown). Creates every model object in a fixed order,
+// wires them, fills the lists and queues the first reads.
 #include "wvdatamanager.h"
 
 #include <QDebug>
+#include <QMetaMethod>
+#include <QQmlEngine>
+#include <QRandomGenerator>
+#include <QThread>
+#include <QTimer>
 
 #include "app/processobjects.h"
 #include "app/zmaincallback.h"
+#include "copy/kvmoduledyn1copy.h"
+#include "copy/kvmoduledyn2copy.h"
+#include "copy/wvmoduleafvcopy.h"
+#include "copy/wvmoduleeqcopy.h"
+#include "copy/wvmodulefxcopy.h"
+#include "copy/wvmodulegeqcopy.h"
+#include "copy/wvmoduleinputcopy.h"
+#include "copy/wvmoduleoverviewcopy.h"
+#include "copy/wvmodulesendpancopy.h"
+#include "copy/wvsendoverviewcopy.h"
+#include "dante/kvexternaldante.h"
+#include "dante/kvinternaldante.h"
+#include "did/wvdid.h"
+#include "library/wvlibrarycommon.h"
+#include "library/wvlibraryeq.h"
+#include "library/wvlibrarymodulefxrtn.h"
+#include "library/wvlibrarymoduleinput.h"
+#include "library/wvlibrarymoduleoutput.h"
+#include "library/wvlibraryuserdefcon.h"
+#include "library/wvsettings.h"
+#include "model/wvblock.h"
+#include "model/wvchannelname.h"
+#include "model/wvcustomlayer.h"
+#include "model/wvgeq.h"
+#include "model/wvinputsource.h"
+#include "model/wvlinks.h"
+#include "model/wvmodule.h"
+#include "model/wvmodulerecallsafe.h"
+#include "model/wvresourcepool.h"
+#include "model/wvselected.h"
+#include "names/kvautomixer.h"
+#include "names/kvcustomlayername.h"
+#include "names/kvfilesave.h"
+#include "names/kvfxparams.h"
+#include "names/kvlayersetup.h"
+#include "names/kvnames.h"
+#include "names/kvporttoport.h"
+#include "recorder/kvmultitrackrecorder.h"
+#include "recorder/kvrecplay.h"
+#include "recorder/kvstoragemount.h"
+#include "settings/kverroralert.h"
+#include "settings/kvpreferencessetting.h"
+#include "settings/kvslotsetting.h"
+#include "settings/kvstatusoutgrpassign.h"
+#include "settings/kvsyncclock.h"
+#include "settings/kvsystemdata.h"
+#include "settings/wvmonitorsetting.h"
+#include "settings/wvnetworksetting.h"
+#include "settings/wvoscillatorsetting.h"
+#include "settings/wvsolosetting.h"
+#include "settings/wvst2110setting.h"
+#include "settings/wvsystemerrorinformation.h"
+#include "settings/wvtalkbacksetting.h"
+#include "settings/wvuserdefinedcontrols.h"
+#include "surface/kvmeterreceiver.h"
+#include "surface/wvfaderhandler.h"
+#include "surface/wvkeyhandler.h"
+#include "surface/wvmetermanager.h"
+#include "surface/wvrtadatamanager.h"
+#include "sysdata/kvparseriff.h"
+#include "view/wvlockedpopupmanager.h"
+#include "view/wvviewmanager.h"
+#include "viewmodels/setup/kvfirmwareversions.h"
+#include "viewmodels/setup/kvfwupdate.h"
+
+namespace {
+constexpr int kLedArraySize = 10;
+constexpr int kBlocksPerScreen = 7;
+constexpr int kGeqHolders = 23;
+constexpr int kSends = 26;
+constexpr int kLinkEntries = 60;
+constexpr int kMixPanPairs = 21;
+constexpr int kFxSendPans = 4;
+constexpr int kModuleLocations = 68;
+constexpr int kCustomLayers = 9;
+constexpr int kLayerKeys = 7;
+constexpr int kMaxEncoders = 24;
+constexpr int kSnapshots = 128;
+constexpr int kInputSourceTalkback = 445;
+constexpr int kLastAnalogSource = 256;
+constexpr int kRouterOutputs = 427;
+constexpr int kInputRouterB = 44;
+constexpr int kSpillFirstChid = 30;
+constexpr int kNoAssignChid = 0xFFFF;
+
+quint32 address(int did, int index)
+{
+    return quint32(did) << 16 | quint32(index & 0xFFFF);
+}
+
+// Connection by signal and slot signature. The slot may belong to code that is
+// not there yet (slots of the request side): then nothing is connected.
+void connectBySignature(QObject* sender, const char* signal, QObject* receiver, const char* slot)
+{
+    if (!sender || !receiver)
+        return;
+    const QByteArray sig = QMetaObject::normalizedSignature(signal + 1);
+    const QByteArray sl = QMetaObject::normalizedSignature(slot + 1);
+    if (sender->metaObject()->indexOfSignal(sig.constData()) < 0
+        || receiver->metaObject()->indexOfMethod(sl.constData()) < 0)
+        return;
+    QObject::connect(sender, signal, receiver, slot, Qt::UniqueConnection);
+}
+
+} // namespace
 
 void WvDataManager::init()
 {
-    initViewFramework();
+    // 1. Values and the LED lists (lists already long enough keep their contents).
+    m_paramSysVersion = 7;
+    m_heldRemoteUserKey = -1;
+    while (m_led_array.size() < kLedArraySize)
+        m_led_array.append(0);
+    for (QList<int>* list : {&m_remoteUserkeyLed, &m_remoteUserkeyColor, &m_internalUserKeyLeds}) {
+        while (list->size() < kRemoteUserKeyCount)
+            list->append(0);
+    }
+    m_encoderLeds = QList<QPair<int, int>>(kMaxEncoders, qMakePair(-1, -1));
 
+    // 2. The service layer and the key decoder (both survive a model change, so
+    // every connection is unique).
+    connect(&m_application, &WvNetApplication::newData, this, &WvDataManager::data, Qt::UniqueConnection);
+    connect(&m_application, &WvNetApplication::negativeResponse, this, &WvDataManager::negative,
+            Qt::UniqueConnection);
+    connect(&m_application, &WvNetApplication::response, this, &WvDataManager::positive, Qt::UniqueConnection);
+    connect(&m_application, &WvNetApplication::routineControlRes, this, &WvDataManager::resRC,
+            Qt::UniqueConnection);
+    connect(&m_application, &WvNetApplication::requestDownloadRes, this, &WvDataManager::resRD,
+            Qt::UniqueConnection);
+    connect(&m_application, &WvNetApplication::requestUploadRes, this, &WvDataManager::resRU,
+            Qt::UniqueConnection);
+    connect(&m_application, &WvNetApplication::transferDataRes, this, &WvDataManager::resTD,
+            Qt::UniqueConnection);
+    connect(&m_application, &WvNetApplication::requestTransferExitRes, this, &WvDataManager::resRTE,
+            Qt::UniqueConnection);
+    connect(&m_application, &WvNetApplication::dscResponseReceived, this, &WvDataManager::relayDscResponse,
+            Qt::UniqueConnection);
+    if (!m_keyHandler)
+        m_keyHandler = new WvKeyHandler(this);
+    connectBySignature(m_keyHandler, SIGNAL(encoderKeyEvent(int, char)), this,
+                       SLOT(handleEncoderKeyEvent(int, char)));
+    connectBySignature(m_keyHandler, SIGNAL(soloKeyEvent(int, char)), this, SLOT(handleSoloKeyEvent(int, char)));
+    connectBySignature(m_keyHandler, SIGNAL(selectKeyEvent(int, char)), this,
+                       SLOT(handleSelectKeyEvent(int, char)));
+    connectBySignature(m_keyHandler, SIGNAL(muteKeyEvent(int, char)), this, SLOT(handleMuteKeyEvent(int, char)));
+    connectBySignature(m_keyHandler, SIGNAL(miscKeyEvent(WvKeyHandler::eMiscKey, char)), this,
+                       SLOT(handleMiscKeyEvent(WvKeyHandler::eMiscKey, char)));
+    connectBySignature(m_keyHandler, SIGNAL(userKeyEvent(WvKeyHandler::eUserKey, char)), this,
+                       SLOT(handleUserKeyEvent(WvKeyHandler::eUserKey, char)));
+    connectBySignature(m_keyHandler, SIGNAL(layerKeyEvent(WvKeyHandler::eLayerKey, char)), this,
+                       SLOT(handleLayerKeyEvent(WvKeyHandler::eLayerKey, char)));
+    connectBySignature(m_keyHandler, SIGNAL(gpioInEvent(int, char, bool)), this,
+                       SLOT(handleGpioInEvent(int, char, bool)));
+    connectBySignature(m_keyHandler, SIGNAL(extKeyEvent(WvKeyHandler::eExtKey)), this,
+                       SLOT(handleExtKeyEvent(WvKeyHandler::eExtKey)));
+    connectBySignature(m_keyHandler, SIGNAL(lockedKeyPressed(WvKeyHandler::eKeyLockType)), this,
+                       SLOT(handleLockedKeyPressed(WvKeyHandler::eKeyLockType)));
+    connectBySignature(m_keyHandler, SIGNAL(userKeyLedStatusChanged(int, uchar)), this,
+                       SLOT(handleUserKeyLedStatusChanged(int, uchar)));
+
+    // 3. Flags of the previous model.
+    if (m_initialized) {
+        m_initialized = false;
+        Q_EMIT initializedChanged(false);
+    }
+    if (m_recalling) {
+        m_recalling = false;
+        Q_EMIT recallingChanged();
+    }
+
+    // 4. Links, names, router, option-card slots, settings and recorders.
+    createSettingsAndRecorders();
+
+    // 5. The name-file saver on its own thread (started last), and the names.
+    m_fileSaveThread = new QThread();
+    m_fileSave = new KvFileSave(this, nullptr);
+    connect(m_fileSaveThread, &QThread::started, m_fileSave, &KvFileSave::onStarted);
+    connect(m_fileSaveThread, &QThread::finished, m_fileSave, &KvFileSave::onFinished);
+    m_fileSave->moveToThread(m_fileSaveThread);
+    m_names = new KvNames(this);
+    connect(m_names, &KvNames::savePortNamesData, m_fileSave, &KvFileSave::saveToFileAB, Qt::QueuedConnection);
+    connectBySignature(g_storageMount, SIGNAL(changeStateSD()), this, SLOT(onChangeStateSD()));
+
+    // 6-9. Libraries, settings mirrors, meters and the snapshot manager.
+    createLibrariesAndSettings();
+    createMeterObjects();
+
+    // 10-12. First reads, the layer keys and the router.
+    requestFirstReads();
+    for (int k = 0; k < kLayerKeys; ++k)
+        m_layerKeyAssign.append(k);
+    requestRouterReads();
+
+    // 13-19. Input sources, port-to-port, blocks, sends pages, fader handler.
+    createInputSourcesAndBlocks();
+
+    // 20-26. GEQs, links and sends, module locations, DCAs, copies, custom layers.
+    createListsAndControllers();
+
+    // 27. User-defined controls, locked-key popups, errors.
+    m_userDefinedControls = new WvUserDefinedControls(this);
+    connectBySignature(m_userDefinedControls, SIGNAL(userKeyChanged(int)), this, SLOT(onUserKeyChanged(int)));
+    m_lockedPopupManager = new WvLockedPopupManager(this);
+    m_systemErrorInformation = new WvSystemErrorInformation(
+        m_syncClock, static_cast<KvSlotSetting*>(m_slot.at(0)), static_cast<KvSlotSetting*>(m_slot.at(1)), this);
+    connectBySignature(m_systemErrorInformation, SIGNAL(errorCountsChanged()), this, SLOT(onErrorCountsChanged()));
+    m_errorAlert = new KvErrorAlert(this);
+    connect(m_lockedPopupManager, &WvLockedPopupManager::showPopupRequest, this, &WvDataManager::showLockedPopup);
+
+    // 28. The view manager, after every model its view models read.
+    // A second run without the teardown must not leave the old view manager
+    // listening to the key handler.
+    delete m_viewManager;
+    m_viewManager = nullptr;
+    m_viewManager = new WvViewManager(this, this);
+    connect(m_viewManager, &WvViewManager::viewChanged, this, &WvDataManager::handleViewChanged);
+    connect(m_keyHandler, &WvKeyHandler::encoderEvent, m_viewManager, &WvViewManager::handleEncoderEvent);
+    connectBySignature(m_keyHandler, SIGNAL(encoderEvent(int, bool, int)), this,
+                       SLOT(handleEncoderEvent(int, bool, int)));
+    // Until the data manager's own fader slot exists the view manager takes the positions.
+    if (metaObject()->indexOfMethod("faderPosChanged(QList<WvFaderHandler::FaderInfo>)") < 0)
+        connect(m_faderHandler, &WvFaderHandler::faderPosChanged, m_viewManager,
+                &WvViewManager::dispatchFaderPositions);
+
+    // 30. Sends selection, effect texts and the user-key LED followers.
+    m_sendsSelected = new WvSelected(this);
+    m_kvFxParams = new KvFxParams(this);
+    connectBySignature(this, SIGNAL(afvMasterEnableChanged()), this, SLOT(updateUserKeyLedAFV()));
+    connectBySignature(m_autoMixer, SIGNAL(isTopPriorityOnChanged()), this, SLOT(updateUserKeyLedAutoMixer()));
+    connectBySignature(m_autoMixer, SIGNAL(isGroupPriorityOnChanged()), this, SLOT(updateUserKeyLedAutoMixer()));
+
+    // 31. Every connection to the saver is made: start its thread.
+    m_fileSaveThread->start(QThread::InheritPriority);
+
+    // 32. Timers.
+    m_busyTimer = new QTimer(this);
+    m_busyTimer->setSingleShot(true);
+    connectBySignature(m_busyTimer, SIGNAL(timeout()), this, SLOT(clearIsWaitingOperation()));
+    m_faderModeTimer = new QTimer(this);
+
+    // 33. What is left of the first reads.
+    flushReadRequests();
+
+    // 34. The shell publishes the new view manager.
     if (g_mainCallback && g_mainCallback->zeroStep)
         g_mainCallback->zeroStep();
     else
         qDebug() << "call_func_zero" << "ERROR : function is nullptr";
+
+    // 35.
     Q_EMIT parameterCompleted();
+}
+
+void WvDataManager::createSettingsAndRecorders()
+{
+    m_linkTable = new WvLinks(this);
+    m_channelName = new WvChannelName(this);
+    createRouter();
+
+    for (int i = 0; i < 2; ++i) {
+        auto* slot = new KvSlotSetting(this);
+        slot->setType(KvSlotSetting::None);
+        m_slot.append(slot);
+    }
+
+    m_preferences = new KvPreferencesSetting(this);
+    m_syncClock = new KvSyncClock(this);
+    m_recPlay = new KvRecPlay(this, this);
+    connectBySignature(m_recPlay, SIGNAL(playStatusChanged(int)), this, SLOT(onPlayStatusChanged()));
+    connectBySignature(m_recPlay, SIGNAL(playTrackChanged()), this, SLOT(onPlayTrackChanged()));
+    connectBySignature(m_recPlay, SIGNAL(isFileSkipPrevButtonPressedChanged()), this,
+                       SLOT(onFileSkipPrevButtonPressedChanged()));
+    connectBySignature(m_recPlay, SIGNAL(isFileSkipNextButtonPressedChanged()), this,
+                       SLOT(onFileSkipNextButtonPressedChanged()));
+    connectBySignature(m_recPlay, SIGNAL(working_ffChanged()), this, SLOT(onWorking_ffChanged()));
+    connectBySignature(m_recPlay, SIGNAL(working_rewChanged()), this, SLOT(onWorking_rewChanged()));
+
+    m_layerSetup = new KvLayerSetup(this);
+    m_systemData = new KvSystemData(this);
+    m_internalDante = new KvInternalDante(this);
+    m_externalDante = new KvExternalDante(this, this);
+    m_firmwareVersions = new KvFirmwareVersions(this);
+    m_multiTrackRecorder = new KvMultiTrackRecorder(this, nullptr);
+    for (const char* signal : {SIGNAL(undoRedoStatusChanged()), SIGNAL(mtrModeChanged()),
+                               SIGNAL(virtualRoutingChanged())})
+        connectBySignature(m_multiTrackRecorder, signal, this, SLOT(onMtrUndoRedoChanged()));
+
+    m_fwupdate = new KvFwupdate(this);
+    m_parseRiff = new KvParseRiff(this, this);
+    m_customLayerName = new KvCustomLayerName(this);
+    m_autoMixer = new KvAutoMixer(this);
+}
+
+void WvDataManager::createLibrariesAndSettings()
+{
+    m_libraryEq = new WvLibraryEq(this);
+    m_libraryGate = new WvLibraryCommon(4, this);
+    m_libraryGEQ = new WvLibraryCommon(5, this);
+    m_libraryComp = new WvLibraryCommon(1, this);
+    m_libraryFx = new WvLibraryCommon(2, this);
+    m_libraryModule_Input = new WvLibraryModuleInput(this);
+    m_libraryModule_Output = new WvLibraryModuleOutput(this);
+    m_libraryModule_FxRtn = new WvLibraryModuleFxRtn(this);
+    m_libraryUserDefCon = new WvLibraryUserDefCon(this);
+    connectBySignature(m_libraryUserDefCon, SIGNAL(lastUndoRedoParameterChanged()), this,
+                       SLOT(onUserKeyLibraryRecallUndoRedoChanged()));
+    connectBySignature(m_libraryUserDefCon, SIGNAL(undoOrRedoChanged()), this,
+                       SLOT(onUserKeyLibraryRecallUndoRedoChanged()));
+
+    m_moduleRecallSafe = new WvModuleRecallSafe(this);
+    m_st2110Setting = new WvST2110Setting(this);
+    m_muteStatusOutGrpAsgn = new KvStatusOutGrpAssign(this);
+    m_soloStatusOutGrpAsgn = new KvStatusOutGrpAssign(this);
+    m_monitor = new WvMonitorSetting(this);
+    m_solo = new WvSoloSetting(this);
+    m_talkBack = new WvTalkBackSetting(this);
+    m_oscillator = new WvOscillatorSetting(this);
+    m_network = new WvNetworkSetting(this);
+}
+
+void WvDataManager::createMeterObjects()
+{
+    // 7. Meters and the analyser; the meter receiver writes into the analyser's block.
+    m_meterManager = new WvMeterManager(this, nullptr);
+    m_meterParam = 100;
+    if (!m_rta)
+        m_rta = new WvRtaDataManager(nullptr);
+    m_meterReceiver = new KvMeterReceiver(m_rta->receiver(), this);
+    connect(this, &WvDataManager::bussFixedChanged, m_meterReceiver, &KvMeterReceiver::setMixMode);
+
+    // 8. Metering and page defaults, without signals.
+    m_meterPointCh = 0;
+    m_meterPointSt = 0;
+    m_meterPointFxRtn = 0;
+    m_meterPointMixAux = 0;
+    m_meterPointMixGroup = 0;
+    m_meterPoint = 4;
+    m_meterHeadroom = 5;
+    m_meterHeadroomDisp = 4;
+    m_delayUnit = 0;
+    m_delayStatus = 1;
+    m_dirOutPoint = 0;
+    m_geqFaderCtrl = 0;
+    m_meterScreenKeep = false;
+    m_isLocked = true;
+
+    // 9. The snapshot manager and its 128 empty entries.
+    m_settings = new WvSettings(this);
+    m_settings->setDataManager(this);
+    m_settings->setSnapshotListSize(kSnapshots);
+    connectBySignature(m_settings, SIGNAL(recallUndoRedoChanged(int)), this, SLOT(onRecallUndoRedoChanged(int)));
+}
+
+void WvDataManager::requestFirstReads()
+{
+    requestReadDid(address(WvDid::KDID_AppProtocolVersion, 0));
+    sendUInt8(address(WvDid::KDID_AppRtaSw, 0), 0);
+    requestReadDid(address(WvDid::KDID_BulkPacket_STLink_CHMix, 0));
+    flushReadRequests();
+    requestReadDid(address(WvDid::KDID_BulkPacket_BussFixed_MixFxSend, 0x0300));
+    flushReadRequests();
+    for (int chid = 768; chid <= 788; ++chid) // MIX 1-21
+        requestReadDid(address(WvDid::KDID_PanLink, chid));
+    for (int chid = 1280; chid <= 1283; ++chid) // FX sends 1-4
+        requestReadDid(address(WvDid::KDID_PanLink, chid));
+    flushReadRequests();
+    requestReadDid(address(WvDid::KDID_LayerKeyAssign, 0));
+}
+
+void WvDataManager::requestRouterReads()
+{
+    for (int out = 0; out < kRouterOutputs; ++out) {
+        requestReadDid(address(WvDid::KDID_RouterAsgn, out));
+        requestReadDid(address(WvDid::KDID_RouterAsgnLock, out));
+    }
+    for (int i = 0; i < kInputRouterB; ++i)
+        requestReadDid(address(WvDid::KDID_InputRouter_B, i));
+}
+
+void WvDataManager::createInputSourcesAndBlocks()
+{
+    // 13. One source per router input 0-256 and the talkback microphone 445.
+    auto addSource = [this](int n) {
+        auto* source = new WvInputSource(this);
+        QQmlEngine::setObjectOwnership(source, QQmlEngine::CppOwnership);
+        source->assignRouterIn(n);
+        m_inputSources.insert(n, source);
+    };
+    for (int n = 0; n <= kLastAnalogSource; ++n)
+        addSource(n);
+    addSource(kInputSourceTalkback);
+
+    // 14. Everything points at "no source" until the console reports its routing.
+    WvInputSource* none = m_inputSources.value(0);
+    m_resourcePool->setInputSrcAll(none);
+    m_resourcePool->setInputSrcRAll(none);
+    m_talkBack->setInputSrc(none);
+    m_talkBack->setTb2InputSrc(none);
+
+    // 15.
+    m_portToPort = new KvPortToPort(this);
+
+    // 16. Layer blocks, all slots on the no-assign module.
+    QObject* noAssign = moduleByChid(kNoAssignChid);
+    for (int k = 0; k <= m_numScreens * kBlocksPerScreen; ++k) {
+        auto* block = new WvBlock(this);
+        block->setBlock(QList<QObject*>(WvBlock::kSlots, noAssign));
+        m_blocks.append(block);
+    }
+
+    // 17. DCA spill blocks: placeholders until a DCA is spilled.
+    for (int m = 0; m < m_numScreens; ++m) {
+        auto* block = new WvBlock(this);
+        QList<QObject*> modules;
+        for (int i = 0; i < WvBlock::kSlots; ++i)
+            modules.append(moduleByChid(kSpillFirstChid - WvBlock::kSlots * m - i));
+        block->setBlock(modules);
+        m_dcaSpillBlocks.append(block);
+    }
+
+    // 18. Pages of the 4x sends view; the metering point is a placeholder until reported.
+    for (int first : {0, 4, 8, 12, 16, 20, 22})
+        m_sends4xIndex.append(first);
+    m_selectedSends4xBlocksIndex = 0;
+    m_meterPoint = uchar(QRandomGenerator::global()->bounded(5));
+
+    // 19. Fader handler; the reads so far go out; one block index per screen.
+    m_faderHandler = new WvFaderHandler(this);
+    connectBySignature(m_faderHandler, SIGNAL(faderPosChanged(QList<WvFaderHandler::FaderInfo>)), this,
+                       SLOT(faderPosChanged(QList<WvFaderHandler::FaderInfo>)));
+    flushReadRequests();
+    for (int screen = 0; screen < m_numScreens; ++screen)
+        m_blockIndexes.append(screen);
+}
+
+void WvDataManager::createListsAndControllers()
+{
+    // 20.
+    for (int i = 0; i < kGeqHolders; ++i)
+        m_geq.append(new WvGEQ(this));
+
+    // 21. Every mix unlinked; sends in their natural order; send pans of the FX
+    // sends follow the channel pan.
+    for (int i = 0; i < kLinkEntries; ++i)
+        m_linkList.append(false);
+    m_linkTable->updateAllList(m_linkList);
+    for (int i = 0; i < kSends; ++i) {
+        m_bussFixed.append(false);
+        m_sendsIndexes.append(i);
+        m_sendType.append(0);
+    }
+    for (int i = 0; i < kMixPanPairs + kFxSendPans; ++i)
+        m_panLink.append(i >= kMixPanPairs);
+
+    // 22. Send types from the fixed buses, bus names into the channel-name list.
+    initSendTypes();
+    setAllChannelNames();
+
+    // 23. Placeholders until the console reports the module locations.
+    for (int i = 0; i < kModuleLocations; ++i)
+        m_moduleLocation.append(i % 3 != 0 ? 2 : (i % 2 != 0 ? 1 : 0));
+
+    // 24. DCAs and their hierarchy objects.
+    createDcas();
+
+    // 25. Copy controllers, in the order of WvModuleCopyBase::Type.
+    m_copy.append(new WvModuleOverviewCopy(this, this));
+    m_copy.append(new WvModuleInputCopy(this, this));
+    m_copy.append(new WvModuleSendPanCopy(this, this));
+    m_copy.append(new KvModuleDyn1Copy(this, this));
+    m_copy.append(new KvModuleDyn2Copy(this, this));
+    m_copy.append(new WvModuleEqCopy(this, this));
+    m_copy.append(new WvModuleFxCopy(this, this));
+    m_copy.append(new WvModuleGeqCopy(this, this));
+    m_copy.append(new WvModuleAfvCopy(this, this));
+    m_sendOverviewCopy = new WvSendOverviewCopy(this);
+
+    // 26.
+    for (int i = 0; i < kCustomLayers; ++i)
+        m_customLayerAssign.append(new WvCustomLayer(this));
+    m_editModule.append(moduleByChid(0));
 }

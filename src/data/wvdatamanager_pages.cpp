@@ -7,6 +7,7 @@
 #include "app/printsegdebug.h"
 #include "model/wvblock.h"
 #include "model/wvmodule.h"
+#include "surface/kvmeterreceiver.h"
 #include "surface/wvkeyhandler.h"
 #include "view/wvviewmanager.h"
 
@@ -197,7 +198,8 @@ void WvDataManager::setBlockData()
         // A screen without a block keeps its meters as they are.
         if (!b)
             continue;
-        // The meter receiver takes (s, b) here once the data manager owns one.
+        if (m_meterReceiver)
+            m_meterReceiver->assignBlockMeters(s, b);
     }
 }
 

@@ -1,11 +1,29 @@
-// The 100 ms and 50 ms ticks: send-queue clock, meter requests and keep-alive.
+// The 100 ms and 50 ms ticks: send-queue clock, meter requests and the fall to
+// silence, keep-alive and link supervision, the held remote user key and the
+// busy polls.
 #include "wvdatamanager.h"
 
+#include <QDebug>
+
 #include "app/bplog.h"
+#include "did/wvdid.h"
 #include "link/znetdatalink.h"
+#include "surface/wvmetermanager.h"
 
 namespace {
 constexpr int kKeepAliveEvery = 20;
+constexpr int kMeterRequestPhases = 10;
+constexpr int kSilenceAfterTicks = 10;
+constexpr int kStandbyAfterTicks = 20;
+constexpr int kBusyFlushAfterTicks = 10;
+constexpr int kUserKeyRepeatFromTick = 4;
+
+enum LinkRequest { KMeterRequest = 1, KKeepAlive = 2, KLinkTimeout = 3 };
+
+constexpr quint32 address(WvDid::DID did, int index)
+{
+    return quint32(did) << 16 | quint32(index & 0xFFFF);
+}
 } // namespace
 
 void WvDataManager::uiTimer_100msec_tick(int arg)
@@ -15,25 +33,35 @@ void WvDataManager::uiTimer_100msec_tick(int arg)
         return;
     m_link->sendBuffer().notifyTick100msec(1);
 
-    if (!m_appInitializingScreen && m_appMeterEnable && m_meterRequestPhase == 0) {
-        m_link->postLinkRequest(1);
-        m_meterRequestPhase = 1;
+    // Meters stand still while the console is processing.
+    if (!m_consoleProcessingOpened) {
+        if (!m_appInitializingScreen && m_appMeterEnable && m_meterRequestPhase == 0) {
+            m_link->postLinkRequest(KMeterRequest);
+            m_meterRequestPhase = 1;
+        }
+        if (m_meterRequestPhase > 0 && ++m_meterRequestPhase > kMeterRequestPhases)
+            m_meterRequestPhase = 0;
+
+        if (m_meterManager) {
+            if (m_meterManager->noMeterTicks() > kStandbyAfterTicks)
+                decodeMeterPacket(m_meterManager->standbyPacket());
+            m_meterManager->setNoMeterTicks(m_meterManager->noMeterTicks() + 1);
+        }
+        if (++m_ticksSinceMeter == kSilenceAfterTicks && m_meterManager)
+            m_meterManager->silenceAllMeters();
     }
-    if (m_meterRequestPhase > 0 && ++m_meterRequestPhase > 10)
-        m_meterRequestPhase = 0;
-    ++m_ticksSinceMeter;
 
     ++m_ticksSinceKeepAlive;
     if (m_ticksSinceKeepAlive > kKeepAliveEvery && m_keepAliveTicks >= 0
         && m_keepAliveTicks % kKeepAliveEvery == 0) {
         m_ticksSinceKeepAlive = 0;
-        m_link->postLinkRequest(2);
+        m_link->postLinkRequest(KKeepAlive);
         ++m_keepAliveTicks;
     }
     if (m_keepAliveTicks > 0)
         ++m_keepAliveTicks;
     if (m_keepAliveTicks > m_tcpTimeoutTicks) {
-        m_link->postLinkRequest(3);
+        m_link->postLinkRequest(KLinkTimeout);
         m_keepAliveTicks = -1;
         BPLog::instance()
             ->appendText(BPLog::currentTimeText())
@@ -41,10 +69,54 @@ void WvDataManager::uiTimer_100msec_tick(int arg)
             .appendText("TCP TIMEOUT")
             .flushLine();
     }
+
+    uiTimer_100msec_tick_forUserKey();
+
+    if (m_consoleProcessingOpened) {
+        m_application.requestEXRDBI(address(WvDid::KDID_AppHontaiProcessingOpened, 0));
+        if (m_appInOperationFlag)
+            m_application.requestEXRDBI(address(WvDid::KDID_AppInOperation, 0));
+    } else if (m_appInOperationFlag) {
+        m_application.requestEXRDBI(address(WvDid::KDID_AppInOperation, 0));
+    } else {
+        m_busyPollTicks = 0;
+        return;
+    }
+    if (++m_busyPollTicks > kBusyFlushAfterTicks) {
+        qDebug() << "busy check - request read" << (m_consoleProcessingOpened ? "true" : "false")
+                 << (m_appInOperationFlag ? "true" : "false");
+        m_busyPollTicks = 0;
+        m_application.flushReadRequests();
+    }
+}
+
+void WvDataManager::uiTimer_100msec_tick_forUserKey()
+{
+    if (m_heldRemoteUserKey < 0 || m_heldRemoteUserKey > 18)
+        return;
+    ++m_heldRemoteUserKeyTicks;
+    if (m_heldRemoteUserKeyTicks < kUserKeyRepeatFromTick)
+        return;
+    const int state = m_heldRemoteUserKeyTicks == kUserKeyRepeatFromTick ? 2 : 3;
+    sendUInt8(address(WvDid::KDID_KeyUser, 0x1000 + m_heldRemoteUserKey), state);
+}
+
+void WvDataManager::setHeldRemoteUserKey(int key)
+{
+    m_heldRemoteUserKey = key;
+    m_heldRemoteUserKeyTicks = 0;
 }
 
 void WvDataManager::uiTimer_50msec_tick()
 {
     if (m_link)
         m_link->tickOfflineSimulator();
+}
+
+void WvDataManager::noteMeterPacketArrived()
+{
+    m_meterRequestPhase = 0;
+    m_ticksSinceMeter = 0;
+    if (m_meterManager)
+        m_meterManager->setNoMeterTicks(0);
 }

@@ -114,18 +114,16 @@ void WvDataManager::resRU(QByteArray& data)
         qDebug() << "WvDataManager::resRU" << "empty reply";
         return;
     }
+    // An unknown width gives block length 0; the total size still follows the
+    // width's bytes.
+    const int nibble = quint8(data[0]) >> 4;
     const int width = blockLengthWidth(data);
-    if (!width) {
-        // Without the width the total size cannot be found.
-        qDebug() << "WvDataManager::resRU" << "unknown length format" << (quint8(data[0]) >> 4);
-        return;
-    }
-    if (data.size() < 1 + width + 4) {
+    if (data.size() < 1 + nibble + 4) {
         qDebug() << "WvDataManager::resRU" << "short reply," << data.size() << "bytes";
         return;
     }
-    const uint blockLength = readBigEndian(data, 1, width);
-    const uint totalDataSize = readBigEndian(data, 1 + width, 4);
+    const uint blockLength = width ? readBigEndian(data, 1, width) : 0;
+    const uint totalDataSize = readBigEndian(data, 1 + nibble, 4);
     Q_EMIT uploadResponseReceived(blockLength, totalDataSize);
 }
 

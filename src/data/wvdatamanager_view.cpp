@@ -22,9 +22,7 @@
 #include "view/wvviewmanager.h"
 
 namespace {
-constexpr int kBlocksPerScreen = 7;
 constexpr int kEncodersPerScreen = 8;
-constexpr int kMaxEncoders = 24;
 
 // Panel-lock item -> lock type of the popup; -1 for items without a popup.
 constexpr int kLockTypeByItem[] = {0, -1, 1, -1, 11, 12, -1, 6, 7, 14, -1, 13, 5, 9, 10, 15, 8};
@@ -45,49 +43,7 @@ QList<QObject*> qmlObjectsNamed(const QString& name)
     return found;
 }
 
-void resizeBlocks(QList<WvBlock*>& blocks, int count, QObject* parent)
-{
-    while (blocks.size() > count)
-        delete blocks.takeLast();
-    while (blocks.size() < count)
-        blocks.append(new WvBlock(parent));
-}
 } // namespace
-
-void WvDataManager::initViewFramework()
-{
-    if (!m_keyHandler) {
-        m_keyHandler = new WvKeyHandler(this);
-        m_faderHandler = new WvFaderHandler(this);
-        m_meterManager = new WvMeterManager(this);
-        m_names = new KvNames(this);
-        m_layerSetup = new KvLayerSetup(this);
-        m_externalDante = new KvExternalDante(this);
-        m_userDefinedControls = new WvUserDefinedControls(this);
-    }
-    resizeBlocks(m_blocks, m_numScreens * kBlocksPerScreen, this);
-    resizeBlocks(m_dcaSpillBlocks, m_numScreens, this);
-    while (m_blockIndexes.size() < m_numScreens)
-        m_blockIndexes.append(int(m_blockIndexes.size()));
-    if (m_blockIndexes.size() > m_numScreens)
-        m_blockIndexes.resize(m_numScreens);
-    m_encoderLeds = QList<QPair<int, int>>(kMaxEncoders, qMakePair(-1, -1));
-
-    // Nothing may reach the old view manager while the new one is built.
-    delete m_viewManager;
-    m_viewManager = nullptr;
-    m_viewManager = new WvViewManager(this, this);
-    connect(m_viewManager, &WvViewManager::viewChanged, this, &WvDataManager::handleViewChanged);
-    connect(m_keyHandler, &WvKeyHandler::encoderEvent, m_viewManager,
-            &WvViewManager::handleEncoderEvent);
-    connect(m_faderHandler, &WvFaderHandler::faderPosChanged, m_viewManager,
-            &WvViewManager::dispatchFaderPositions);
-
-    delete m_lockedPopupManager;
-    m_lockedPopupManager = new WvLockedPopupManager(this);
-    connect(m_lockedPopupManager, &WvLockedPopupManager::showPopupRequest, this,
-            &WvDataManager::showLockedPopup);
-}
 
 // ---------------------------------------------------------------------------
 // Flags and properties read by the navigation
@@ -211,14 +167,6 @@ void WvDataManager::setEncoderLedBlock(int screenId, const QList<QPair<int, int>
 
 // ---------------------------------------------------------------------------
 // Page changes
-
-void WvDataManager::noticeViewChange(int viewType, int screenId, int blockIndex)
-{
-    Q_UNUSED(screenId)
-    Q_UNUSED(blockIndex)
-    m_appViewType_by_noticeView = viewType;
-    Q_EMIT appViewType_by_noticeViewChanged();
-}
 
 void WvDataManager::handleViewChanged(int screenId, int nextView, int previousView)
 {

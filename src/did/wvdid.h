@@ -25,6 +25,14 @@ public:
     };
     Q_ENUM(IndicatorState)
 
+    // A DID address as a value: the 16-bit DID and its index (channel, band, slot,
+    // key, device or sub-code).
+    struct sEXDID
+    {
+        uint16_t did = 0;
+        uint16_t index = 0;
+    };
+
     explicit WvDid(QObject* parent = nullptr);
     ~WvDid() override;
 

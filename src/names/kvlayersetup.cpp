@@ -14,3 +14,11 @@ void KvLayerSetup::setMaster(int chid)
     m_master = chid;
     Q_EMIT masterChanged(chid);
 }
+
+void KvLayerSetup::setKeyColor(const QList<int>& keyColor)
+{
+    if (m_keyColor == keyColor)
+        return;
+    m_keyColor = keyColor;
+    Q_EMIT keyColorChanged();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 // Layer setup of the surface; the master strip's channel is the last position
@@ -8,16 +9,21 @@ class KvLayerSetup : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int master READ master WRITE setMaster NOTIFY masterChanged)
+    Q_PROPERTY(QList<int> keyColor READ keyColor WRITE setKeyColor NOTIFY keyColorChanged)
 public:
     explicit KvLayerSetup(QObject* parent = nullptr);
     ~KvLayerSetup() override;
 
     int master() const { return m_master; }
     void setMaster(int chid);
+    QList<int> keyColor() const { return m_keyColor; }
+    void setKeyColor(const QList<int>& keyColor);
 
 Q_SIGNALS:
     void masterChanged(int master);
+    void keyColorChanged();
 
 private:
     int m_master = 1024; // main L/R
+    QList<int> m_keyColor;
 };

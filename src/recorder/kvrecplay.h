@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+class WvDataManager;
+
 class KvRecPlay : public QObject
 {
     Q_OBJECT
@@ -41,5 +43,23 @@ public:
     Q_ENUM(MediaSelect)
 
     explicit KvRecPlay(QObject* parent = nullptr);
+    KvRecPlay(WvDataManager* manager, QObject* parent);
     ~KvRecPlay() override;
+
+    double recorderInputTrim() const { return m_recorderInputTrim; }
+    // Kept to one decimal.
+    void setRecorderInputTrim(double dB);
+
+Q_SIGNALS:
+    void playStatusChanged(int playStatus);
+    void playTrackChanged();
+    void working_ffChanged();
+    void working_rewChanged();
+    void isFileSkipPrevButtonPressedChanged();
+    void isFileSkipNextButtonPressedChanged();
+    void recorderInputTrimChanged();
+
+private:
+    WvDataManager* m_manager = nullptr;
+    double m_recorderInputTrim = 0.0;
 };

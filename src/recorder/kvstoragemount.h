@@ -8,4 +8,7 @@ class KvStorageMount : public QObject
 public:
     explicit KvStorageMount(QObject* parent = nullptr);
     ~KvStorageMount() override;
+
+Q_SIGNALS:
+    void changeStateSD();
 };

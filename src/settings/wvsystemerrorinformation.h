@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+
+class KvSlotSetting;
+class KvSyncClock;
 
 class WvSystemErrorInformation : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QList<QObject*> errorHistories READ errorHistories NOTIFY errorHistoriesChanged)
 public:
     // Kind of a history entry; unrecovered entries of 0, 1, 5 and 6 stand for conditions still present.
     enum Type {
@@ -144,5 +149,20 @@ public:
     Q_ENUM(Error)
 
     explicit WvSystemErrorInformation(QObject* parent = nullptr);
+    // The error model reads the clock and both option-card slots.
+    WvSystemErrorInformation(KvSyncClock* syncClock, KvSlotSetting* slot1, KvSlotSetting* slot2,
+                             QObject* parent);
     ~WvSystemErrorInformation() override;
+
+    QList<QObject*> errorHistories() const { return m_errorHistories; }
+
+Q_SIGNALS:
+    void errorCountsChanged();
+    void errorHistoriesChanged();
+
+private:
+    KvSyncClock* m_syncClock = nullptr;
+    KvSlotSetting* m_slot1 = nullptr;
+    KvSlotSetting* m_slot2 = nullptr;
+    QList<QObject*> m_errorHistories;
 };

@@ -31,4 +31,12 @@ void WvUserDefinedControls::setUserKeyAssignment(int key, int function, const QL
     if (key < 0 || key >= m_userKeys.size())
         return;
     m_userKeys[key] = Assignment{function, params};
+    Q_EMIT userKeyChanged(key);
+}
+
+const WvUserDefinedControls::Assignment* WvUserDefinedControls::userKeyAt(int key) const
+{
+    if (key < 0 || key >= m_userKeys.size())
+        return nullptr;
+    return &m_userKeys.at(key);
 }

@@ -10,6 +10,12 @@ class WvUserDefinedControls : public QObject
 public:
     static constexpr int kUserKeyCount = 82;
 
+    // One user key: function number and its parameters.
+    struct Assignment {
+        int function = 0;
+        QList<int> params;
+    };
+
     explicit WvUserDefinedControls(QObject* parent = nullptr);
     ~WvUserDefinedControls() override;
 
@@ -17,11 +23,12 @@ public:
     // `params` (function 21 compares the first two only).
     bool isUserKeyAssigned(int key, int function, const QList<int>& params) const;
     void setUserKeyAssignment(int key, int function, const QList<int>& params);
+    // The user key `key`; null for a key outside 0-81.
+    const Assignment* userKeyAt(int key) const;
+
+Q_SIGNALS:
+    void userKeyChanged(int index);
 
 private:
-    struct Assignment {
-        int function = 0;
-        QList<int> params;
-    };
     QList<Assignment> m_userKeys = QList<Assignment>(kUserKeyCount);
 };

@@ -2,11 +2,14 @@
 
 #include "app/processobjects.h"
 #include "surface/kvrtareceiver.h"
+#include "surface/wvrtadata.h"
 
 WvRtaDataManager::WvRtaDataManager(QObject* parent)
     : QObject(parent)
     , m_receiver(new KvRtaReceiver)
 {
+    for (int i = 0; i < 6; ++i)
+        m_rtaData.append(new WvRtaData(this));
 }
 
 WvRtaDataManager::~WvRtaDataManager()

@@ -101,7 +101,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(root + QStringLiteral("../ATTENTION_root_is_a_System_Folder.txt")));
     }
 
-    void realMainWindowClosesWithStatusZero()
+    void realMainWindowClosesWithStatus666()
     {
         Capture log;
         static char name[] = "tst_startup";
@@ -110,7 +110,8 @@ private Q_SLOTS:
         closeWindowOnStart = true;
         const int rc = runApplication(argc, argv);
         closeWindowOnStart = false;
-        QCOMPARE(rc, 0);
+        // The window's terminate function asks the engine to exit with 666.
+        QCOMPARE(rc, 666);
         QCOMPARE(seenTitle, QStringLiteral("Vantrel Aurivox Control"));
         QCOMPARE(seenSize, QSize(1024, 748));
         QVERIFY(log.has(QStringLiteral("func_terminating true")));

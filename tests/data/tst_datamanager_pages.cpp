@@ -187,11 +187,11 @@ private Q_SLOTS:
         QTest::addColumn<bool>("isBlock");
         QTest::addColumn<bool>("empty");
         QTest::addColumn<int>("invalidLines");
-        // Two screens: blocks 0-13; block 2 holds modules.
+        // Two screens: blocks 0-14; block 2 holds modules.
         QTest::newRow("filled") << 2 << true << false << 0;
         QTest::newRow("empty") << 3 << true << true << 0;
-        QTest::newRow("last") << 13 << true << true << 0;
-        QTest::newRow("past the end") << 14 << false << true << 2;
+        QTest::newRow("last") << 14 << true << true << 0;
+        QTest::newRow("past the end") << 15 << false << true << 2;
         QTest::newRow("far") << 999 << false << true << 2;
         QTest::newRow("negative") << -1 << false << true << 2;
     }

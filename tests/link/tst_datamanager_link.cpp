@@ -65,11 +65,16 @@ private Q_SLOTS:
         QCOMPARE(manager->sendUInt8(0xE1D20005, 1), 1);
         QCOMPARE(manager->sendBytes(0xF2180000, QByteArray(17, 'n')), 1);
         QCOMPARE(sim->dispatchedCount(), before + 3);
+        // Every 16th read since start sends its batch: begin on a boundary.
+        manager->flushReadRequests();
+        while (WvNetApplication::readRequestCount() % 16 != 0)
+            manager->requestReadDid(0xE1D10000);
+        const int aligned = sim->dispatchedCount();
         for (uint i = 0; i < 5; ++i)
             manager->requestReadDid(0xE1D10000 + i);
-        QCOMPARE(sim->dispatchedCount(), before + 3);
+        QCOMPARE(sim->dispatchedCount(), aligned);
         QCOMPARE(manager->flushReadRequests(), 1);
-        QCOMPARE(sim->dispatchedCount(), before + 4);
+        QCOMPARE(sim->dispatchedCount(), aligned + 1);
     }
 
     void userKeyWritesFollowTheLocalMirror()

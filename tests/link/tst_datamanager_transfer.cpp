@@ -122,7 +122,9 @@ private Q_SLOTS:
                                    << QVariantList{"RU", 0x800u, 0xFFFFFFFFu} << 0;
         QTest::newRow("ru total short") << 0x75 << hex("20 04 00 00 01 00") << QVariantList{} << 1;
         QTest::newRow("ru length short") << 0x75 << hex("40 00") << QVariantList{} << 1;
-        QTest::newRow("ru unknown width") << 0x75 << hex("30 00 04 00 00 00 01 00") << QVariantList{} << 1;
+        QTest::newRow("ru unknown width") << 0x75 << hex("30 00 04 00 00 00 01 00")
+                                         << QVariantList{"RU", 0u, 0x100u} << 0;
+        QTest::newRow("ru unknown width short") << 0x75 << hex("30 00 04 00 00 00 01") << QVariantList{} << 1;
         QTest::newRow("ru empty") << 0x75 << QByteArray() << QVariantList{} << 1;
 
         // Transfer data: counter, then the data.

@@ -1,0 +1,16 @@
+// Placeholder screen written by tools/gen-placeholder-screens.py.
+import QtQuick
+
+Rectangle {
+    objectName: "KST2110SetupView"
+    width: 800
+    height: 480
+    color: "transparent"
+
+    Text {
+        anchors.centerIn: parent
+        text: "KST2110SetupView"
+        textFormat: Text.PlainText
+        color: "white"
+    }
+}

@@ -1,0 +1,16 @@
+// Placeholder screen written by tools/gen-placeholder-screens.py.
+import QtQuick
+
+Rectangle {
+    objectName: "KSendOverviewView"
+    width: 800
+    height: 480
+    color: "transparent"
+
+    Text {
+        anchors.centerIn: parent
+        text: "KSendOverviewView"
+        textFormat: Text.PlainText
+        color: "white"
+    }
+}

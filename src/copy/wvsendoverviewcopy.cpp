@@ -1,0 +1,8 @@
+#include "wvsendoverviewcopy.h"
+
+WvSendOverviewCopy::WvSendOverviewCopy(QObject* parent)
+    : QObject(parent)
+{
+}
+
+WvSendOverviewCopy::~WvSendOverviewCopy() = default;

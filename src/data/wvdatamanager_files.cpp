@@ -1,0 +1,311 @@
+// The message display, the offline editor's resume files, the built-in
+// all-system data, RIFF replies and the snapshot model check.
+#include "wvdatamanager.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <cstdio>
+
+#include "app/bplog.h"
+#include "app/processobjects.h"
+#include "app/rootpath.h"
+#include "did/kvdidbank.h"
+#include "did/wvdid.h"
+#include "library/wvsettings.h"
+#include "library/wvsnapshot.h"
+#include "link/znetdatalink.h"
+#include "settings/kvpreferencessetting.h"
+#include "sysdata/kvparseriff.h"
+#include "view/wvviewmanager.h"
+
+namespace {
+constexpr quint32 address(WvDid::DID did, int index)
+{
+    return quint32(did) << 16 | quint32(index & 0xFFFF);
+}
+
+constexpr int kHeaderBytes = 20;
+constexpr int kFormOffset = 6;
+constexpr int kModelChunkOffset = 10;
+constexpr int kModelOffset = 16;
+
+QString builtInImagePath(int screens)
+{
+    return screens == 2 ? QStringLiteral(":/remoteresources/asdbin/XA16/all_sys_data.bin")
+                        : QStringLiteral(":/remoteresources/asdbin/XA24/all_sys_data.bin");
+}
+
+QString clean(const QString& path)
+{
+    return QDir::cleanPath(path);
+}
+} // namespace
+
+// ---- message display ----------------------------------------------------------------
+
+void WvDataManager::displayMessage(const QString& text)
+{
+    if (!m_messageDisplayEnabled)
+        return;
+    Q_EMIT sig_messageDisplay(QStringLiteral("V2.3.1 build 1937") + QStringLiteral("\n\n") + text);
+}
+
+// ---- all-system-data images ----------------------------------------------------------
+
+QByteArray WvDataManager::minimalAllSysDataImage(int modelNumber)
+{
+    // "RIFF", 16-bit size of the rest, form "ALL ", then the "MDLN" chunk with the model.
+    QByteArray image("RIFF\0\0ALL MDLN\4\0\0\0\0\0", kHeaderBytes);
+    qToLittleEndian<quint16>(quint16(kHeaderBytes - 6), image.data() + 4);
+    qToLittleEndian<qint32>(modelNumber, image.data() + kModelOffset);
+    return image;
+}
+
+int WvDataManager::riffImageModel(const QByteArray& image, const char* form)
+{
+    if (image.size() < kHeaderBytes || !image.startsWith("RIFF")
+        || image.mid(kFormOffset, 4) != QByteArray(form, 4) || image.mid(kModelChunkOffset, 4) != "MDLN")
+        return -1;
+    return qFromLittleEndian<qint32>(image.constData() + kModelOffset);
+}
+
+bool WvDataManager::applyAllSysDataImage(const QByteArray& image, bool withNetwork)
+{
+    const int model = riffImageModel(image, "ALL ");
+    if (model < 0) {
+        qDebug() << "applyAllSysDataImage" << "not an all-system-data image" << image.size();
+        return false;
+    }
+    m_lastAppliedAllSysData = image;
+    m_lastAppliedWithNetwork = withNetwork;
+    qDebug() << "applyAllSysDataImage" << "model" << model << "bytes" << image.size()
+             << (withNetwork ? "with network" : "without network");
+    return true;
+}
+
+void WvDataManager::loadBuiltInAllSysData()
+{
+    const int screens = g_didbank ? g_didbank->nScreens() : m_numScreens;
+    const QString path = builtInImagePath(screens);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "loadBuiltInAllSysData" << "cannot open" << path;
+        return;
+    }
+    qDebug() << "loadBuiltInAllSysData" << path;
+    m_lastAppliedAllSysDataSource = path;
+    applyAllSysDataImage(file.readAll(), true);
+}
+
+// ---- resume files --------------------------------------------------------------------
+
+QString WvDataManager::resumeFileName() const
+{
+    QString name = m_numScreens == 3 ? QStringLiteral("resume/resume_xa24") : QStringLiteral("resume/resume_xa16");
+    if (m_f_offlineDp)
+        name += QStringLiteral("dp");
+    return name + QStringLiteral(".asd5");
+}
+
+QString WvDataManager::resumeFilePath() const
+{
+    return clean(aurivoxRootFolder() + resumeFileName());
+}
+
+void WvDataManager::saveResumeFile()
+{
+    const bool requested = m_resumeSaveRequested;
+    m_resumeSaveRequested = false;
+    if (!isConsoleLinkOffline() || !requested)
+        return;
+    const QString path = resumeFilePath();
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        qDebug() << "saveResumeFile" << "cannot create" << QFileInfo(path).absolutePath();
+        return;
+    }
+    // Written beside the file and renamed over it, so nobody ever sees half a file.
+    const QString part = path + QStringLiteral(".part");
+    QFile::remove(part);
+    QObject* model = m_viewManager ? m_viewManager->getViewModel(WvViewManager::KAllSystemDataView, 0) : nullptr;
+    bool saved = false;
+    if (model && model->metaObject()->indexOfMethod("appOfflineSaveASD(QString)") >= 0)
+        saved = QMetaObject::invokeMethod(model, "appOfflineSaveASD", Q_ARG(QString, part)) && QFile::exists(part);
+    if (!saved) {
+        // Until the all-system-data model writes the whole state: the image of the model.
+        QSaveFile file(part);
+        saved = file.open(QIODevice::WriteOnly)
+                && file.write(minimalAllSysDataImage(m_numScreens == 3 ? 1 : 0)) == kHeaderBytes
+                && file.commit();
+    }
+    if (!saved || std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
+        qDebug() << "saveResumeFile" << "cannot write" << path;
+        QFile::remove(part);
+        return;
+    }
+    qDebug() << "saveResumeFile" << path;
+}
+
+void WvDataManager::saveResumeFileIfRequested()
+{
+    saveResumeFile();
+}
+
+void WvDataManager::saveResumeOnTerminate()
+{
+    saveResumeFileIfRequested();
+}
+
+bool WvDataManager::loadResumeFile()
+{
+    if (!isConsoleLinkOffline())
+        return false;
+    const QString path = resumeFilePath();
+    bool loaded = false;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.read(1 << 20);
+        QObject* model =
+            m_viewManager ? m_viewManager->getViewModel(WvViewManager::KAllSystemDataView, 0) : nullptr;
+        if (model && model->metaObject()->indexOfMethod("appOfflineLoadASD(QString,bool)") >= 0) {
+            QMetaObject::invokeMethod(model, "appOfflineLoadASD", Q_RETURN_ARG(bool, loaded), Q_ARG(QString, path),
+                                      Q_ARG(bool, true));
+        } else {
+            loaded = applyAllSysDataImage(bytes, true);
+        }
+        if (loaded)
+            m_lastAppliedAllSysDataSource = path;
+    }
+    if (!loaded)
+        qDebug() << "The file load failed" << path;
+    return loaded;
+}
+
+void WvDataManager::deleteResumeFile()
+{
+    QFile::remove(resumeFilePath());
+}
+
+// ---- RIFF replies ---------------------------------------------------------------------
+
+void WvDataManager::appRiffDecode(QByteArray* data)
+{
+    qDebug() << "void WvDataManager::appRiffDecode(QByteArray*)" << __LINE__;
+    if (!data)
+        return;
+    const QString path = clean(aurivoxRootFolder() + QStringLiteral("riffdata"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(*data) != data->size() || !file.commit()) {
+        const QString text =
+            QStringLiteral("void WvDataManager::appRiffDecode(QByteArray*)Error: file store: ") + path;
+        displayMessage(text);
+        qDebug() << text;
+        return;
+    }
+    const QByteArray form = data->mid(kFormOffset, 4);
+    if (form == "snp ") {
+        // Online the reader leaves out what the on-air inhibit protects.
+        const bool onAir = !isConsoleLinkOffline() && m_preferences && m_preferences->status_OATallyInput();
+        if (m_parseRiff)
+            m_parseRiff->setOnAir(onAir);
+        applySnapshotImage(*data);
+    } else if (form == "ALL ") {
+        if (m_parseRiff)
+            m_parseRiff->setOnAir(false);
+        bool withNetwork = false;
+        if (!isConsoleLinkOffline() && g_didbank) {
+            qint32 mask = 0;
+            withNetwork = g_didbank->value(address(WvDid::KDID_AppAsdLoadingMaskFlag, 0), mask) && mask == 1;
+        }
+        applyAllSysDataImage(*data, withNetwork);
+    }
+    if (isConsoleLinkOffline() && m_settings)
+        Q_EMIT m_settings->sig_completeCloseProcessing();
+    send_home_module_for_meter();
+}
+
+// ---- snapshot model check ---------------------------------------------------------------
+
+int WvDataManager::checkSnapshotFile(const QString& folder, const QString& fileName, int numScreens)
+{
+    const QString path = clean(folder + QLatin1Char('/') + fileName);
+    QFile file(path);
+    if (!file.exists()) {
+        qDebug() << "ng file not exist" << folder;
+        return -3;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "ng file not open";
+        return -4;
+    }
+    const QByteArray head = file.read(kHeaderBytes);
+    if (!head.startsWith("RIFF")) {
+        qDebug() << "ng no riff";
+        return -5;
+    }
+    if (head.mid(kFormOffset, 4) != "snp ") {
+        qDebug() << "ng no snp";
+        return -6;
+    }
+    if (head.mid(kModelChunkOffset, 4) != "MDLN") {
+        qDebug() << "ng no mdln";
+        return -7;
+    }
+    // 14 to 19 bytes hold no whole model number: not a snapshot of either model.
+    if (head.size() < kHeaderBytes) {
+        qDebug() << "ng no mdln";
+        return -7;
+    }
+    const qint32 model = qFromLittleEndian<qint32>(head.constData() + kModelOffset);
+    if (model == 0 && numScreens == 3) {
+        qDebug() << "int WvDataManager::checkSnapshotModel()" << "snapshot of the 16-fader model";
+        return -1;
+    }
+    if (model == 1 && numScreens != 3)
+        return -2;
+    return 0;
+}
+
+int WvDataManager::checkSnapshotModel()
+{
+    const QVariant selected = m_settings ? m_settings->property("selectedIndex") : QVariant();
+    const int index = selected.isValid() ? selected.toInt() : -1;
+    if (!isConsoleLinkOffline()) {
+        sendInt32(address(WvDid::KDID_AppSnapshotCheckSnapshotModel, index), 0);
+        return -250;
+    }
+    WvSnapShot* entry = m_settings ? m_settings->getSnapshot(index) : nullptr;
+    // An empty entry has no file: there is nothing to check.
+    if (!entry || entry->empty()) {
+        qDebug() << "ng snapshotData is nullptr" << index;
+        return -8;
+    }
+    qDebug() << "int WvDataManager::checkSnapshotModel()" << entry->fileName() << index;
+    return checkSnapshotFile(snapshotFolder(entry->preset()), entry->fileName(), m_numScreens);
+}
+
+QString WvDataManager::snapshotFolder(bool preset)
+{
+    const QString root = aurivoxRootFolder();
+    if (preset)
+        return clean(root + QStringLiteral("/SystemPartition_Root/library/snapshot/preset") + modelPathWord);
+    return clean(root + QStringLiteral("/UserPartition_Root/media/emmc/library/snapshot/user01"));
+}
+
+void WvDataManager::applySnapshotImage(const QByteArray& image)
+{
+    qDebug() << "applySnapshotImage" << "model" << riffImageModel(image, "snp ") << "bytes" << image.size();
+}
+
+void WvDataManager::recallCompleteHook()
+{
+    BPLog::instance()->logLine(QStringLiteral("appCompleteHook_recallSnapshotPrivate()"));
+    if (!isConsoleLinkOffline())
+        return;
+    sendUInt8(address(WvDid::KDID_AppCheckMonitorMute, 0), 0);
+    sendInt16(address(WvDid::KDID_AppScanFaderStarted, 0), 0);
+}

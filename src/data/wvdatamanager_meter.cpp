@@ -1,0 +1,262 @@
+// Meter packets of the console (and the standby packet of the 100 ms tick)
+// into the meter, analyser and automatic-mixer objects.
+#include "wvdatamanager.h"
+
+#include "surface/kvrtareceiver.h"
+#include "surface/wvhomescreenmeter.h"
+#include "surface/wvmeterdata.h"
+#include "surface/wvmetermanager.h"
+#include "surface/wvrtadata.h"
+#include "surface/wvrtadatamanager.h"
+#include "view/wvviewmanager.h"
+
+namespace {
+// Packet layout: byte offsets from the start of the payload.
+constexpr int kMinPacket = 267;          // home, channel and module blocks
+constexpr int kHomeStripOffset = 1;      // L, R words per strip, 4 bytes a strip
+constexpr int kGateGrOffset = 35;
+constexpr int kSignalBitsOffset = 53;
+constexpr int kCompGrOffset = 55;
+constexpr int kMasterOffset = 71;
+constexpr int kTalkBackOffset = 239;
+constexpr int kOscillatorOffset = 241;
+constexpr int kMonitorOffset = 243;
+constexpr int kModuleKindOffset = 248;
+constexpr int kModuleChidOffset = 250;
+constexpr int kModuleRecordOffset = 252;
+constexpr int kModuleRecordSize = 15;
+constexpr int kRtaFlagsOffset = 283;
+constexpr int kRtaOffset = 284;
+constexpr int kMtrOffset = 540;
+constexpr int kMonitor2Offset = 604;
+constexpr int kAutoMixerInputOffset = 608;
+constexpr int kAutoMixerOutputOffset = 640;
+constexpr int kAutoMixerGainOffset = 672;
+constexpr int kReturnTalkBackOffset = 704;
+constexpr int kKeyInOffset = 706;
+// Ends of the blocks after the first three: a block is read only when the packet holds all of it.
+constexpr int kMtrEnd = 604;
+constexpr int kMonitor2End = 608;
+constexpr int kAutoMixerEnd = 706;
+constexpr int kKeyInEnd = 708;
+constexpr int kOverLedThreshold = 23198; // -3.0 dB on the meter scale
+constexpr int kFullScale = 0x7FFF;
+
+// Where the 76 channel and bus meters start, and how many words each run has.
+struct MeterRun {
+    int offset;
+    int count;
+    int firstRow;
+};
+constexpr MeterRun kChannelRuns[] = {
+    {76, 40, WvMeterManager::KRowCh},     // CH 1-40
+    {161, 4, WvMeterManager::KRowStin},   // ST IN 1-2 L/R
+    {170, 8, WvMeterManager::KRowFx},     // FX RTN 1-4 L/R
+    {187, 22, WvMeterManager::KRowMix},   // MIX 1-22
+    {234, 2, WvMeterManager::KRowMainEtc} // MAIN L/R
+};
+
+inline int levelWord(const uchar* p, int offset)
+{
+    return (p[offset] | p[offset + 1] << 8) & 0x7FFF;
+}
+
+QString hexText(int value)
+{
+    return QString::number(value, 16);
+}
+} // namespace
+
+void WvDataManager::decodeMeterPacket(const QByteArray& packet)
+{
+    const int n = int(packet.size());
+    if (m_consoleProcessingOpened || n < kMinPacket || !m_meterManager)
+        return;
+    WvMeterManager* mm = m_meterManager;
+    const auto* p = reinterpret_cast<const uchar*>(packet.constData());
+    const qint64 interval = m_meterParam;
+
+    // Analyser: flags byte, one or two channels of 31 or 61 band words.
+    bool rtaPresent = false;
+    bool rtaTwoChannels = false;
+    int rtaBands = 31;
+    if (n > kRtaFlagsOffset) {
+        const quint8 rtaFlags = p[kRtaFlagsOffset];
+        rtaTwoChannels = rtaFlags & 0x02;
+        rtaBands = (rtaFlags & 0x04) ? 61 : 31;
+        const int stride = rtaBands == 61 ? 128 : 64;
+        const int end = kRtaOffset + (rtaTwoChannels ? stride : 0) + 2 * rtaBands;
+        rtaPresent = (rtaFlags & 0x01) && n >= end;
+    }
+
+    mm->beginMeterTexts();
+    const quint8 flags = p[0];
+    mm->decrementHomeSkip();
+    mm->setMeterText(WvMeterManager::KRowFlags,
+                     QStringLiteral("flags: ") + QLatin1String((flags & 1) ? "1 " : "0 ")
+                         + QLatin1String((flags & 2) ? "1 " : "0 ") + QLatin1String((flags & 4) ? "1 " : "0 ")
+                         + QStringLiteral("len: ") + QString::number(n));
+
+    // Home-screen strips and the master.
+    if ((flags & 0x01) && mm->homeSkipCount() == 0) {
+        const int signalBits = p[kSignalBitsOffset] | p[kSignalBitsOffset + 1] << 8;
+        for (int k = 0; k < 8; ++k) {
+            WvHomeScreenMeter* strip = mm->homeStrip(k);
+            const int l = levelWord(p, kHomeStripOffset + 4 * k);
+            const int r = levelWord(p, kHomeStripOffset + 4 * k + 2);
+            const int gate = levelWord(p, kGateGrOffset + 2 * k);
+            const int comp = levelWord(p, kCompGrOffset + 2 * k);
+            mm->appendMeterWord(WvMeterManager::KRowHomeL, l);
+            mm->appendMeterWord(WvMeterManager::KRowHomeR, r);
+            mm->appendMeterGrWord(WvMeterManager::KRowGateGR, gate);
+            mm->appendMeterGrWord(WvMeterManager::KRowCompGR, comp);
+            strip->setLevels(WvMeterManager::levelToDb(l), WvMeterManager::levelToDb(r), interval);
+            strip->setGateGR(WvMeterManager::levelToDb(gate));
+            strip->setCompGR(WvMeterManager::levelToDb(comp));
+            strip->meterL()->setOverLoadReal(l == kFullScale);
+            strip->meterR()->setOverLoadReal(r == kFullScale);
+            strip->setOverLeds(l > kOverLedThreshold, r > kOverLedThreshold);
+            strip->setSignalLeds((signalBits >> (2 * k)) & 1, (signalBits >> (2 * k + 1)) & 1);
+        }
+        WvHomeScreenMeter* master = mm->homeStrip(8);
+        const int l = levelWord(p, kMasterOffset);
+        const int r = levelWord(p, kMasterOffset + 2);
+        mm->appendMeterWord(WvMeterManager::KRowMaster, l);
+        mm->appendMeterWord(WvMeterManager::KRowMaster, r);
+        master->setLevels(WvMeterManager::levelToDb(l), WvMeterManager::levelToDb(r), interval);
+        master->setOverLeds(l == kFullScale, r == kFullScale);
+        master->meterL()->setOverLoadReal(l == kFullScale);
+        master->meterR()->setOverLoadReal(r == kFullScale);
+    }
+
+    // Channel and bus meters, talkback, oscillator, monitor 1.
+    bool overload = false;
+    const auto busMeter = [&](WvMeterData* m, int w, int row) {
+        mm->appendMeterWord(row, w);
+        m->setLevel(WvMeterManager::levelToDb(w), interval);
+        m->setOverLoadReal(w == kFullScale);
+        overload = overload || w == kFullScale;
+    };
+    if (flags & 0x02) {
+        int index = 0;
+        for (const MeterRun& run : kChannelRuns) {
+            for (int i = 0; i < run.count; ++i, ++index)
+                busMeter(mm->channelMeter(index), levelWord(p, run.offset + 2 * i), run.firstRow + i / 8);
+        }
+        const int tb = levelWord(p, kTalkBackOffset);
+        const int osc = levelWord(p, kOscillatorOffset);
+        mm->appendMeterWord(WvMeterManager::KRowMainEtc, tb);
+        mm->appendMeterWord(WvMeterManager::KRowMainEtc, osc);
+        mm->talkBackMeter()->setLevel(WvMeterManager::levelToDb(tb), interval);
+        mm->oscillatorMeter()->setLevel(WvMeterManager::levelToDb(osc), interval);
+        busMeter(mm->monitor(0), levelWord(p, kMonitorOffset), WvMeterManager::KRowMainEtc);
+        busMeter(mm->monitor(1), levelWord(p, kMonitorOffset + 2), WvMeterManager::KRowMainEtc);
+    }
+
+    // The channel-edit meters of screen 0.
+    if (flags & 0x04) {
+        const bool editView = m_viewManager && WvViewManager::isEditView(m_viewManager->currentView(0));
+        if (!editView) {
+            m_lastModuleMeterChannel = -1;
+        } else {
+            const int kind = p[kModuleKindOffset] | p[kModuleKindOffset + 1] << 8;
+            const int chid = p[kModuleChidOffset] | p[kModuleChidOffset + 1] << 8;
+            if (chid != m_viewManager->currentChannelId(0)) {
+                mm->resetInputMeters(0);
+                mm->resetOverviewMeter(0);
+                mm->resetDynMeters(0);
+            } else {
+                if (chid != m_lastModuleMeterChannel) {
+                    mm->resetInputMeters(0);
+                    mm->resetOverviewMeter(0);
+                    mm->resetDynMeters(0);
+                }
+                m_lastModuleMeterChannel = chid;
+                switch (kind) {
+                case 0:
+                case 2:
+                case 3:
+                    mm->updateChEditInputMeter(packet, kModuleRecordOffset, kind, 0, interval);
+                    break;
+                case 1:
+                case 4:
+                    mm->updateChEditDynMeter(packet, kModuleRecordOffset, kind, 0, interval);
+                    break;
+                case 5:
+                    mm->updateChEditOverviewMeter(packet, kModuleRecordOffset, 0, interval);
+                    break;
+                default:
+                    break;
+                }
+                QString row = hexText(kind) + QLatin1Char(' ') + hexText(chid) + QLatin1Char(' ');
+                for (int i = 0; i < kModuleRecordSize; ++i)
+                    row += QStringLiteral("%1 ").arg(p[kModuleRecordOffset + i], 2, 16, QLatin1Char('0'));
+                mm->setMeterText(WvMeterManager::KRowLcd, row);
+            }
+        }
+    }
+
+    if (rtaPresent && m_rta && m_rta->receiver()) {
+        const QList<QObject*> rtaData = m_rta->rtaData();
+        m_rta->receiver()->decodeRtaBands(packet, kRtaOffset, rtaTwoChannels, rtaBands,
+                                          qobject_cast<WvRtaData*>(rtaData.value(0)),
+                                          qobject_cast<WvRtaData*>(rtaData.value(1)));
+    }
+
+    if (n >= kMtrEnd)
+        mm->updateMtrMeters(packet, kMtrOffset, 100);
+
+    if (m_appDebugMode != 0)
+        mm->emitMeterTexts();
+
+    if (n >= kMonitor2End) {
+        busMeter(mm->monitor2(0), levelWord(p, kMonitor2Offset), WvMeterManager::KRowMainEtc);
+        busMeter(mm->monitor2(1), levelWord(p, kMonitor2Offset + 2), WvMeterManager::KRowMainEtc);
+    }
+
+    if (overload)
+        mm->setOverLoadState(true);
+
+    if (n >= kAutoMixerEnd) {
+        mm->clearAutoMixerTexts();
+        mm->addAutoMixerText(QStringLiteral("Auto Mixer"));
+        const auto autoMixerMeters = [&](int offset, WvMeterData* (WvMeterManager::*meter)(int) const) {
+            QString row;
+            for (int i = 0; i < WvMeterManager::kAutoMixerChannels; ++i) {
+                const int w = levelWord(p, offset + 2 * i);
+                WvMeterData* m = (mm->*meter)(i);
+                m->feedLevel(WvMeterManager::levelToDb(w), interval);
+                m->setOverLoadReal(w == kFullScale);
+                row += QStringLiteral("%1 ").arg(w, 4, 16, QLatin1Char('0'));
+                if (i % 8 == 7) {
+                    mm->addAutoMixerText(row);
+                    row.clear();
+                }
+            }
+        };
+        autoMixerMeters(kAutoMixerInputOffset, &WvMeterManager::autoMixerInput);
+        autoMixerMeters(kAutoMixerOutputOffset, &WvMeterManager::autoMixerOutput);
+        mm->updateAutoMixerGainMeters(packet, kAutoMixerGainOffset);
+        QString gains;
+        for (int i = 0; i < WvMeterManager::kAutoMixerChannels; ++i) {
+            gains += QStringLiteral("%1 ").arg(levelWord(p, kAutoMixerGainOffset + 2 * i), 4, 16, QLatin1Char('0'));
+            if (i % 8 == 7) {
+                mm->addAutoMixerText(gains);
+                gains.clear();
+            }
+        }
+        const int rtb = levelWord(p, kReturnTalkBackOffset);
+        mm->updateReturnTalkBackMeter(rtb, interval);
+        mm->addAutoMixerText(QStringLiteral("RTB %1 ").arg(rtb, 4, 16, QLatin1Char('0')));
+        if (n >= kKeyInEnd) {
+            mm->updateAutoMixerKeyInIndicators(packet, kKeyInOffset);
+            const int bits = p[kKeyInOffset] | p[kKeyInOffset + 1] << 8;
+            QString keyIn = QStringLiteral("AMkey-in ");
+            for (int i = 0; i < 16; ++i)
+                keyIn += QLatin1Char((bits >> i) & 1 ? '1' : '0');
+            mm->addAutoMixerText(keyIn);
+            mm->emitAutoMixerTexts();
+        }
+        mm->emitAutoMixerTexts();
+    }
+}

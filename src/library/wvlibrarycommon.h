@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class WvDataManager;
+
+// A library of the console: its entries, growth and the undo state of the
+// last recall. Kinds: 1 comp, 2 effect, 4 gate, 5 GEQ.
+class WvLibraryCommon : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int size READ size NOTIFY sizeChanged)
+    Q_PROPERTY(int undoOrRedo READ undoOrRedo WRITE setUndoOrRedo NOTIFY undoOrRedoChanged)
+    Q_PROPERTY(int undoRedoChannelId READ undoRedoChannelId WRITE setUndoRedoChannelId NOTIFY undoRedoChannelIdChanged)
+public:
+    enum Kind {
+        KComp = 1,
+        KFx = 2,
+        KGate = 4,
+        KGeq = 5,
+    };
+
+    WvLibraryCommon(int kind, WvDataManager* manager, QObject* parent = nullptr);
+    ~WvLibraryCommon() override;
+
+    int kind() const { return m_kind; }
+    int size() const { return m_size; }
+    // Grows the entry list to `size` entries; never shrinks it.
+    void setSize(int size);
+    int undoOrRedo() const { return m_undoOrRedo; }
+    void setUndoOrRedo(int value);
+    int undoRedoChannelId() const { return m_undoRedoChannelId; }
+    void setUndoRedoChannelId(int chid);
+
+Q_SIGNALS:
+    void sizeChanged();
+    void undoOrRedoChanged();
+    void undoRedoChannelIdChanged();
+
+protected:
+    WvDataManager* m_manager;
+
+private:
+    int m_kind;
+    int m_size = 0;
+    int m_undoOrRedo = 0;
+    int m_undoRedoChannelId = -1;
+};

@@ -1,0 +1,8 @@
+#include "wvlibraryeq.h"
+
+WvLibraryEq::WvLibraryEq(WvDataManager* manager, QObject* parent)
+    : WvLibraryCommon(0, manager, parent)
+{
+}
+
+WvLibraryEq::~WvLibraryEq() = default;

@@ -1,0 +1,8 @@
+#include "wvlibrarymoduleinput.h"
+
+WvLibraryModuleInput::WvLibraryModuleInput(WvDataManager* manager, QObject* parent)
+    : WvLibraryCommon(0, manager, parent)
+{
+}
+
+WvLibraryModuleInput::~WvLibraryModuleInput() = default;

@@ -1,0 +1,8 @@
+#include "wvlibrarymoduleoutput.h"
+
+WvLibraryModuleOutput::WvLibraryModuleOutput(WvDataManager* manager, QObject* parent)
+    : WvLibraryCommon(0, manager, parent)
+{
+}
+
+WvLibraryModuleOutput::~WvLibraryModuleOutput() = default;

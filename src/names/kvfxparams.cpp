@@ -1,0 +1,17 @@
+#include "kvfxparams.h"
+
+KvFxParams::KvFxParams(QObject* parent)
+    : QObject(parent)
+    , m_libraryName(kUnits)
+{
+}
+
+KvFxParams::~KvFxParams() = default;
+
+void KvFxParams::setLibraryName(int unit, const QString& name)
+{
+    if (unit < 0 || unit >= m_libraryName.size() || m_libraryName.at(unit) == name)
+        return;
+    m_libraryName[unit] = name;
+    Q_EMIT libraryNameChanged();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+// Effect-parameter texts of the four effect units.
+class KvFxParams : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QList<QString> libraryName READ libraryName NOTIFY libraryNameChanged)
+public:
+    static constexpr int kUnits = 4;
+
+    explicit KvFxParams(QObject* parent = nullptr);
+    ~KvFxParams() override;
+
+    QList<QString> libraryName() const { return m_libraryName; }
+    // The library entry last recalled into unit 0-3.
+    void setLibraryName(int unit, const QString& name);
+
+Q_SIGNALS:
+    void libraryNameChanged();
+
+private:
+    QList<QString> m_libraryName;
+};

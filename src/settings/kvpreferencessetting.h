@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// Preferences of the console.
+class KvPreferencesSetting : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool status_OATallyInput READ status_OATallyInput WRITE setStatus_OATallyInput NOTIFY status_OATallyInputChanged)
+    Q_PROPERTY(int keyboardType READ keyboardType WRITE setKeyboardType NOTIFY keyboardTypeChanged)
+    Q_PROPERTY(int fadeCurve READ fadeCurve WRITE setFadeCurve NOTIFY fadeCurveChanged)
+    Q_PROPERTY(bool onAirInhibitEnable READ onAirInhibitEnable WRITE setOnAirInhibitEnable NOTIFY onAirInhibitEnableChanged)
+    Q_PROPERTY(bool isMuteGroup READ isMuteGroup WRITE setIsMuteGroup NOTIFY isMuteGroupChanged)
+    Q_PROPERTY(bool isDcaMute READ isDcaMute WRITE setIsDcaMute NOTIFY isDcaMuteChanged)
+    Q_PROPERTY(bool isDcaSolo READ isDcaSolo WRITE setIsDcaSolo NOTIFY isDcaSoloChanged)
+    Q_PROPERTY(int eqParamsOrder READ eqParamsOrder WRITE setEqParamsOrder NOTIFY eqParamsOrderChanged)
+public:
+    explicit KvPreferencesSetting(QObject* parent = nullptr);
+    ~KvPreferencesSetting() override;
+
+    bool status_OATallyInput() const { return m_status_OATallyInput; }
+    void setStatus_OATallyInput(bool value);
+    int keyboardType() const { return m_keyboardType; }
+    void setKeyboardType(int value);
+    int fadeCurve() const { return m_fadeCurve; }
+    void setFadeCurve(int value);
+    bool onAirInhibitEnable() const { return m_onAirInhibitEnable; }
+    void setOnAirInhibitEnable(bool value);
+    bool isMuteGroup() const { return m_isMuteGroup; }
+    void setIsMuteGroup(bool value);
+    bool isDcaMute() const { return m_isDcaMute; }
+    void setIsDcaMute(bool value);
+    bool isDcaSolo() const { return m_isDcaSolo; }
+    void setIsDcaSolo(bool value);
+    int eqParamsOrder() const { return m_eqParamsOrder; }
+    void setEqParamsOrder(int value);
+
+Q_SIGNALS:
+    void status_OATallyInputChanged(bool status_OATallyInput);
+    void keyboardTypeChanged(int keyboardType);
+    void fadeCurveChanged(int fadeCurve);
+    void onAirInhibitEnableChanged(bool onAirInhibitEnable);
+    void isMuteGroupChanged(bool isMuteGroup);
+    void isDcaMuteChanged(bool isDcaMute);
+    void isDcaSoloChanged(bool isDcaSolo);
+    void eqParamsOrderChanged(int eqParamsOrder);
+
+private:
+    bool m_status_OATallyInput = false;
+    int m_keyboardType = 0;
+    int m_fadeCurve = 0;
+    bool m_onAirInhibitEnable = false;
+    bool m_isMuteGroup = false;
+    bool m_isDcaMute = false;
+    bool m_isDcaSolo = false;
+    int m_eqParamsOrder = 0;
+};

@@ -1,0 +1,8 @@
+#include "kvsystemdata.h"
+
+KvSystemData::KvSystemData(QObject* parent)
+    : QObject(parent)
+{
+}
+
+KvSystemData::~KvSystemData() = default;

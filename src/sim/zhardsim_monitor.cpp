@@ -1,0 +1,6 @@
+// Monitor mute by location.
+#include "sim/zhardsim.h"
+
+void ZHardSim::check_monitor_mute()
+{
+}

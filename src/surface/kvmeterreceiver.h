@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class KvRtaReceiver;
+class WvBlock;
+
+// Meter-point receiver: records meter settings in the analyser receiver's
+// shared block.
+class KvMeterReceiver : public QObject
+{
+    Q_OBJECT
+public:
+    KvMeterReceiver(KvRtaReceiver* receiver, QObject* parent);
+    ~KvMeterReceiver() override;
+
+    KvRtaReceiver* rtaReceiver() const { return m_rtaReceiver; }
+    // One metering-point byte (KvRtaReceiver::MeteringPointByte) of the shared block.
+    void setMeteringPoint(int offset, int point);
+    // The meter index pairs of the block's eight modules into the screen's
+    // fader-block words (screen x 8 + slot); a hidden module gets none.
+    void assignBlockMeters(int screen, WvBlock* block);
+
+public Q_SLOTS:
+    // The mix buses' fixed flags, passed on to the analyser receiver.
+    void setMixMode(QList<bool> table);
+
+private:
+    KvRtaReceiver* m_rtaReceiver;
+};

@@ -1,0 +1,78 @@
+#include "wvhomescreenmeter.h"
+
+#include "surface/wvmeterdata.h"
+
+WvHomeScreenMeter::WvHomeScreenMeter(QObject* parent)
+    : QObject(parent)
+    , m_meterL(new WvMeterData(this))
+    , m_meterR(new WvMeterData(this))
+{
+}
+
+QObject* WvHomeScreenMeter::meterLObject() const
+{
+    return m_meterL;
+}
+
+QObject* WvHomeScreenMeter::meterRObject() const
+{
+    return m_meterR;
+}
+
+void WvHomeScreenMeter::setLevels(double left, double right, qint64 intervalMs)
+{
+    m_meterL->feedLevel(left, intervalMs);
+    m_meterR->feedLevel(right, intervalMs);
+}
+
+void WvHomeScreenMeter::setOverLeds(bool left, bool right)
+{
+    if (m_overLedL != left) {
+        m_overLedL = left;
+        Q_EMIT overLedLChanged(left);
+    }
+    if (m_overLedR != right) {
+        m_overLedR = right;
+        Q_EMIT overLedRChanged(right);
+    }
+}
+
+void WvHomeScreenMeter::setSignalLeds(bool left, bool right)
+{
+    if (m_signalLedL != left) {
+        m_signalLedL = left;
+        Q_EMIT signalLedLChanged(left);
+    }
+    if (m_signalLedR != right) {
+        m_signalLedR = right;
+        Q_EMIT signalLedRChanged(right);
+    }
+}
+
+void WvHomeScreenMeter::setGateGR(double db)
+{
+    if (m_gateGR == db)
+        return;
+    m_gateGR = db;
+    Q_EMIT gateGRChanged(db);
+}
+
+void WvHomeScreenMeter::setCompGR(double db)
+{
+    if (m_compGR == db)
+        return;
+    m_compGR = db;
+    Q_EMIT compGRChanged(db);
+}
+
+void WvHomeScreenMeter::silence()
+{
+    m_meterL->setDecayFloor(WvMeterData::kSilence);
+    m_meterR->setDecayFloor(WvMeterData::kSilence);
+    m_meterL->reset();
+    m_meterR->reset();
+    setOverLeds(false, false);
+    setSignalLeds(false, false);
+    setGateGR(0.0);
+    setCompGR(0.0);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+// Firmware versions of the console and its cards, and the versions this
+// application requires.
+class KvFirmwareVersions : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString serialNumber READ serialNumber WRITE setSerialNumber NOTIFY serialNumberChanged)
+    Q_PROPERTY(QString versionStringXrWtMain READ versionStringXrWtMain WRITE setVersionStringXrWtMain NOTIFY versionStringXrWtMainChanged)
+public:
+    static constexpr int kVersionLines = 12;
+
+    explicit KvFirmwareVersions(QObject* parent = nullptr);
+    ~KvFirmwareVersions() override;
+
+    QString serialNumber() const { return m_serialNumber; }
+    void setSerialNumber(const QString& serial);
+    QString versionStringXrWtMain() const { return m_versionStringXrWtMain; }
+    void setVersionStringXrWtMain(const QString& text);
+    // Line 0-11 of the version information.
+    void setVersionText(int line, const QString& text);
+    QString versionText(int line) const { return m_versionTexts.value(line); }
+
+    QList<int> expectedHostVersion;
+    QList<int> clientVersion;
+    QString systemVersion;
+
+Q_SIGNALS:
+    void serialNumberChanged();
+    void versionStringXrWtMainChanged();
+    void versionTextChanged(int line);
+
+private:
+    QString m_serialNumber;
+    QString m_versionStringXrWtMain;
+    QList<QString> m_versionTexts = QList<QString>(kVersionLines);
+};

@@ -1,0 +1,8 @@
+#include "kvfwupdate.h"
+
+KvFwupdate::KvFwupdate(QObject* parent)
+    : QObject(parent)
+{
+}
+
+KvFwupdate::~KvFwupdate() = default;

@@ -1,0 +1,545 @@
+// The console-screen host, its screen loader, the lock filter, the error table
+// and the small popups, loaded headless under a stand-in window.
+#include <QColor>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <memory>
+
+#include "app/wvfont.h"
+#include "data/wvdatamanager.h"
+#include "debuglines.h"
+#include "qmlwarningguard.h"
+#include "view/wvviewmanager.h"
+
+namespace {
+// The main window's part the host relies on: its scale, its mode flags and
+// the loader the host lives in.
+const QByteArray kWindow = R"(
+import QtQuick
+import QtQuick.Window
+Window {
+    width: 1024
+    height: 748
+    visible: true
+    property real g_pt: 1
+    property real g_home_pt: 1
+    property real g_left_width: 0
+    property bool g_f_fulldisplay_mode: false
+    Loader {
+        objectName: "gamen_loader"
+        width: 800
+        height: 480
+        source: "qrc:/qml/WvMain.qml"
+    }
+}
+)";
+
+struct ViewEntry {
+    int type;
+    QString name;
+    QString file;
+    bool chEdit;
+    bool recorder;
+};
+
+// The view table as the resources hold it.
+QList<ViewEntry> viewTable()
+{
+    QFile f(QStringLiteral(":/qml/WvViewTable.js"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(f.readAll());
+    static const char* const pattern = "\\{ type: (\\d+), name: \"(\\w+)\", file: \"([^\"]+)\"(.*)\\}";
+    static const QRegularExpression re(QString::fromLatin1(pattern));
+    QList<ViewEntry> list;
+    for (auto it = re.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        list.append({m.captured(1).toInt(), m.captured(2), m.captured(3),
+                     m.captured(4).contains(QLatin1String("chEdit")),
+                     m.captured(4).contains(QLatin1String("recorder"))});
+    }
+    return list;
+}
+
+const char* const kColours[] = {"uiColorOff",    "uiColorOffGray", "uiColorBlue",   "uiColorSkyBlue",
+                                "uiColorGreen",  "uiColorLightGreen", "uiColorYellow", "uiColorOrange",
+                                "uiColorRed",    "uiColorPink",    "uiColorViolet", "uiColorWhite"};
+
+struct Host {
+    explicit Host(int numScreens)
+        : manager(numScreens, nullptr)
+    {
+        QQmlContext* ctx = engine.rootContext();
+        ctx->setContextProperty(QStringLiteral("manager"), &manager);
+        ctx->setContextProperty(QStringLiteral("viewManager"), manager.viewManager());
+        ctx->setContextProperty(QStringLiteral("isDebugMode"), false);
+        for (const char* c : kColours)
+            ctx->setContextProperty(QString::fromLatin1(c), QColor(Qt::gray));
+        QQmlComponent component(&engine);
+        component.setData(kWindow, QUrl(QStringLiteral("qrc:/tests/window.qml")));
+        root.reset(component.create());
+        if (!root)
+            qWarning() << component.errors();
+        wvmain = root ? root->findChild<QObject*>(QStringLiteral("wvmain")) : nullptr;
+        view1 = wvmain ? wvmain->findChild<QObject*>(QStringLiteral("view1")) : nullptr;
+        if (wvmain)
+            manager.setMainViews({wvmain});
+    }
+
+    QVariant eval(const QString& js, QObject* scope = nullptr)
+    {
+        QObject* s = scope ? scope : wvmain;
+        QQmlExpression e(qmlContext(s), s, js);
+        const QVariant v = e.evaluate();
+        if (e.hasError())
+            qWarning() << "eval failed:" << js << e.error().toString();
+        return v.canConvert<QJSValue>() ? v.value<QJSValue>().toVariant() : v;
+    }
+    QVariant view(const char* name) const { return view1->property(name); }
+    QObject* loaded() const { return view1->property("loadedScreen").value<QObject*>(); }
+    int currentView() const { return manager.viewManager()->currentView(0); }
+    QQuickWindow* window() const { return qobject_cast<QQuickWindow*>(root.get()); }
+
+    WvDataManager manager;
+    QQmlEngine engine;
+    std::unique_ptr<QObject> root;
+    QObject* wvmain = nullptr;
+    QObject* view1 = nullptr;
+};
+
+// Expected view type and parameter of an error code.
+QPair<int, int> errorTarget(int code)
+{
+    auto in = [code](int a, int b) { return code >= a && code <= b; };
+    if (in(0, 3) || code == 28)
+        return {WvViewManager::KKvSyncClockView, 0};
+    if (in(4, 10))
+        return {WvViewManager::KKvRecPlayView, 0};
+    if (in(11, 19) || in(41, 42) || in(114, 119))
+        return {WvViewManager::KKvPreferencesView, 1};
+    if (in(20, 23) || in(103, 113))
+        return {WvViewManager::KST2110SetupView, 1};
+    if (in(24, 27))
+        return {WvViewManager::KST2110SetupView, 0};
+    if (code == 29)
+        return {WvViewManager::KKvMediaManageView, 0};
+    if (in(30, 33))
+        return {WvViewManager::KKvSetupSlotView, 0};
+    if (in(34, 36))
+        return {WvViewManager::KKvDanteSetupView, 0};
+    if (in(37, 40) || code == 101)
+        return {WvViewManager::KKvDanteIODeviceView, 1};
+    if (code == 69 || code == 70 || code == 73 || code == 74)
+        return {WvViewManager::KKvMultiTrackMenuView, 0};
+    if (in(43, 100))
+        return {WvViewManager::KKvMultiTrackRecorderView, 0};
+    return {WvViewManager::KInformationView, 0};
+}
+} // namespace
+
+class TestScreenHost : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qmlRegisterType<WvFont>("WvFont", 1, 0, "WvFont");
+    }
+
+    void hostHasAPagePerBlock_data()
+    {
+        QTest::addColumn<int>("screens");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("16 faders") << 2 << 14;
+        QTest::newRow("24 faders") << 3 << 21;
+    }
+    void hostHasAPagePerBlock()
+    {
+        QFETCH(int, screens);
+        QFETCH(int, pages);
+        Host host(screens);
+        QVERIFY(host.wvmain);
+        QVERIFY(host.view1);
+        QCOMPARE(host.wvmain->objectName(), QStringLiteral("wvmain"));
+        auto* repeater = host.wvmain->findChild<QObject*>(QStringLiteral("mainViewRepeater"));
+        QVERIFY(repeater);
+        QCOMPARE(repeater->property("count").toInt(), pages);
+
+        // Exactly the page of screen 0's block shows.
+        host.manager.set_blockIndexes(screens == 2 ? QList<int>{5, 12} : QList<int>{5, 12, 20});
+        QCOMPARE(host.eval(QStringLiteral("dispBlockIndex")).toInt(), 5);
+        int shown = 0;
+        for (int i = 0; i < pages; ++i) {
+            if (host.eval(QStringLiteral("mainViewRepeater.itemAt(%1).visible").arg(i)).toBool()) {
+                ++shown;
+                QCOMPARE(i, 5);
+            }
+        }
+        QCOMPARE(shown, 1);
+        QCOMPARE(host.view("_mainScreen").toString(), QStringLiteral("WvHome.qml"));
+        QVERIFY(!host.view("visible").toBool());
+
+        // A page out of range changes nothing.
+        const QList<int> before = host.manager.blockIndexes();
+        for (int page : {-1, pages, pages + 7})
+            QMetaObject::invokeMethod(host.wvmain, "changeScreen", Q_ARG(QVariant, page));
+        QCOMPARE(host.manager.blockIndexes(), before);
+    }
+
+    void showMenuFromTheDataManager()
+    {
+        Host host(2);
+        host.manager.ulx_showMenu();
+        QCOMPARE(host.view("_mainScreen").toString(), QStringLiteral("Menu/WvMenu.qml"));
+        QCOMPARE(host.currentView(), int(WvViewManager::KMenuView));
+        QVERIFY(host.view("visible").toBool());
+        QVERIFY(host.loaded());
+        QCOMPARE(host.loaded()->objectName(), QStringLiteral("KMenuView"));
+
+        // Home again closes the loader; the view manager follows.
+        QMetaObject::invokeMethod(host.wvmain, "resetHome");
+        QCOMPARE(host.view("_mainScreen").toString(), QStringLiteral("WvHome.qml"));
+        QCOMPARE(host.currentView(), int(WvViewManager::KMainView));
+        QTRY_VERIFY(!host.view("visible").toBool());
+    }
+
+    void otherScreenIdsActOnScreenZero()
+    {
+        Host host(3);
+        for (int screen : {1, 2}) {
+            QMetaObject::invokeMethod(host.wvmain, "resetHome");
+            QMetaObject::invokeMethod(host.wvmain, "pageChangeWithParam", Q_ARG(QVariant, screen),
+                                      Q_ARG(QVariant, int(WvViewManager::KSetupMonitorView)),
+                                      Q_ARG(QVariant, QVariantList()), Q_ARG(QVariant, true));
+            QCOMPARE(host.view("_mainScreen").toString(),
+                     QStringLiteral("Menu/MonitorSetup/Monitor/WvMonitorView.qml"));
+            QCOMPARE(host.currentView(), int(WvViewManager::KSetupMonitorView));
+
+            QMetaObject::invokeMethod(host.wvmain, "showMenuChildWithTargetScreen",
+                                      Q_ARG(QVariant, int(WvViewManager::KLockSetupView)), Q_ARG(QVariant, 3),
+                                      Q_ARG(QVariant, true), Q_ARG(QVariant, screen));
+            QCOMPARE(host.view("_mainScreen").toString(), QStringLiteral("Menu/LockSetup/WvLockSetupView.qml"));
+            QCOMPARE(host.eval(QStringLiteral("_shortcutParameter")).toInt(), 3);
+            QCOMPARE(host.currentView(), int(WvViewManager::KLockSetupView));
+
+            // The select-key full-screen change has no other screen to act on.
+            DebugLines log;
+            QMetaObject::invokeMethod(host.wvmain, "pageChangeFullscreenForSelKey", Q_ARG(QVariant, screen),
+                                      Q_ARG(QVariant, 3), Q_ARG(QVariant, 0), Q_ARG(QVariant, 3),
+                                      Q_ARG(QVariant, false));
+            QCOMPARE(log.count(QStringLiteral("pageChangeFullscreenForSelKey: no screen")), 1);
+            QCOMPARE(host.currentView(), int(WvViewManager::KLockSetupView));
+
+            // No full-screen mode at all.
+            QMetaObject::invokeMethod(host.wvmain, "pageChangeFullscreen", Q_ARG(QVariant, screen),
+                                      Q_ARG(QVariant, 3), Q_ARG(QVariant, false));
+            QCOMPARE(host.currentView(), int(WvViewManager::KLockSetupView));
+        }
+    }
+
+    void dummyScreenGoesBackOnClick()
+    {
+        Host host(2);
+        host.manager.ulx_showMenu();
+        host.eval(QStringLiteral("view1.pageChange(999)"));
+        QCOMPARE(host.view("_mainScreen").toString(), QStringLiteral("WvDummy.qml"));
+        QVERIFY(host.loaded());
+        QCOMPARE(host.loaded()->objectName(), QStringLiteral("WvDummy"));
+        // 999 is no view of the view manager.
+        QCOMPARE(host.currentView(), int(WvViewManager::KMenuView));
+        auto* label = host.loaded()->findChild<QQuickItem*>();
+        QVERIFY(label);
+        QCOMPARE(label->property("text").toString(), QStringLiteral("Dummy Screen"));
+
+        QVERIFY(QTest::qWaitForWindowExposed(host.window()));
+        QTest::mouseClick(host.window(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 240));
+        QTRY_COMPARE(host.currentView(), int(WvViewManager::KMainView));
+        QCOMPARE(host.view("_mainScreen").toString(), QStringLiteral("WvHome.qml"));
+    }
+
+    void refusedViewsChangeNothing_data()
+    {
+        QTest::addColumn<int>("viewType");
+        QTest::newRow("past the table") << 91;
+        QTest::newRow("negative") << -5;
+        QTest::newRow("large") << 1000;
+        QTest::newRow("recorder without card") << int(WvViewManager::KKvMultiTrackRecorderView);
+    }
+    void refusedViewsChangeNothing()
+    {
+        QFETCH(int, viewType);
+        Host host(2);
+        host.manager.ulx_showMenu();
+        QVERIFY(!host.eval(QStringLiteral("view1.changeView(%1)").arg(viewType)).toBool());
+        host.eval(QStringLiteral("view1.pageChange(%1)").arg(viewType));
+        QCOMPARE(host.view("_mainScreen").toString(), QStringLiteral("Menu/WvMenu.qml"));
+        QCOMPARE(host.view("_blockId").toInt(), int(WvViewManager::KMenuView));
+        QCOMPARE(host.currentView(), int(WvViewManager::KMenuView));
+    }
+
+    void channelEditViewsShareTheFrame()
+    {
+        Host host(2);
+        host.eval(QStringLiteral("view1.changeView(%1)").arg(int(WvViewManager::KEditEqView)));
+        QObject* frame = host.loaded();
+        QVERIFY(frame);
+        QCOMPARE(frame->objectName(), QStringLiteral("WvChEditView"));
+        QCOMPARE(frame->property("screenId").toInt(), 0);
+        QCOMPARE(frame->property("editView").toInt(), int(WvViewManager::KEditEqView));
+        host.eval(QStringLiteral("view1.changeView(%1)").arg(int(WvViewManager::KEditGateView)));
+        QCOMPARE(host.loaded(), frame);
+        QCOMPARE(frame->property("editView").toInt(), int(WvViewManager::KEditGateView));
+    }
+
+    // Every view type of the table, for both models, loads its screen.
+    void screenWalk_data()
+    {
+        QTest::addColumn<int>("screens");
+        QTest::newRow("16 faders") << 2;
+        QTest::newRow("24 faders") << 3;
+    }
+    void screenWalk()
+    {
+        QFETCH(int, screens);
+        const QList<ViewEntry> table = viewTable();
+        QCOMPARE(table.size(), int(WvViewManager::KViewNum));
+        Host host(screens);
+        host.engine.rootContext()->setContextProperty(QStringLiteral("isDebugMode"), true);
+        const int warningsBefore = QmlWarningGuard::count();
+        for (const ViewEntry& e : table) {
+            QVERIFY2(QFile::exists(QStringLiteral(":/qml/") + e.file), qPrintable(e.file));
+            QMetaObject::invokeMethod(host.wvmain, "pageChangeWithParam", Q_ARG(QVariant, 0), Q_ARG(QVariant, e.type),
+                                      Q_ARG(QVariant, QVariantList()), Q_ARG(QVariant, true));
+            QCOMPARE(host.view("_blockId").toInt(), e.type);
+            if (e.type == WvViewManager::KMainView) {
+                QCOMPARE(host.view("_mainScreen").toString(), QStringLiteral("WvHome.qml"));
+                continue;
+            }
+            QCOMPARE(host.view("_mainScreen").toString(), e.file);
+            QVERIFY2(host.loaded(), qPrintable(e.name));
+            if (e.chEdit)
+                QCOMPARE(host.loaded()->property("editView").toInt(), e.type);
+            else
+                QCOMPARE(host.loaded()->objectName(), e.name);
+            const int hh = (e.type == WvViewManager::KMeterView || e.type == WvViewManager::KMeterSetupView
+                            || e.type == WvViewManager::KUserKeyExtensionView) ? 440 : 480;
+            QCOMPARE(host.view("hh").toInt(), hh);
+        }
+        QCOMPARE(QmlWarningGuard::count(), warningsBefore);
+    }
+
+    void lockFilterBanner()
+    {
+        Host host(2);
+        auto* filter = host.eval(QStringLiteral("lockFilters.itemAt(0)")).value<QObject*>();
+        QVERIFY(filter);
+        QCOMPARE(filter->property("lockUpPopupText").toString(), QStringLiteral("Lock down"));
+        QMetaObject::invokeMethod(host.wvmain, "lockUpPopupTrigger", Q_ARG(QVariant, 3));
+        QCOMPARE(filter->property("lockUpPopupText").toString(), QStringLiteral("Mute Button Locked"));
+        QVERIFY(!filter->property("lockUpOpened").toBool());
+        // An unknown type keeps the text.
+        QMetaObject::invokeMethod(host.wvmain, "lockUpPopupTrigger", Q_ARG(QVariant, 16));
+        QCOMPARE(filter->property("lockUpPopupText").toString(), QStringLiteral("Mute Button Locked"));
+        QVERIFY(!filter->property("lockUpOpened").toBool());
+
+        QMetaObject::invokeMethod(host.wvmain, "lockUpPopupTrigger", Q_ARG(QVariant, 0));
+        QCOMPARE(filter->property("lockUpPopupText").toString(), QStringLiteral("SYSTEM ALL Locked"));
+        QVERIFY(filter->property("lockUpOpened").toBool());
+        auto* viewFilter = host.view1->findChild<QObject*>(QStringLiteral("viewLockFilter"));
+        QVERIFY(viewFilter);
+        QVERIFY(viewFilter->property("lockUpOpened").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!filter->property("lockUpOpened").toBool(), 3000);
+        // Another type while the banner shows hides it at once.
+        QMetaObject::invokeMethod(host.wvmain, "lockUpPopupTrigger", Q_ARG(QVariant, 0));
+        QMetaObject::invokeMethod(host.wvmain, "lockUpPopupTrigger", Q_ARG(QVariant, 12));
+        QVERIFY(!filter->property("lockUpOpened").toBool());
+        QCOMPARE(filter->property("lockUpPopupText").toString(), QStringLiteral("SEL Button Locked"));
+    }
+
+    void errorTableCoversEveryCode()
+    {
+        Host host(2);
+        for (int code = 0; code <= 119; ++code) {
+            const QVariantList info =
+                host.eval(QStringLiteral("errorMessageInfo(%1, 0, 0, 0)").arg(code)).toList();
+            QCOMPARE(info.size(), 5);
+            QVERIFY2(!info.at(0).toString().isEmpty(), qPrintable(QString::number(code)));
+            const QPair<int, int> target = errorTarget(code);
+            QCOMPARE(info.at(1).toInt(), target.first);
+            QCOMPARE(info.at(2).toInt(), target.second);
+            QCOMPARE(info.at(3).toBool(), code == 2);
+            if (code != 2)
+                QCOMPARE(info.at(4).toString(), QString());
+        }
+        for (const char* bad : {"-1", "120", "1.5", "\"3\"", "undefined"})
+            QVERIFY(host.eval(QStringLiteral("errorMessageInfo(%1, 0, 0, 0)").arg(QLatin1String(bad)))
+                        .toList()
+                        .isEmpty());
+    }
+
+    void errorMessagesFillTheirValues_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("clock of slot 1") << "0, 3, 1, 0"
+                                         << "SLOT1 (MADI) clock has no signal. \nSwitched to Internal.";
+        QTest::newRow("word clock") << "3, 1, 0, 0" << "WORD clock is locked.";
+        QTest::newRow("card removed") << "30, 2, 0, 4" << "SLOT2 XR-LA64 (Dante) was removed.";
+        QTest::newRow("card changed") << "32, 1, 7, 9"
+                                      << "SLOT1 was changed\nfrom (Unknown)\nto XR-WT32 (Recorder)";
+        QTest::newRow("clock master") << "28, 6, 0, 0"
+                                      << "Clock master changed to Internal.\nXR-GH16/Q cannot be clock master.";
+        QTest::newRow("media") << "29, 0, 0, 0" << "Unrecognized format (USB flash drive).";
+        QTest::newRow("unit id") << "101, 17, 5, 0"
+                                 << "QL-16N ID #2-2 INPUT 5 cannot be set to LINE LEVEL.\nThis console does not "
+                                    "have QL-16N ID #2-2 Pre Amp Control.";
+        QTest::newRow("no mounted device") << "39, 0, 0, 0" << "QL-16N ID # has a ID conflict.";
+        QTest::newRow("by info 1") << "104, 2, 0, 0" << "PTP Clock is regaind.";
+        QTest::newRow("by info 1, other value") << "119, 7, 0, 0" << " ";
+        QTest::newRow("unknown MTR error") << "80, 42, 0, 0" << "MTR Unknown Error. #42";
+    }
+    void errorMessagesFillTheirValues()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, message);
+        Host host(2);
+        const QVariantList info = host.eval(QStringLiteral("errorMessageInfo(%1)").arg(call)).toList();
+        QCOMPARE(info.value(0).toString(), message);
+    }
+
+    void specialTextOfCodeTwo()
+    {
+        Host host(2);
+        const QVariantList info = host.eval(QStringLiteral("errorMessageInfo(2, 2, 0, 0)")).toList();
+        QCOMPARE(info.value(0).toString(), QStringLiteral("Dante clock regained."));
+        QVERIFY(info.value(3).toBool());
+        QCOMPARE(info.value(4).toString(), QStringLiteral("Dante clock regained. Can be re-synced to Dante."));
+    }
+
+    void errorStateFollowsTheHistory()
+    {
+        Host host(2);
+        auto* redLine = host.wvmain->findChild<QQuickItem*>(QStringLiteral("redLine"));
+        QVERIFY(redLine);
+        QVERIFY(!redLine->isVisible());
+        host.manager.ulx_showMenu();
+        QCOMPARE(host.eval(QStringLiteral("errorPopupLastScreen1")).toInt(), int(WvViewManager::KMenuView));
+
+        // A recovered entry, a recovery message, then three current ones.
+        host.eval(QStringLiteral(
+            "errorPopupOpening1 = false;"
+            "errorHistories = ["
+            " {error: 4, type: 0, isRecoverd: true, additionalInfo1: 0, additionalInfo2: 0, additionalInfo3: 0},"
+            " {error: 5, type: 4, isRecoverd: false, additionalInfo1: 0, additionalInfo2: 0, additionalInfo3: 0},"
+            " {error: 6, type: 0, isRecoverd: false, additionalInfo1: 0, additionalInfo2: 0, additionalInfo3: 0},"
+            " {error: 2, type: 1, isRecoverd: false, additionalInfo1: 0, additionalInfo2: 0, additionalInfo3: 0},"
+            " {error: 35, type: 3, isRecoverd: false, additionalInfo1: 0, additionalInfo2: 0, additionalInfo3: 0}]"));
+        QCOMPARE(host.eval(QStringLiteral("errorCounts")).toInt(), 3);
+        QCOMPARE(host.eval(QStringLiteral("errorPopupIndex")).toInt(), 2);
+        QCOMPARE(host.eval(QStringLiteral("errorLastPos")).toInt(), 4);
+        QCOMPARE(host.eval(QStringLiteral("errorWarningTotal")).toInt(), 5);
+        QCOMPARE(host.eval(QStringLiteral("errorPopupText")).toString(),
+                 QStringLiteral("3. Recording stopped. File limit reached. Please change to another folder."));
+        QVERIFY(host.eval(QStringLiteral("errorPopupOpening1")).toBool());
+        QVERIFY(redLine->isVisible());
+        // The special text stands in the popup for code 2.
+        QCOMPARE(host.eval(QStringLiteral("errorPopupPos = 1; buildErrorPopupText(3)")).toString(),
+                 QStringLiteral("2. INT clock regained. Can be re-synced to INT."));
+
+        // All recovered: no count, no text, no line, no last screens.
+        host.eval(QStringLiteral(
+            "errorHistories = ["
+            " {error: 6, type: 0, isRecoverd: true, additionalInfo1: 0, additionalInfo2: 0, additionalInfo3: 0},"
+            " {error: 2, type: 4, isRecoverd: false, additionalInfo1: 0, additionalInfo2: 0, additionalInfo3: 0}]"));
+        QCOMPARE(host.eval(QStringLiteral("errorCounts")).toInt(), 0);
+        QCOMPARE(host.eval(QStringLiteral("errorPopupText")).toString(), QString());
+        QCOMPARE(host.eval(QStringLiteral("errorPopupIndex")).toInt(), -1);
+        QCOMPARE(host.eval(QStringLiteral("errorPopupLastScreen1")).toInt(), -1);
+        QCOMPARE(host.eval(QStringLiteral("buildErrorPopupText(0)")).toString(), QString());
+        QVERIFY(!redLine->isVisible());
+    }
+
+    void messageBarEscapesNames()
+    {
+        Host host(2);
+        auto* bar = host.wvmain->findChild<QObject*>(QStringLiteral("msgPopup"));
+        QVERIFY(bar);
+        // The error strip in it finds its screen under either name.
+        QCOMPARE(bar->property("screenId").toInt(), 0);
+        QCOMPARE(bar->property("screenid").toInt(), 0);
+        QCOMPARE(host.eval(QStringLiteral("markup(\"Store to <u>A<b>&</b></u> complete\")"), bar).toString(),
+                 QStringLiteral("Store to <u>A&lt;b&gt;&amp;&lt;/b&gt;</u> complete"));
+        QMetaObject::invokeMethod(bar, "show", Q_ARG(QVariant, QStringLiteral("UNDO complete")));
+        QVERIFY(bar->property("visible").toBool());
+        QCOMPARE(bar->property("text").toString(), QStringLiteral("UNDO complete"));
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->property("visible").toBool(), 4000);
+    }
+
+    void snapshotConfirmations()
+    {
+        Host host(2);
+        auto* confirm = host.root->findChild<QObject*>(QStringLiteral("snapshotConfirmationPopup"));
+        if (!confirm)
+            confirm = host.eval(QStringLiteral("snapshotConfirmationPopup")).value<QObject*>();
+        QVERIFY(confirm);
+        host.eval(QStringLiteral("openSnapshotConfirmation(false, 4, \"A\")"));
+        QVERIFY(confirm->property("visible").toBool());
+        QCOMPARE(host.eval(QStringLiteral("id_dialog_message.text")).toString(), QStringLiteral("Not blank, Overwrite?"));
+        QCOMPARE(host.eval(QStringLiteral("id_confirm_ok.text")).toString(), QStringLiteral("STORE"));
+        // No stored name: no keyboard.
+        host.eval(QStringLiteral("confirmSnapshot()"));
+        QVERIFY(!confirm->property("visible").toBool());
+        QCOMPARE(host.currentView(), int(WvViewManager::KMainView));
+
+        // Another model's snapshot asks first.
+        QVERIFY(host.eval(QStringLiteral("otherModelCheck(-2)")).toBool());
+        QVERIFY(host.eval(QStringLiteral("recallAnotherModelConfirmPopup.visible")).toBool());
+        QCOMPARE(host.eval(QStringLiteral("recallAnotherModelConfirmPopup.snapshotDataType")).toInt(), 24);
+        QVERIFY(!host.eval(QStringLiteral("otherModelCheck(0)")).toBool());
+        host.eval(QStringLiteral("recallAnotherModelConfirmPopup.cancelClicked()"));
+        QTRY_VERIFY(!host.eval(QStringLiteral("recallAnotherModelConfirmPopup.visible")).toBool());
+    }
+
+    void alertsWithoutATextOfTheirOwnUseTheTable_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("info1");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("stage box gone") << 38 << 1 << "QL-16N ID #1-2 has been disconnected." << true;
+        QTest::newRow("stage box without id") << 38 << 0xFFFF << "" << false;
+        QTest::newRow("PTP") << 106 << 3 << "Port1 is no signal." << true;
+        QTest::newRow("power") << 117 << 1 << "DC Power Restored." << true;
+        QTest::newRow("own text") << 34 << 0 << "Dante I/O Sample rate changed by Dante Controller." << true;
+        QTest::newRow("fan") << 21 << 0 << "XR-VN21 Card FAN in motion." << true;
+    }
+    void alertsWithoutATextOfTheirOwnUseTheTable()
+    {
+        QFETCH(int, error);
+        QFETCH(int, info1);
+        QFETCH(QString, text);
+        QFETCH(bool, opens);
+        Host host(2);
+        auto* alert = host.wvmain->findChild<QObject*>(QStringLiteral("alertPopup"));
+        QVERIFY(alert);
+        host.eval(QStringLiteral("showAlert({error: %1, type: 3, viewType: 60, dateTime: \"t\", additionalInfo1: %2,"
+                                 " additionalInfo2: 0, additionalInfo3: 0})")
+                      .arg(error)
+                      .arg(info1),
+                  alert);
+        QCOMPARE(alert->property("visible").toBool(), opens);
+        if (opens)
+            QCOMPARE(alert->property("alertText").toString(), text);
+    }
+};
+
+AURIVOX_TEST_MAIN(TestScreenHost)
+#include "tst_screenhost.moc"

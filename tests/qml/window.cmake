@@ -1,0 +1,12 @@
+# The main window and the connection screen, run through the real start-up.
+aurivox_test(tst_window SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_window.cpp
+  LIBS aurivox_app aurivox_data aurivox_resources Qt6::Quick Qt6::Test)
+# The small frame items and shared pieces, with a stand-in window scope.
+aurivox_quick_test(tst_window_items QML_DIR ${CMAKE_CURRENT_LIST_DIR}/window LIBS aurivox_app)
+# Screenshot grabber of tools/make-screenshots.sh (not a test).
+add_executable(window_screenshots ${CMAKE_CURRENT_LIST_DIR}/window_screenshots.cpp)
+target_link_libraries(window_screenshots PRIVATE aurivox_app aurivox_resources Qt6::Quick Qt6::Test)
+set_property(TEST tst_window_items APPEND PROPERTY ENVIRONMENT "QT_QUICK_CONTROLS_STYLE=Basic")
+# The data manager's small services for the window and the simulator.
+aurivox_test(tst_window_services SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_window_services.cpp
+  LIBS aurivox_data aurivox_app aurivox_resources Qt6::Test)

@@ -1,0 +1,6 @@
+# Offline console simulator: the mailbox dispatcher, its replies and the
+# console-side parameter layer, against a fresh bank over the built-in dictionary.
+aurivox_test(tst_hardsim SOURCES tst_hardsim.cpp simfixture.h
+  LIBS aurivox_sim aurivox_link aurivox_did aurivox_app aurivox_resources Qt6::Test)
+aurivox_test(tst_consoleparm SOURCES tst_consoleparm.cpp simfixture.h
+  LIBS aurivox_sim aurivox_did aurivox_app aurivox_resources Qt6::Test)

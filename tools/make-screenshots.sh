@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Grabs the connection screen and the offline editor's frame into a folder
+# (default: <build>/screenshots). The application runs only inside a network
+# namespace that has nothing but loopback, with a throw-away HOME.
+#   tools/make-screenshots.sh [output folder]
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build="${AURIVOX_BUILD_DIR:-$top/build}"
+out_arg="${1:-$build/screenshots}"
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" --target window_screenshots >/dev/null
+out=$(mkdir -p "$out_arg" && cd "$out_arg" && pwd)
+grabber="$build/tests/qml/window_screenshots"
+
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/aurivox-shots.XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
+mkdir -p "$tmp/home" "$tmp/config" "$tmp/data" "$tmp/cache" "$tmp/runtime"
+chmod 700 "$tmp/runtime"
+
+run_isolated() {
+  # $1: platform plugin, $2: file name prefix, rest: optional wrapper
+  local platform=$1 prefix=$2
+  shift 2
+  unshare -n sh -c 'ip link set lo up; exec "$@"' sh \
+    env HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" \
+        XDG_CACHE_HOME="$tmp/cache" XDG_RUNTIME_DIR="$tmp/runtime" AURIVOX_NO_MULTICAST=1 \
+        QT_QPA_PLATFORM="$platform" QT_QUICK_BACKEND=software \
+        "$@" "$grabber" "$out" "$prefix"
+}
+
+run_isolated offscreen offscreen-
+if command -v xvfb-run >/dev/null 2>&1; then
+  run_isolated xcb xvfb- xvfb-run -a -s "-screen 0 1280x800x24"
+else
+  echo "xvfb-run not installed: offscreen grabs only" >&2
+fi
+ls -l "$out"
