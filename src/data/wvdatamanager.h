@@ -366,6 +366,8 @@ private:
                          qsizetype left, int size);
     // One handler per DID family (wvdatamanager_set<family>.cpp).
     bool setDataAppResult(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
+    void finishFirstSynchronisation();
+    void finishLayerRebuild();
     bool setDataAppSnapshot(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
     bool setDataAppStatus(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
     bool setDataAppLibrary(WvDid::sEXDID exdid, int32_t value, uint8_t* data);

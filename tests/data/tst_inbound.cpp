@@ -259,6 +259,24 @@ private Q_SLOTS:
         QCOMPARE(messages.size(), 0);
     }
 
+    void firstSynchronisationEndsOnResultOneIndexZero()
+    {
+        WvDataManager fresh(2, nullptr);
+        QSignalSpy initialized(&fresh, &WvDataManager::initializedChanged);
+        WvDid::sEXDID exdid;
+        exdid.did = 0xA001;
+        exdid.index = 1;
+        QVERIFY(fresh.setData(exdid, 0, nullptr));
+        QVERIFY(!fresh.initialized());
+        QVERIFY(fresh.appInitializingScreen());
+        exdid.index = 0;
+        QVERIFY(fresh.setData(exdid, 0, nullptr));
+        QVERIFY(fresh.initialized());
+        QVERIFY(!fresh.appInitializingScreen());
+        QVERIFY(fresh.setData(exdid, 0, nullptr));
+        QCOMPARE(initialized.size(), 1);
+    }
+
     void noEffectDidsNeverReachTheModule()
     {
         // Through the walk: a false result would apply the value to the module of the index.
