@@ -2,6 +2,8 @@
 // the console, the simulator and local injections.
 #include "wvdatamanager.h"
 
+#include "viewmodels/setup/kvfirmwareversions.h"
+
 #include <QDebug>
 #include <QLoggingCategory>
 #include <QMetaEnum>
@@ -46,6 +48,8 @@ void WvDataManager::data(QByteArray& data, WvNetApplication::eSID sid)
         decodeMeterPacket(data);
         return;
     case 0xA6:
+        if (m_firmwareVersions)
+            m_firmwareVersions->received_required_json(data);
         return;
     case 0xAF:
         m_keepAliveTicks = 0;
@@ -248,5 +252,20 @@ void WvDataManager::applyModuleDid(quint32 address, int value)
 
 void WvDataManager::appReadResult(QByteArray& data)
 {
-    Q_UNUSED(data)
+    qDebug() << "void WvDataManager::appReadResult(QByteArray*)" << __LINE__ << data;
+    // Pairs of digits, 8 bytes a group, 16 bytes a line.
+    const QByteArray digits = data.toHex();
+    QString text;
+    text.reserve(digits.size() * 2);
+    for (int i = 0; i < digits.size(); ++i) {
+        text += QLatin1Char(digits.at(i));
+        if (i % 2 == 1)
+            text += QLatin1Char(' ');
+        if ((i + 1) % 32 == 0)
+            text += QLatin1Char('\n');
+        else if ((i + 1) % 16 == 0)
+            text += QStringLiteral(" - ");
+    }
+    qDebug() << text;
+    set_appReadResultHex(text);
 }

@@ -277,6 +277,16 @@ private Q_SLOTS:
         QCOMPARE(initialized.size(), 1);
     }
 
+    void readResultShownAsHexLines()
+    {
+        QByteArray bytes;
+        for (int i = 0; i <= 0x10; ++i)
+            bytes.append(char(i));
+        manager->appReadResult(bytes);
+        QCOMPARE(manager->appReadResultHex(),
+                 QStringLiteral("00 01 02 03 04 05 06 07  - 08 09 0a 0b 0c 0d 0e 0f \n10 "));
+    }
+
     void noEffectDidsNeverReachTheModule()
     {
         // Through the walk: a false result would apply the value to the module of the index.

@@ -1,5 +1,10 @@
 #include "kvfirmwareversions.h"
 
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
 KvFirmwareVersions::KvFirmwareVersions(QObject* parent)
     : QObject(parent)
 {
@@ -29,4 +34,16 @@ void KvFirmwareVersions::setVersionText(int line, const QString& text)
         return;
     m_versionTexts[line] = text;
     Q_EMIT versionTextChanged(line);
+}
+
+void KvFirmwareVersions::received_required_json(const QByteArray& json)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+        // Keep the last good list: a damaged message must not erase it.
+        qDebug() << "KvFirmwareVersions::received_required_json" << error.errorString();
+        return;
+    }
+    m_requiredVersions = doc.object().toVariantMap();
 }

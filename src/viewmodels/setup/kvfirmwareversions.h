@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 // Firmware versions of the console and its cards, and the versions this
 // application requires.
@@ -25,6 +26,10 @@ public:
     void setVersionText(int line, const QString& text);
     QString versionText(int line) const { return m_versionTexts.value(line); }
 
+    // The console's list of the firmware versions it requires, as JSON.
+    void received_required_json(const QByteArray& json);
+    QVariantMap requiredVersions() const { return m_requiredVersions; }
+
     QList<int> expectedHostVersion;
     QList<int> clientVersion;
     QString systemVersion;
@@ -38,4 +43,5 @@ private:
     QString m_serialNumber;
     QString m_versionStringXrWtMain;
     QList<QString> m_versionTexts = QList<QString>(kVersionLines);
+    QVariantMap m_requiredVersions;
 };
