@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QQmlApplicationEngine>
 
+#include "app/printsegdebug.h"
 #include "app/processobjects.h"
 #include "dante/kvexternaldante.h"
 #include "did/wvdid.h"
@@ -92,17 +93,26 @@ void WvDataManager::appSetInOperationFlag(bool inOperation)
 
 WvModule* WvDataManager::moduleFromModuleIndex(int position) const
 {
-    if (position < 0)
-        return nullptr;
-    const QList<WvBlock*>& blocks = m_isDcaSpillOverOn ? m_dcaSpillBlocks : m_blocks;
     const int block = position / WvBlock::kSlots;
     const int slot = position % WvBlock::kSlots;
-    if (block >= blocks.size())
-        return moduleByChid(WvChannels::KCHID_MainLR);
-    const WvBlock* b = blocks.at(block);
-    if (!b || slot >= b->block().size())
-        return nullptr;
-    return b->module(slot);
+    if (position >= m_numScreens * 7 * WvBlock::kSlots)
+        return qobject_cast<WvModule*>(mainLRModule());
+    if (position >= 0 && !m_isDcaSpillOverOn) {
+        if (const WvBlock* b = (block < m_blocks.size()) ? m_blocks.at(block) : nullptr) {
+            if (WvModule* module = b->module(slot))
+                return module;
+        } else {
+            printSegDebug(QStringLiteral("WvModule* WvDataManager::moduleFromModuleIndex(int) const"),
+                          QStringLiteral("WvBlock invalid"), QString::number(block));
+        }
+    } else if (position >= 0 && position < m_numScreens * WvBlock::kSlots && block < m_dcaSpillBlocks.size()) {
+        if (const WvBlock* b = m_dcaSpillBlocks.at(block)) {
+            if (WvModule* module = b->module(slot))
+                return module;
+        }
+    }
+    // Anything else is the no-assign module, never null.
+    return moduleByChid(0xFFFF);
 }
 
 // The screen's edit module when it shows the channel, else the pool's module.

@@ -5,6 +5,7 @@
 #include "debuglines.h"
 
 #include "data/wvdatamanager.h"
+#include "model/wvchannels.h"
 #include "model/wvblock.h"
 #include "model/wvmodule.h"
 #include "qmlwarningguard.h"
@@ -234,6 +235,37 @@ private Q_SLOTS:
         QCOMPARE(data.chidFromModuleIndex(-3), 65535);
         QCOMPARE(data.getModule(4), module);
         QVERIFY(data.getModule(9999) != nullptr); // the no-assign module
+    }
+
+    void moduleFromModuleIndex_data()
+    {
+        QTest::addColumn<bool>("spill");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("chid"); // -2: the module placed in the looked-up slot
+        QTest::newRow("layer slot") << false << 9 << -2;
+        QTest::newRow("past the layers: master") << false << 2 * 56 << int(WvChannels::KCHID_MainLR);
+        QTest::newRow("negative") << false << -1 << 65535;
+        QTest::newRow("spill slot") << true << 3 << -2;
+        QTest::newRow("past the spill blocks") << true << 16 << 65535;
+    }
+
+    void moduleFromModuleIndex()
+    {
+        QFETCH(bool, spill);
+        QFETCH(int, index);
+        QFETCH(int, chid);
+        WvDataManager data(2, nullptr);
+        WvModule* placed = data.moduleByChid(4);
+        QList<QObject*> modules(8, nullptr);
+        modules[index >= 0 ? index % 8 : 0] = placed;
+        if (spill)
+            data.dcaSpillBlocks().at(0)->setBlock(modules);
+        else
+            data.blocks().at(1)->setBlock(modules);
+        data.set_isDcaSpillOverOn(spill);
+        WvModule* module = data.moduleFromModuleIndex(index);
+        QVERIFY(module);
+        QCOMPARE(module->chid(), chid == -2 ? placed->chid() : chid);
     }
 
     void homeKey_data()
