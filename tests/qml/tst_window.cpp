@@ -458,16 +458,29 @@ private Q_SLOTS:
     // Pressing the 16-fader button: the initializing overlay, one "wvmain"
     // under "gamen_loader", the overlay gone once the simulator has answered;
     // then the close confirmation and its "Cancel".
+    void offlineStartReachesTheConsoleFrame_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("screens");
+        // One model per process: Qt's animation timer does not survive a second
+        // application object once animations have run. ctest runs each model.
+        const QString model = qEnvironmentVariable("AURIVOX_OFFLINE_MODEL", QStringLiteral("offline16"));
+        const int screens = model.startsWith(QLatin1String("offline24")) ? 3 : 2;
+        QTest::newRow(qPrintable(model)) << model << screens;
+    }
+
     void offlineStartReachesTheConsoleFrame()
     {
-        runWindow([] {
-            click(find(QStringLiteral("offline16")));
+        QFETCH(QString, button);
+        QFETCH(int, screens);
+        runWindow([button, screens] {
+            click(find(button));
             QTRY_VERIFY(find(QStringLiteral("initializing_overlay")));
             QObject* gamen = find(QStringLiteral("gamen_loader"));
             QTRY_VERIFY_WITH_TIMEOUT(gamen->findChild<QObject*>(QStringLiteral("wvmain")), 30000);
             QCOMPARE(gamen->findChildren<QObject*>(QStringLiteral("wvmain")).size(), 1);
             QVERIFY(!find(QStringLiteral("zsselect")));
-            QCOMPARE(g_dataManager->numScreens(), 2);
+            QCOMPARE(g_dataManager->numScreens(), screens);
             QVERIFY(prop("g_f_offline_mode").toBool());
             QTRY_VERIFY(find(QStringLiteral("left_area")));
             QVERIFY(find(QStringLiteral("right_area")));
@@ -486,8 +499,7 @@ private Q_SLOTS:
             QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, 30000);
             const bool initialized = g_dataManager->property("initialized").toBool();
             QMetaObject::invokeMethod(g_dataManager.data(), "releaseDoubleBoot");
-            if (!initialized)
-                QSKIP("the simulator did not answer the initial load");
+            QVERIFY2(initialized, "the simulator did not answer the initial load");
             QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
         });
     }

@@ -1,6 +1,14 @@
 # The main window and the connection screen, run through the real start-up.
 aurivox_test(tst_window SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_window.cpp
   LIBS aurivox_app aurivox_data aurivox_resources Qt6::Quick Qt6::Test)
+# The offline start of the other three models, each in a process of its own.
+foreach(_model offline16dp offline24 offline24dp)
+  add_test(NAME tst_window_${_model}
+    COMMAND "${PROJECT_SOURCE_DIR}/tests/isolate.sh" "$<TARGET_FILE:tst_window>"
+            offlineStartReachesTheConsoleFrame)
+  set_tests_properties(tst_window_${_model} PROPERTIES TIMEOUT 600 ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QML_DISABLE_DISK_CACHE=1;AURIVOX_OFFLINE_MODEL=${_model}")
+endforeach()
 # The small frame items and shared pieces, with a stand-in window scope.
 aurivox_quick_test(tst_window_items QML_DIR ${CMAKE_CURRENT_LIST_DIR}/window LIBS aurivox_app)
 # Screenshot grabber of tools/make-screenshots.sh (not a test).
