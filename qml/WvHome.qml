@@ -11,8 +11,7 @@ Item {
 
     property int blockIndex: 0
     property bool isDisplayed: false
-    readonly property var blockData: manager.blocks !== undefined && manager.blocks ? manager.blocks[blockIndex]
-                                                                                    : null
+    property var blockData: manager.blocks !== undefined && manager.blocks ? manager.blocks[blockIndex] : null
 
     WvErrorPopup {
         x: 0

@@ -245,6 +245,22 @@ private Q_SLOTS:
         }
     }
 
+    void dcaSpillHomeActsThroughTheHost()
+    {
+        Host host(2);
+        QQmlComponent component(&host.engine, QUrl(QStringLiteral("qrc:/qml/WvHomeDcaChildren.qml")));
+        // Created inside the host's scope, as the host would hold it.
+        std::unique_ptr<QObject> home(component.createWithInitialProperties(
+            {{QStringLiteral("consoleRoot"), QVariant::fromValue(host.wvmain)}}, qmlContext(host.wvmain)));
+        QVERIFY2(home, qPrintable(component.errorString()));
+        QCOMPARE(home->property("blockData").value<QObject*>(), host.manager.dcaBlocks().at(0));
+        QCOMPARE(home->property("objectName").toString(), QStringLiteral("mainview"));
+        QMetaObject::invokeMethod(home.get(), "pageChangeWithParam",
+                                  Q_ARG(QVariant, int(WvViewManager::KSetupMonitorView)),
+                                  Q_ARG(QVariant, QVariantList()), Q_ARG(QVariant, true));
+        QCOMPARE(host.currentView(), int(WvViewManager::KSetupMonitorView));
+    }
+
     void dummyScreenGoesBackOnClick()
     {
         Host host(2);
