@@ -732,6 +732,12 @@ private:
     int m_selectedIndexAll = -1;
     bool m_muteModuleUpdate = false;
     bool m_lockUpTouchedToggle = false;
+public:
+    // Panel locks as the key handler holds them; the request side signals a change.
+    Q_PROPERTY(QList<bool> keyLock READ keyLock NOTIFY keyLockChanged)
+    QList<bool> keyLock() const;
+Q_SIGNALS:
+    void keyLockChanged(QList<bool> keyLock);
     // ==== end of properties, router, DCA groups and sends-area selection ====
 
     // ==== model initialisation and the home, solo, user-key, bulk and recorder-list routines (wvdatamanager_init.cpp, wvdatamanager_routines.cpp) ====

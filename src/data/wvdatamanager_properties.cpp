@@ -22,6 +22,7 @@
 #include "model/wvlinks.h"
 #include "model/wvmodulerecallsafe.h"
 #include "model/wvrouter.h"
+#include "surface/wvkeyhandler.h"
 #include "model/wvselected.h"
 #include "names/kvautomixer.h"
 #include "names/kvcustomlayername.h"
@@ -443,4 +444,9 @@ void WvDataManager::rebuildDcaHierarchy()
             hierarchy->setDcaParent(flags);
     }
     Q_EMIT dcaHierarchyChanged();
+}
+
+QList<bool> WvDataManager::keyLock() const
+{
+    return m_keyHandler ? m_keyHandler->keyLock() : QList<bool>(17, false);
 }

@@ -50,3 +50,12 @@ int WvKeyHandler::userKeyLedStatus(int led) const
 {
     return (led >= 0 && led < m_userKeyLeds.size()) ? m_userKeyLeds.at(led) : 0;
 }
+
+QList<bool> WvKeyHandler::keyLock() const
+{
+    QList<bool> flags;
+    flags.reserve(m_keyLockSetup.size());
+    for (char c : m_keyLockSetup)
+        flags.append(c != 0);
+    return flags;
+}

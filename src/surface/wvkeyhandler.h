@@ -21,6 +21,8 @@ public:
     // set, else byte 1 when the item's byte is set, else 0.
     int isLocked(int item) const;
     void setKeyLockSetup(const QByteArray& lockSetup);
+    // The 17 lock elements as flags (0 whole console, 1 selected-lock switch, ...).
+    QList<bool> keyLock() const;
 
     // State byte of a misc key; 1, 2 and 3 mean held.
     int miscKeyState(int key) const;

@@ -18,6 +18,7 @@
 #include "qmlwarningguard.h"
 #include "surface/kvmeterreceiver.h"
 #include "surface/kvrtareceiver.h"
+#include "surface/wvkeyhandler.h"
 
 
 class TstProperties : public QObject
@@ -40,6 +41,18 @@ private Q_SLOTS:
         QVERIFY(data.routerObject());
         QCOMPARE(data.dca().size(), 8);
         QCOMPARE(data.dcaHierarchy().size(), 8);
+    }
+
+    void keyLockFollowsTheKeyHandler()
+    {
+        WvDataManager data(2, nullptr);
+        QCOMPARE(data.keyLock(), QList<bool>(17, false));
+        QByteArray setup(17, '\0');
+        setup[3] = 1; // mute keys
+        data.keyHandler()->setKeyLockSetup(setup);
+        QList<bool> expected(17, false);
+        expected[3] = true;
+        QCOMPARE(data.property("keyLock").value<QList<bool>>(), expected);
     }
 
     void headroomRule()
