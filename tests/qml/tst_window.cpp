@@ -504,6 +504,28 @@ private Q_SLOTS:
         });
     }
 
+    // "Save and Close" writes the resume file, "Close without Save" does not.
+    // Each choice runs in a process of its own (ctest sets AURIVOX_CLOSE_CHOICE).
+    void closingTheOfflineEditor()
+    {
+        const QString choice = qEnvironmentVariable("AURIVOX_CLOSE_CHOICE");
+        if (choice.isEmpty())
+            QSKIP("run by its own ctest entries");
+        static QString resumePath;
+        resumePath.clear();
+        runWindow([choice] {
+            click(find(QStringLiteral("offline16")));
+            QTRY_VERIFY_WITH_TIMEOUT(g_dataManager && g_dataManager->property("initialized").toBool(), 30000);
+            resumePath = g_dataManager->resumeFilePath();
+            QFile::remove(resumePath);
+            window()->close();
+            QTRY_VERIFY(find(QStringLiteral("terminate_dialog")));
+            click(find(choice));
+        });
+        QVERIFY(!resumePath.isEmpty());
+        QCOMPARE(QFile::exists(resumePath), choice == QLatin1String("save_and_close"));
+    }
+
     // Every picture the QML names by a fixed qrc path exists, and so do the
     // composed card pictures and the fonts the window names.
     void picturesAndFontsExist()

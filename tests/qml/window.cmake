@@ -9,6 +9,13 @@ foreach(_model offline16dp offline24 offline24dp)
   set_tests_properties(tst_window_${_model} PROPERTIES TIMEOUT 600 ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QML_DISABLE_DISK_CACHE=1;AURIVOX_OFFLINE_MODEL=${_model}")
 endforeach()
+# Closing the offline editor with and without saving, each in a process of its own.
+foreach(_choice save_and_close close_without_save)
+  add_test(NAME tst_window_${_choice}
+    COMMAND "${PROJECT_SOURCE_DIR}/tests/isolate.sh" "$<TARGET_FILE:tst_window>" closingTheOfflineEditor)
+  set_tests_properties(tst_window_${_choice} PROPERTIES TIMEOUT 600 ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QML_DISABLE_DISK_CACHE=1;AURIVOX_CLOSE_CHOICE=${_choice}")
+endforeach()
 # The small frame items and shared pieces, with a stand-in window scope.
 aurivox_quick_test(tst_window_items QML_DIR ${CMAKE_CURRENT_LIST_DIR}/window LIBS aurivox_app)
 # Screenshot grabber of tools/make-screenshots.sh (not a test).
