@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -439,11 +440,30 @@ private Q_SLOTS:
         });
     }
 
+    void secondOfflineEditorIsRefused_data()
+    {
+        QTest::addColumn<bool>("otherProcess");
+        QTest::newRow("held in this process") << false;
+        QTest::newRow("held by another process") << true;
+    }
+
     void secondOfflineEditorIsRefused()
     {
-        runWindow([] {
+        QFETCH(bool, otherProcess);
+        runWindow([otherProcess] {
             ZSingleInstanceGuard other;
-            QCOMPARE(other.tryAcquire(), ZSingleInstanceGuard::KAcquired);
+            QProcess holder;
+            if (otherProcess) {
+                // Another editor as the system sees it: a process holding the lock.
+                // -o: only flock itself holds the lock, so killing it releases it.
+                holder.start(QStringLiteral("flock"), {QStringLiteral("-n"), QStringLiteral("-o"),
+                                                       other.lockFilePath(), QStringLiteral("-c"),
+                                                       QStringLiteral("echo held; exec sleep 60")});
+                QVERIFY(holder.waitForReadyRead(10000));
+                QCOMPARE(holder.readAll().trimmed(), QByteArray("held"));
+            } else {
+                QCOMPARE(other.tryAcquire(), ZSingleInstanceGuard::KAcquired);
+            }
             click(find(QStringLiteral("offline24")));
             QTRY_VERIFY(isShown(find(QStringLiteral("message_text"))));
             QCOMPARE(find(QStringLiteral("message_text"))->property("text").toString(),
@@ -452,6 +472,8 @@ private Q_SLOTS:
             QVERIFY(!find(QStringLiteral("gamen_loader"))->property("active").toBool());
             QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
             other.release();
+            holder.kill();
+            holder.waitForFinished();
         });
     }
 
