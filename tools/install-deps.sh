@@ -14,6 +14,7 @@ packages=(
   libminizip-dev zlib1g-dev qtkeychain-qt6-dev libbenchmark-dev
   fonts-noto-core fonts-noto-extra fonts-noto-mono
   zip python3
+  xvfb xauth iproute2
   dbus gnome-keyring libsecret-1-0
 )
 

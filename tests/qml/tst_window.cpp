@@ -24,6 +24,7 @@
 #include "data/wvdatamanager.h"
 #include "link/zpreconnect.h"
 #include "qmlwarningguard.h"
+#include "testconsole.h"
 
 namespace {
 std::function<void()> scenario;
@@ -524,6 +525,50 @@ private Q_SLOTS:
             QVERIFY2(initialized, "the simulator did not answer the initial load");
             QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
         });
+    }
+
+    // The manual card against a console on loopback: a wrong password shows
+    // the error box with the address, the right one reaches the console frame.
+    // Runs in a process of its own (ctest sets AURIVOX_ONLINE_LOGIN).
+    void loginThroughTheManualCard()
+    {
+        if (qEnvironmentVariableIsEmpty("AURIVOX_ONLINE_LOGIN"))
+            QSKIP("run by its own ctest entry");
+        runWindow([] {
+            TestConsole console;
+            QVERIFY(console.listen());
+            console.modelType = 0; // 16-fader
+            g_preConnect->setPort(console.port());
+            window()->requestActivate();
+            QTRY_VERIFY(window()->isActive());
+
+            QCOMPARE(typeInto(QStringLiteral("manual_ip_address"), QStringLiteral("127.0.0.1")),
+                     QStringLiteral("127.0.0.1"));
+            typeInto(QStringLiteral("manual_ip_passwd"), QStringLiteral("wrong"));
+            click(find(QStringLiteral("manual_login")));
+            QTRY_VERIFY_WITH_TIMEOUT(isShown(find(QStringLiteral("no_host"))), 15000);
+            QCOMPARE(find(QStringLiteral("text_message"))->property("text").toString(),
+                     QStringLiteral("ERROR: Wrong Password : 127.0.0.1"));
+            QVERIFY(isShown(find(QStringLiteral("zsselect"))));
+            click(find(QStringLiteral("no_host_ok")));
+            QTRY_VERIFY(!isShown(find(QStringLiteral("no_host"))));
+
+            typeInto(QStringLiteral("manual_ip_passwd"), QString::fromLatin1(console.expectedPassword));
+            click(find(QStringLiteral("manual_login")));
+            QObject* gamen = find(QStringLiteral("gamen_loader"));
+            QTRY_VERIFY_WITH_TIMEOUT(gamen->findChild<QObject*>(QStringLiteral("wvmain")), 30000);
+            QCOMPARE(gamen->findChildren<QObject*>(QStringLiteral("wvmain")).size(), 1);
+            QVERIFY(!find(QStringLiteral("zsselect")));
+            QVERIFY(!prop("g_f_offline_mode").toBool());
+            QCOMPARE(g_dataManager->numScreens(), 2);
+            QCOMPARE(console.stage(), TestConsole::Stage::Packets);
+            // The console hears the first reads over the logged-in socket.
+            QTRY_VERIFY_WITH_TIMEOUT(!console.packets().isEmpty(), 10000);
+        });
+        for (const QString& line : std::as_const(allLines)) {
+            QVERIFY2(!line.contains(QLatin1String("secret")), qPrintable(line));
+            QVERIFY2(!line.contains(QLatin1String("wrong")) || line.contains(QLatin1String("Wrong")), qPrintable(line));
+        }
     }
 
     // "Save and Close" writes the resume file, "Close without Save" does not.

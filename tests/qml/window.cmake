@@ -16,6 +16,11 @@ foreach(_choice save_and_close close_without_save)
   set_tests_properties(tst_window_${_choice} PROPERTIES TIMEOUT 600 ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QML_DISABLE_DISK_CACHE=1;AURIVOX_CLOSE_CHOICE=${_choice}")
 endforeach()
+# Logging in through the manual card to a console on loopback, in a process of its own.
+add_test(NAME tst_window_online_login
+  COMMAND "${PROJECT_SOURCE_DIR}/tests/isolate.sh" "$<TARGET_FILE:tst_window>" loginThroughTheManualCard)
+set_tests_properties(tst_window_online_login PROPERTIES TIMEOUT 600 ENVIRONMENT
+  "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QML_DISABLE_DISK_CACHE=1;AURIVOX_ONLINE_LOGIN=1")
 # The small frame items and shared pieces, with a stand-in window scope.
 aurivox_quick_test(tst_window_items QML_DIR ${CMAKE_CURRENT_LIST_DIR}/window LIBS aurivox_app)
 # Screenshot grabber of tools/make-screenshots.sh (not a test).
@@ -25,3 +30,21 @@ set_property(TEST tst_window_items APPEND PROPERTY ENVIRONMENT "QT_QUICK_CONTROL
 # The data manager's small services for the window and the simulator.
 aurivox_test(tst_window_services SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_window_services.cpp
   LIBS aurivox_data aurivox_app aurivox_resources Qt6::Test)
+# The same window as a desktop user sees it: the xcb platform on a virtual X
+# server, inside a loopback-only network namespace where one can be made. The
+# whole suite with the 16-fader start, the 24-fader start and the online login.
+foreach(_case full offline24 online_login)
+  set(_env "QT_QUICK_BACKEND=software;QML_DISABLE_DISK_CACHE=1")
+  set(_args)
+  if(_case STREQUAL "offline24")
+    list(APPEND _env "AURIVOX_OFFLINE_MODEL=offline24")
+    set(_args offlineStartReachesTheConsoleFrame)
+  elseif(_case STREQUAL "online_login")
+    list(APPEND _env "AURIVOX_ONLINE_LOGIN=1")
+    set(_args loginThroughTheManualCard)
+  endif()
+  add_test(NAME tst_window_xvfb_${_case}
+    COMMAND "${PROJECT_SOURCE_DIR}/tests/isolate.sh" "${PROJECT_SOURCE_DIR}/tests/xvfb.sh"
+            "$<TARGET_FILE:tst_window>" ${_args})
+  set_tests_properties(tst_window_xvfb_${_case} PROPERTIES TIMEOUT 600 ENVIRONMENT "${_env}")
+endforeach()
