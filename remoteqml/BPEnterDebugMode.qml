@@ -17,8 +17,7 @@ Item {
             srt = srt + 1
             if (srt === m_sequence.length) {
                 srt = 0
-                if (typeof manager.setAppDebugMode === "function")
-                    manager.setAppDebugMode(2)
+                manager.setAppDebugMode(2)
             }
         } else {
             srt = 0

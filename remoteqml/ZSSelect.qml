@@ -39,8 +39,7 @@ Rectangle {
 
     function func_set_initializing(arg_f) {
         id_mainWindow.m_f_start_pending = arg_f
-        if (typeof manager.setAppInitializingScreen === "function")
-            manager.setAppInitializingScreen(arg_f)
+        manager.setAppInitializingScreen(arg_f)
     }
 
     function func_clear_selection() {
@@ -55,18 +54,14 @@ Rectangle {
         }
         var dp = arg_f_dp === true
         if (arg_f_offline) {
-            var free = typeof manager.notDoubleBoot === "function" ? manager.notDoubleBoot() : true
-            if (!free) {
+            if (!manager.notDoubleBoot()) {
                 manager.sig_messageDisplay("Offline editor is already running.")
                 func_set_initializing(false)
                 return
             }
         }
         func_set_initializing(true)
-        if (typeof manager.ulx_changeModel === "function")
-            manager.ulx_changeModel(arg_numScreen, arg_f_offline, arg_ipaddr, arg_netPassword, dp)
-        else
-            console.error("func_selected: the data manager cannot change the model")
+        manager.ulx_changeModel(arg_numScreen, arg_f_offline, arg_ipaddr, arg_netPassword, dp)
         id_select_screen.active = false
     }
 

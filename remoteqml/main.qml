@@ -63,9 +63,8 @@ Window {
     readonly property string _extCondFontStyleName: font.extCondfontStyle
 
     // ---- mode flags ------------------------------------------------------------
-    // The data manager's flags are read defensively: some arrive with later work.
     // manager is null for a moment at shutdown, after the data manager is gone.
-    readonly property int g_f_debug_mode: manager && typeof manager.appDebugMode === "number" ? manager.appDebugMode : 0
+    readonly property int g_f_debug_mode: manager ? manager.appDebugMode : 0
     readonly property bool g_f_offline_mode: manager !== null && manager.appOffline === true
     readonly property int g_numScreens: manager ? manager.numScreens : 2
     readonly property int g_kishu: g_numScreens - 2
@@ -230,7 +229,7 @@ Window {
             return handler && handler.mode !== undefined ? handler.mode : 0
         })
         g_sendsOnFaderMix_chid = Qt.binding(function () {
-            return manager && manager.sendsOnFaderMix !== undefined ? manager.sendsOnFaderMix : 0xFFFF
+            return manager ? manager.sendsOnFaderMix : 0xFFFF
         })
     }
 
@@ -746,12 +745,9 @@ Window {
     function func_network_error_ok() {
         id_networkErrorScreen_loader.active = false
         g_func_request_fader_kbinput("home")
-        if (manager.selectedSection !== undefined)
-            manager.selectedSection = 0
-        if (typeof manager.ulx_resetHome === "function")
-            manager.ulx_resetHome()
-        if (typeof manager.ulx_disconnect === "function")
-            manager.ulx_disconnect(false)
+        manager.selectedSection = 0
+        manager.ulx_resetHome()
+        manager.ulx_disconnect(false)
         id_appmenu_loader.active = false
         if (id_main_gamen_loader.active)
             id_main_gamen_loader.active = false
@@ -868,8 +864,7 @@ Window {
             id_terminate_loader.active = false
             return
         }
-        if (typeof manager.releaseDoubleBoot === "function")
-            manager.releaseDoubleBoot()
+        manager.releaseDoubleBoot()
         manager.offline_close_request(choice === 0)
     }
 
