@@ -98,6 +98,17 @@ class TstBursts : public QObject
 
     WvDataManager* manager = nullptr;
 
+    // Switches the shared manager to a screen count until the guard ends.
+    auto useScreens(int screens)
+    {
+        if (manager->numScreens() != screens)
+            manager->set_numScreens(screens);
+        return qScopeGuard([this] {
+            if (manager->numScreens() != 2)
+                manager->set_numScreens(2);
+        });
+    }
+
     void start()
     {
         manager->flushReadRequests();
@@ -268,12 +279,7 @@ private Q_SLOTS:
         QFETCH(int, pending);
 
         LinkLogCapture quiet;
-        if (manager->numScreens() != screens)
-            manager->set_numScreens(screens);
-        auto back = qScopeGuard([this] {
-            if (manager->numScreens() != 2)
-                manager->set_numScreens(2);
-        });
+        auto back = useScreens(screens);
         start();
         SentCapture sent(manager);
         call(manager);
@@ -388,12 +394,7 @@ private Q_SLOTS:
         QFETCH(int, pads);
 
         LinkLogCapture quiet;
-        if (manager->numScreens() != screens)
-            manager->set_numScreens(screens);
-        auto back = qScopeGuard([this] {
-            if (manager->numScreens() != 2)
-                manager->set_numScreens(2);
-        });
+        auto back = useScreens(screens);
         start();
         SentCapture sent(manager);
         manager->requestSystemSettings();
