@@ -26,6 +26,7 @@ Figures attempt(quint16 port)
     QElapsedTimer clock;
     qint64 lastTurn = 0;
     QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
     ticker.setInterval(1);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const qint64 now = clock.elapsed();

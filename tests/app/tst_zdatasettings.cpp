@@ -331,6 +331,38 @@ private slots:
             QVERIFY2(!line.contains(QStringLiteral("Legacy-")), qPrintable(line));
     }
 
+    // The bound on a console's login answers: kept in the file, a value that is
+    // no positive number gives the default.
+    void loginBoundFromTheFile_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("none") << QString() << 10000;
+        QTest::newRow("set") << QStringLiteral("2500") << 2500;
+        QTest::newRow("zero") << QStringLiteral("0") << 10000;
+        QTest::newRow("negative") << QStringLiteral("-40") << 10000;
+        QTest::newRow("not a number") << QStringLiteral("soon") << 10000;
+    }
+
+    void loginBoundFromTheFile()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, expected);
+        DebugCapture quiet;
+        if (!stored.isNull()) {
+            std::unique_ptr<QSettings> ini(openIni());
+            ini->setValue(QStringLiteral("AURIVOX16-24/LOGINTIMEOUT_MS"), stored);
+        }
+        MemoryPasswordStore store;
+        ZDataSettings settings(&store);
+        QCOMPARE(settings.loginTimeoutMs(), expected);
+        QSignalSpy changed(&settings, &ZDataSettings::loginTimeoutMsChanged);
+        settings.setLoginTimeoutMs(expected + 1);
+        QCOMPARE(changed.size(), 1);
+        ZDataSettings reloaded(&store);
+        QCOMPARE(reloaded.loginTimeoutMs(), expected + 1);
+    }
+
     // A store that refuses or never answers must not cost the old clear-text
     // passwords: the file stays as it was and a later run moves them.
     void migrationKeepsClearTextUntilStored_data()
