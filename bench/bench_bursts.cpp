@@ -40,10 +40,10 @@ int main(int argc, char** argv)
         int answers = 0;
         // Counted on the way to the link, which takes the message over.
         QObject::disconnect(net, &WvNetApplication::sendToMB0, link, &ZNetDataLink::postMB0);
-        QObject::connect(net, &WvNetApplication::sendToMB0, [&readMessages, &reads, link](QByteArray* m) {
-            if (!m->isEmpty() && quint8(m->at(0)) == 0x25) {
+        QObject::connect(net, &WvNetApplication::sendToMB0, [&readMessages, &reads, link](const QByteArray& m) {
+            if (!m.isEmpty() && quint8(m.at(0)) == 0x25) {
                 ++readMessages;
-                reads += int(m->size() - 1) / 4;
+                reads += int(m.size() - 1) / 4;
             }
             link->postMB0(m);
         });

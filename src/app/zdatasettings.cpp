@@ -17,6 +17,7 @@ const char* const kLegacyPasswordGroup = "PASSWORDLIST";
 // in the secret store.
 const char* const kPasswordHostGroup = "PASSWORDHOSTS";
 const char* const kLegacyManualPasswordKey = "MANUALPASSWORD";
+const char* const kLoginTimeoutKey = "LOGINTIMEOUT_MS";
 // Set while the secret store holds a manual password, so a start with nothing
 // remembered never touches the store.
 const char* const kManualPasswordStoredKey = "MANUALPASSWORD_STORED";
@@ -98,14 +99,23 @@ void ZDataSettings::load()
     m_dragFineCoarse = store->value(QStringLiteral("dragFineCoarse"), 0).toInt();
     m_asdImpExpDir = store->value(QStringLiteral("ASD_IMP_EXP_DIR"), QString()).toString();
     m_snpImpExpDir = store->value(QStringLiteral("SNP_IMP_EXP_DIR"), QString()).toString();
+    bool timeoutOk = false;
+    const int timeout = store->value(QLatin1String(kLoginTimeoutKey), kDefaultLoginTimeoutMs).toInt(&timeoutOk);
+    m_loginTimeoutMs = timeoutOk && timeout > 0 ? timeout : kDefaultLoginTimeoutMs;
+    if (m_loginTimeoutMs != timeout)
+        qDebug() << "ZDataSettings" << "login time bound in the file is not usable, default taken";
 
     m_manualPassword.clear();
     m_manualKnown = true;
+    m_legacyPending.clear();
     if (store->contains(QLatin1String(kLegacyManualPasswordKey))) {
         m_migrated = true;
         m_manualPassword = store->value(QLatin1String(kLegacyManualPasswordKey)).toString();
-        if (!m_manualPassword.isEmpty())
+        if (!m_manualPassword.isEmpty()) {
             m_dirtyKeys.append(QLatin1String(kManualKey));
+            m_legacyPending[QLatin1String(kManualKey)].append(QLatin1String(kGroup) + QLatin1Char('/')
+                                                             + QLatin1String(kLegacyManualPasswordKey));
+        }
     } else if (store->value(QLatin1String(kManualPasswordStoredKey), false).toBool()) {
         m_manualKnown = false;
     }
@@ -118,7 +128,10 @@ void ZDataSettings::load()
         m_migrated = true;
         // Nothing tells where such a password was used, so it is kept but not offered
         // until the next login to that console records the address.
-        setPassword(name, store->value(name, QString()).toString(), QString());
+        const QString password = store->value(name, QString()).toString();
+        setPassword(name, password, QString());
+        if (!password.isEmpty())
+            m_legacyPending[consoleKey(name)].append(QLatin1String(kLegacyPasswordGroup) + QLatin1Char('/') + name);
     }
     store->endGroup();
 
@@ -173,13 +186,22 @@ void ZDataSettings::saveAllSettings()
     store->setValue(QStringLiteral("dragFineCoarse"), m_dragFineCoarse);
     store->setValue(QStringLiteral("ASD_IMP_EXP_DIR"), m_asdImpExpDir);
     store->setValue(QStringLiteral("SNP_IMP_EXP_DIR"), m_snpImpExpDir);
-    store->remove(QLatin1String(kLegacyManualPasswordKey));
+    store->setValue(QLatin1String(kLoginTimeoutKey), m_loginTimeoutMs);
+    // Clear text leaves the file only once the secret store holds it (onWriteFinished).
+    if (!isLegacyPending(QLatin1String(kGroup) + QLatin1Char('/') + QLatin1String(kLegacyManualPasswordKey)))
+        store->remove(QLatin1String(kLegacyManualPasswordKey));
     // A pending read keeps the mark: the store still holds what it held.
     store->setValue(QLatin1String(kManualPasswordStoredKey), !m_manualPassword.isEmpty() || !m_manualKnown);
     store->endGroup();
 
     // Rewritten whole: keys are case-sensitive in the file, names are not.
-    store->remove(QLatin1String(kLegacyPasswordGroup));
+    store->beginGroup(QLatin1String(kLegacyPasswordGroup));
+    const QStringList legacyNames = store->childKeys();
+    for (const QString& name : legacyNames) {
+        if (!isLegacyPending(QLatin1String(kLegacyPasswordGroup) + QLatin1Char('/') + name))
+            store->remove(name);
+    }
+    store->endGroup();
     store->remove(QLatin1String(kPasswordHostGroup));
     store->beginGroup(QLatin1String(kPasswordHostGroup));
     for (int i = 0; i < m_passwords.size(); ++i) {
@@ -244,10 +266,38 @@ void ZDataSettings::onReadFinished(const QString& key, int result, const QString
     }
 }
 
-void ZDataSettings::onWriteFinished(const QString&, int result)
+bool ZDataSettings::isLegacyPending(const QString& fileKey) const
 {
-    if (static_cast<PasswordStore::Result>(result) != PasswordStore::Result::Ok)
+    for (auto it = m_legacyPending.cbegin(); it != m_legacyPending.cend(); ++it) {
+        if (it.value().contains(fileKey))
+            return true;
+    }
+    return false;
+}
+
+void ZDataSettings::onWriteFinished(const QString& key, int result)
+{
+    const auto it = m_legacyPending.find(key);
+    if (static_cast<PasswordStore::Result>(result) != PasswordStore::Result::Ok) {
+        if (it != m_legacyPending.end() && !m_storeWarned) {
+            // One line for the whole run, as for any other store problem.
+            m_storeWarned = true;
+            qDebug() << "ZDataSettings" << "secret store answered" << static_cast<PasswordStore::Result>(result);
+            log(QStringLiteral("No secret store reachable: the settings file keeps its old passwords as before"));
+            return;
+        }
         reportStoreProblem(result);
+        return;
+    }
+    if (it == m_legacyPending.end())
+        return;
+    // The store holds the value now: the clear text may go.
+    const QStringList fileKeys = it.value();
+    m_legacyPending.erase(it);
+    QScopedPointer<QSettings> store(openStore());
+    for (const QString& fileKey : fileKeys)
+        store->remove(fileKey);
+    store->sync();
 }
 
 void ZDataSettings::reportStoreProblem(int result)
@@ -333,6 +383,17 @@ void ZDataSettings::setSnpImpExpDir(const QString& folder)
         return;
     m_snpImpExpDir = folder;
     saveAllSettings();
+}
+
+void ZDataSettings::setLoginTimeoutMs(int ms)
+{
+    log(QStringLiteral("setLoginTimeoutMs ") + QString::number(ms));
+    const int value = ms > 0 ? ms : kDefaultLoginTimeoutMs;
+    if (value == m_loginTimeoutMs)
+        return;
+    m_loginTimeoutMs = value;
+    saveAllSettings();
+    emit loginTimeoutMsChanged();
 }
 
 QString ZDataSettings::getPassword(const QString& name, const QString& address) const

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
+#include <QStringList>
 #include <QObject>
 #include <QString>
 
@@ -22,8 +24,12 @@ class ZDataSettings : public QObject
     Q_PROPERTY(int lastRecallSnapshotNo READ lastRecallSnapshotNo WRITE setLastRecallSnapshotNo NOTIFY lastRecallSnapshotNoChanged)
     Q_PROPERTY(int dbgFileout READ dbgFileout WRITE setdbgFileout NOTIFY dbgFileoutChanged)
     Q_PROPERTY(int dragFineCoarse READ dragFineCoarse WRITE set_dragFineCoarse NOTIFY fineCoarseChanged)
+    Q_PROPERTY(int loginTimeoutMs READ loginTimeoutMs WRITE setLoginTimeoutMs NOTIFY loginTimeoutMsChanged)
 
 public:
+    // Bound on a console's answers during the login, unless the file says otherwise.
+    static constexpr int kDefaultLoginTimeoutMs = 10000;
+
     // Uses the platform's secret store.
     explicit ZDataSettings(QObject* parent = nullptr);
     // Uses the given store, which must outlive this object (tests pass a memory store).
@@ -40,6 +46,7 @@ public:
     int dragFineCoarse() const { return m_dragFineCoarse; }
     QString asdImpExpDir() const { return m_asdImpExpDir; }
     QString snpImpExpDir() const { return m_snpImpExpDir; }
+    int loginTimeoutMs() const { return m_loginTimeoutMs; }
 
     Q_INVOKABLE void setManualPassword(const QString& password);
     Q_INVOKABLE void setManualIp(const QString& ip);
@@ -48,6 +55,8 @@ public:
     Q_INVOKABLE void set_dragFineCoarse(int value);
     Q_INVOKABLE void setAsdImpExpDir(const QString& folder);
     Q_INVOKABLE void setSnpImpExpDir(const QString& folder);
+    // Values of 0 or less fall back to the default.
+    Q_INVOKABLE void setLoginTimeoutMs(int ms);
 
     // The password remembered for a discovered console, or "". Console names are
     // compared without regard to case; the address must equal (exactly, as text)
@@ -70,6 +79,7 @@ signals:
     void lastRecallSnapshotNoChanged();
     void dbgFileoutChanged();
     void fineCoarseChanged();
+    void loginTimeoutMsChanged();
     // A remembered console password became known (the secret store answered).
     void passwordListChanged();
 
@@ -88,6 +98,7 @@ private:
     void onReadFinished(const QString& key, int result, const QString& secret);
     void onWriteFinished(const QString& key, int result);
     void reportStoreProblem(int result);
+    bool isLegacyPending(const QString& fileKey) const;
 
     PasswordStore* m_store = nullptr;
     QList<PasswordEntry> m_passwords;
@@ -96,10 +107,13 @@ private:
     bool m_manualKnown = true;   // false while the store read of the manual password is pending
     bool m_migrated = false;     // the file held clear-text passwords at load
     bool m_storeWarned = false;
+    // Store key -> settings-file keys whose clear text waits for the store to confirm its copy.
+    QHash<QString, QStringList> m_legacyPending;
     QString m_manualIp;
     int m_lastRecallSnapshotNo = 128;
     int m_dbgFileout = 0;
     int m_dragFineCoarse = 0;
+    int m_loginTimeoutMs = kDefaultLoginTimeoutMs;
     QString m_asdImpExpDir;
     QString m_snpImpExpDir;
 };

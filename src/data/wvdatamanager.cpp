@@ -11,6 +11,7 @@
 
 #include <cstring>
 
+#include "app/bplog.h"
 #include "app/processobjects.h"
 #include "did/kvdidbank.h"
 #include "did/wvloadsetting.h"
@@ -131,14 +132,30 @@ void WvDataManager::feedTestData(QString url, int type)
     data(payload, WvNetApplication::eSID(quint8(bytes.at(0))));
 }
 
-void WvDataManager::loadApplicationFonts()
+QList<int> WvDataManager::loadApplicationFonts(const QString& folder)
 {
-    const QString folder = QStringLiteral(":/fonts/");
-    QDir dir(folder);
-    if (!dir.exists())
-        return;
-    const QStringList names = dir.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")},
-                                            QDir::Files, QDir::Unsorted);
-    for (const QString& name : names)
-        QFontDatabase::addApplicationFont(folder + name);
+    // The faces the window's texts are drawn with; without them the system's
+    // fallback changes every text width.
+    static const char* const kNeeded[] = {"NotoSans-Bold.ttf", "NotoSans-CondensedBold.ttf",
+                                          "NotoSans-ExtraCondensedBold.ttf", "NotoSansMono-Bold.ttf",
+                                          "NotoSansMono-CondensedBold.ttf"};
+    QList<int> ids;
+    const QDir dir(folder);
+    const QStringList names = dir.exists()
+        ? dir.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files, QDir::Unsorted)
+        : QStringList();
+    for (const char* needed : kNeeded) {
+        if (!names.contains(QLatin1String(needed)))
+            BPLog::instance()->logLine(QStringLiteral("loadApplicationFonts: font file missing: ")
+                                       + dir.filePath(QLatin1String(needed)));
+    }
+    for (const QString& name : names) {
+        const QString path = dir.filePath(name);
+        const int id = QFontDatabase::addApplicationFont(path);
+        if (id < 0)
+            BPLog::instance()->logLine(QStringLiteral("loadApplicationFonts: font not added: ") + path);
+        else
+            ids.append(id);
+    }
+    return ids;
 }

@@ -110,8 +110,10 @@ public:
     QList<QObject*>& dcaList() { return m_dcaList; }
     QList<QObject*>& dcaHierarchyList() { return m_dcaHierarchyList; }
 
-    // Adds the built-in fonts of ":/fonts/".
-    void loadApplicationFonts();
+    // Adds the fonts of the folder (the built-in ":/fonts/" by default) and
+    // returns the ids of those added. A font the window needs that is missing,
+    // and a file the font database refuses, each get a log line.
+    QList<int> loadApplicationFonts(const QString& folder = QStringLiteral(":/fonts/"));
 
     int setEditModule(int screen, int chid);
 

@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QMetaMethod>
 #include <QThread>
 #include <QTimer>
@@ -76,6 +78,7 @@ constexpr quint32 address(WvDid::DID did, int index)
 }
 
 constexpr int kRemoteUserKeys = 18;
+constexpr unsigned long kFileSaveWaitMs = 2000;
 constexpr int kSnapshots = 128;
 constexpr int kRouterOutputs = 427;
 constexpr int kInputRouterB = 44;
@@ -157,7 +160,8 @@ void WvDataManager::offline_close_request(bool arg_f_save_resume_file)
 void WvDataManager::ulx_changeModel(int arg_number_screens, bool arg_f_offline, QString arg_ipaddr,
                                     QString arg_netPassword, bool arg_f_offline_dp)
 {
-    // The password stays out of every log line.
+    // The login is done by now: nothing here keeps or logs the password.
+    Q_UNUSED(arg_netPassword)
     BPLog::instance()->logLine(
         QStringLiteral("void WvDataManager::ulx_changeModel(int, bool, QString, QString, bool) %1 %2 %3")
             .arg(arg_number_screens)
@@ -200,7 +204,6 @@ void WvDataManager::ulx_changeModel(int arg_number_screens, bool arg_f_offline, 
         m_link->setNumberOfScreens(arg_number_screens);
         m_link->setOffline(arg_f_offline);
         m_link->setConsoleAddress(arg_ipaddr);
-        m_link->setNetPassword(arg_netPassword);
         m_link->tcp_connect_to_host();
     }
 
@@ -301,11 +304,23 @@ void WvDataManager::releaseModelObjects()
     deleteAndClear(m_customLayerName);
     deleteAndClear(m_autoMixer);
 
-    // 4. No queued save may run on a deleted worker.
-    if (m_fileSaveThread) {
-        m_fileSaveThread->exit(0);
-        while (!m_fileSaveThread->wait(100)) {
-        }
+    // 4. Saves already queued still run: the thread is asked to stop behind them.
+    // A slow disk must not freeze the window, so the wait is bounded; a thread
+    // still busy then finishes on its own and is deleted, with its worker, after it.
+    if (m_fileSaveThread && m_fileSave && m_fileSaveThread->isRunning()) {
+        QThread* thread = m_fileSaveThread;
+        KvFileSave* worker = m_fileSave;
+        m_fileSaveThread = nullptr;
+        m_fileSave = nullptr;
+        // The worker goes on its own thread as that ends, the thread later on this one.
+        connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+        connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+        QMetaObject::invokeMethod(worker, [thread] { thread->quit(); }, Qt::QueuedConnection);
+        if (!thread->wait(kFileSaveWaitMs))
+            qDebug() << "releaseModelObjects" << "file save still busy, left to finish";
+    } else if (m_fileSaveThread) {
+        m_fileSaveThread->quit();
+        m_fileSaveThread->wait();
         deleteAndClear(m_fileSaveThread);
     }
     deleteAndClear(m_fileSave);
@@ -427,7 +442,19 @@ bool WvDataManager::notDoubleBoot()
         return true;
     if (!m_singleInstanceGuard)
         m_singleInstanceGuard = new ZSingleInstanceGuard;
-    return m_singleInstanceGuard->tryAcquire() == ZSingleInstanceGuard::KAcquired;
+    const ZSingleInstanceGuard::Result result = m_singleInstanceGuard->tryAcquire();
+    if (result == ZSingleInstanceGuard::KFailed) {
+        // Nothing shows that another editor runs: say what went wrong and start anyway.
+        const QString path = m_singleInstanceGuard->lockFilePath();
+        const QString text = path.isEmpty()
+            ? QStringLiteral("The lock file could not be created: there is no runtime folder.")
+            : QStringLiteral("The lock file could not be created in %1.")
+                  .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+        BPLog::instance()->logLine(text);
+        Q_EMIT sig_messageDisplay(text);
+        return true;
+    }
+    return result == ZSingleInstanceGuard::KAcquired;
 }
 
 void WvDataManager::releaseDoubleBoot()

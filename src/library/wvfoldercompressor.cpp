@@ -58,6 +58,27 @@ bool staysInside(const QString& canonicalBase, const QString& existingPath)
     return canonical == canonicalBase || canonical.startsWith(canonicalBase + QLatin1Char('/'));
 }
 
+// Creates the folders of relative (a clean path below target) one level at a
+// time. A component that is a link, is not a folder, or resolves outside the
+// target stops it before anything is created beyond that component.
+bool makeFoldersBelow(const QString& target, const QString& canonicalTarget, const QString& relative)
+{
+    QString path = target;
+    const QStringList parts = relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        path += QLatin1Char('/') + part;
+        QFileInfo info(path);
+        if (info.isSymLink() || info.isJunction())
+            return false;
+        if (!info.exists() && !QDir().mkdir(path))
+            return false;
+        info.refresh();
+        if (info.isSymLink() || info.isJunction() || !info.isDir() || !staysInside(canonicalTarget, path))
+            return false;
+    }
+    return true;
+}
+
 // Moves from over to; an existing file at to is replaced (in one step where the
 // system allows it).
 bool replaceFile(const QString& from, const QString& to)
@@ -155,8 +176,9 @@ bool WvFolderCompressor::uncompressToFolder(QString zipPath, QString folder)
             continue;
         }
 
+        const QString relative = dest.mid(target.size() + 1);
         if (isDir) {
-            if (!QDir().mkpath(dest) || !staysInside(canonicalTarget, dest)) {
+            if (!makeFoldersBelow(target, canonicalTarget, relative)) {
                 qWarning() << "uncompressToFolder: cannot create folder for entry" << name;
                 ok = false;
             }
@@ -169,9 +191,10 @@ bool WvFolderCompressor::uncompressToFolder(QString zipPath, QString folder)
             continue;
         }
 
-        // A folder on disk may be a link to elsewhere: check where the parent really is.
+        // A folder on disk may be a link to elsewhere: each level is checked before
+        // the next one is created.
         const QString parent = QFileInfo(dest).absolutePath();
-        if (!QDir().mkpath(parent) || !staysInside(canonicalTarget, parent)) {
+        if (!makeFoldersBelow(target, canonicalTarget, relative.left(qMax(0, relative.lastIndexOf(QLatin1Char('/')))))) {
             qWarning() << "uncompressToFolder: skipped entry" << name << "- folder outside the target or not creatable";
             ok = false;
             continue;

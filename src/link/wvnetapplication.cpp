@@ -85,7 +85,7 @@ void WvNetApplication::resetReadRequestCount()
 
 void WvNetApplication::send(const QByteArray& message)
 {
-    Q_EMIT sendToMB0(new QByteArray(message));
+    Q_EMIT sendToMB0(message);
 }
 
 QByteArray WvNetApplication::makeDidMessage(int service, uDid did, const QByteArray* value)
@@ -267,9 +267,9 @@ int WvNetApplication::sendWriteConfirmation(uDid did, bool toMailbox1)
     m.append(char(KWriteDataByExIdentifierRes));
     appendBigEndian32(m, did);
     if (toMailbox1)
-        Q_EMIT sendToMB1(new QByteArray(m));
+        Q_EMIT sendToMB1(m);
     else
-        Q_EMIT sendToMB0(new QByteArray(m));
+        Q_EMIT sendToMB0(m);
     return 1;
 }
 

@@ -110,8 +110,8 @@ Q_SIGNALS:
     void transferDataRes(QByteArray& data);
     void requestTransferExitRes(QByteArray& data);
     void dscResponseReceived(QByteArray& data);
-    void sendToMB0(QByteArray* data);
-    void sendToMB1(QByteArray* data);
+    void sendToMB0(QByteArray data);
+    void sendToMB1(QByteArray data);
     void startRtosAlive();
     void setRtosAliveInterval(int interval);
 

@@ -202,33 +202,29 @@ void ZNetDataLink::writeToSocket(const QByteArray& bytes)
 
 // ---- outbound ---------------------------------------------------------------
 
-int ZNetDataLink::postMB0(QByteArray* obj)
+int ZNetDataLink::postMB0(const QByteArray& obj)
 {
     return postMailbox(0, obj);
 }
 
-int ZNetDataLink::postMB1(QByteArray* obj)
+int ZNetDataLink::postMB1(const QByteArray& obj)
 {
     return postMailbox(1, obj);
 }
 
-int ZNetDataLink::postMailbox(int mailbox, QByteArray* obj)
+int ZNetDataLink::postMailbox(int mailbox, const QByteArray& obj)
 {
-    if (!obj)
-        return 0;
-    const qsizetype n = obj->size();
+    const qsizetype n = obj.size();
     if (n > kMaxMailboxLength || n == 0) {
         // The 14-bit length cannot describe it; sending it would desynchronise the console.
         qDebug() << "ZNetDataLink::postMailbox" << "message refused, length" << n;
         BPLog::instance()->logLine(QStringLiteral("ZNetDataLink::postMailbox message refused, length %1").arg(n));
-        delete obj;
         return 0;
     }
     QByteArray message;
     message.reserve(n + 3);
     message.append(char(0x70 + mailbox)).append(char(n >> 8)).append(char(n));
-    message.append(*obj);
-    delete obj;
+    message.append(obj);
     return postMessage(message);
 }
 

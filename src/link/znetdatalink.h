@@ -43,7 +43,6 @@ public:
     bool isOffline() const { return m_offline; }
     void setConsoleAddress(const QString& address) { m_address = address; }
     QString consoleAddress() const { return m_address; }
-    void setNetPassword(const QString& password) { m_netPassword = password; }
     void tcp_connect_to_host();
     void tcp_connect_signal_slot();
     void tcp_disconnect_signal_slot();
@@ -96,13 +95,13 @@ public Q_SLOTS:
     void slot_getData();
     void slot_clearSending();
     void slot_run();
-    int postMB0(QByteArray* obj);
-    int postMB1(QByteArray* obj);
+    int postMB0(const QByteArray& obj);
+    int postMB1(const QByteArray& obj);
     void slot_commandTimeout();
     void slot_requestToZNetDatalink(int req_type);
 
 private:
-    int postMailbox(int mailbox, QByteArray* obj);
+    int postMailbox(int mailbox, const QByteArray& obj);
     // Parses every whole packet in the receive buffer.
     void parseReceiveBuffer();
     void handlePacket(const char* packet, int length);
@@ -113,7 +112,6 @@ private:
     bool m_offline = true;
     int m_numScreens = 2;
     QString m_address;
-    QString m_netPassword;
     QPointer<ZHardSim> m_sim;
     QPointer<ZPreConnect> m_preConnect;
     QRecursiveMutex m_drainLock;

@@ -27,10 +27,16 @@ ZPreConnect::ZPreConnect(QObject* parent, quint16 port)
     : QObject(parent)
     , m_socket(this)
     , m_port(port)
+    , m_loginTimeoutMs(ZDataSettings::kDefaultLoginTimeoutMs)
     , m_loginTimer(this)
+    , m_connectTimer(this)
 {
     m_loginTimer.setSingleShot(true);
     connect(&m_loginTimer, &QTimer::timeout, this, &ZPreConnect::onLoginTimeout);
+    m_connectTimer.setSingleShot(true);
+    connect(&m_connectTimer, &QTimer::timeout, this, &ZPreConnect::onConnectTimeout);
+    if (const ZDataSettings* settings = ZDataSettings::instance())
+        m_loginTimeoutMs = settings->loginTimeoutMs();
 }
 
 ZPreConnect::~ZPreConnect()
@@ -79,7 +85,8 @@ void ZPreConnect::startConnectTest(QString arg_ipaddr, QString arg_netPassword, 
 void ZPreConnect::tcp_request_connect()
 {
     qDebug() << "ZPreConnect::tcp_request_connect" << "phase" << int(m_phase);
-    if (m_phase != Kdisconnect) {
+    // A connect still under way counts as a running attempt.
+    if (m_phase != Kdisconnect || m_connectTimer.isActive()) {
         Q_EMIT sig_result(KTestingNow, 0, m_ipaddr, m_password);
         return;
     }
@@ -87,20 +94,27 @@ void ZPreConnect::tcp_request_connect()
     // A socket left over from the last connection goes quietly.
     m_socket.abort();
     tcp_connect_signal_slot();
+    // The window keeps drawing while the console is sought: the connect runs in
+    // the event loop, bounded by the timer.
     qDebug() << "ZPreConnect::tcp_request_connect" << "wait start" << QDateTime::currentMSecsSinceEpoch();
+    m_connectTimer.start(kConnectWaitMs);
     m_socket.connectToHost(m_ipaddr, m_port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
-    const bool connected = m_socket.waitForConnected(kConnectWaitMs);
+}
+
+void ZPreConnect::failConnect()
+{
     qDebug() << "ZPreConnect::tcp_request_connect" << "wait end" << QDateTime::currentMSecsSinceEpoch()
-             << (connected ? "connected" : "failed");
-    if (connected) {
-        // waitForConnected does not always deliver connected() before it returns.
-        if (m_phase == Kdisconnect)
-            slot_loginToServer();
-        return;
-    }
+             << "failed";
+    m_connectTimer.stop();
     tcp_disconnect_signal_slot();
     m_socket.abort();
     Q_EMIT sig_result(KCanNotConnectHost, 0, m_ipaddr, m_password);
+}
+
+void ZPreConnect::onConnectTimeout()
+{
+    if (m_phase == Kdisconnect)
+        failConnect();
 }
 
 void ZPreConnect::tcp_connect_signal_slot()
@@ -129,7 +143,8 @@ void ZPreConnect::slot_loginToServer()
 {
     if (m_phase != Kdisconnect)
         return;
-    qDebug() << "ZPreConnect::slot_loginToServer";
+    m_connectTimer.stop();
+    qDebug() << "ZPreConnect::slot_loginToServer" << QDateTime::currentMSecsSinceEpoch();
     m_phase = KsendCRLF;
     m_socket.write("\r\n", 2);
     if (m_loginTimeoutMs > 0)
@@ -139,6 +154,10 @@ void ZPreConnect::slot_loginToServer()
 void ZPreConnect::slot_closeConnection()
 {
     qDebug() << "ZPreConnect::slot_closeConnection";
+    if (m_connectTimer.isActive()) {
+        failConnect(); // never connected: the connect failed
+        return;
+    }
     m_loginTimer.stop();
     Q_EMIT sig_result(KConnectionClosed, 0, m_ipaddr, m_password);
     m_phase = Kdisconnect;
@@ -148,6 +167,9 @@ void ZPreConnect::slot_closeConnection()
 void ZPreConnect::slot_error(QAbstractSocket::SocketError e)
 {
     qDebug() << "slot_error" << e;
+    // Refused, unreachable, unknown host: the connect ends now, as the blocking wait did.
+    if (m_connectTimer.isActive() && m_socket.state() != QAbstractSocket::ConnectedState)
+        failConnect();
 }
 
 bool ZPreConnect::isPrefixOfAny(const QByteArray& buffer, std::initializer_list<const char*> texts)

@@ -40,7 +40,6 @@ public:
 
     static constexpr quint16 kConsolePort = 65064;
     static constexpr int kConnectWaitMs = 3000;
-    static constexpr int kDefaultLoginTimeoutMs = 10000;
 
     explicit ZPreConnect(QObject* parent = nullptr, quint16 port = kConsolePort);
     ~ZPreConnect() override;
@@ -65,6 +64,7 @@ public:
     quint16 port() const { return m_port; }
     void setPort(quint16 port) { m_port = port; }
     // Bound on the text and model-read phases; ends the attempt with KTimeOut.
+    // Taken from the settings when the object is made.
     int loginTimeoutMs() const { return m_loginTimeoutMs; }
     void setLoginTimeoutMs(int ms) { m_loginTimeoutMs = ms; }
 
@@ -85,6 +85,8 @@ private:
     void evaluateModelReply(const QByteArray& reply);
     void savePassword(const QString& machineName);
     void onLoginTimeout();
+    void onConnectTimeout();
+    void failConnect();
     // Whether the buffer is a proper beginning of one of the texts.
     static bool isPrefixOfAny(const QByteArray& buffer, std::initializer_list<const char*> texts);
 
@@ -95,7 +97,8 @@ private:
     QByteArray m_buffer;
     QString m_password;
     quint16 m_port = kConsolePort;
-    int m_loginTimeoutMs = kDefaultLoginTimeoutMs;
+    int m_loginTimeoutMs;
     QTimer m_loginTimer;
+    QTimer m_connectTimer; // runs while the TCP connect is under way
     bool m_handlersAttached = false;
 };

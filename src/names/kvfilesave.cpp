@@ -20,15 +20,12 @@ void KvFileSave::onFinished()
 {
 }
 
-void KvFileSave::saveToFileAB(QString filePath, QString fileNameA, QString fileNameB, QByteArray* arr)
+void KvFileSave::saveToFileAB(QString filePath, QString fileNameA, QString fileNameB, const QByteArray& arr)
 {
-    if (!arr)
-        return;
     QDir().mkpath(filePath);
     for (const QString& name : {fileNameA, fileNameB}) {
         QSaveFile file(QDir(filePath).filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(*arr) != arr->size() || !file.commit())
+        if (!file.open(QIODevice::WriteOnly) || file.write(arr) != arr.size() || !file.commit())
             qDebug() << "saveToFileAB" << "ERROR file not written" << file.fileName();
     }
-    delete arr;
 }

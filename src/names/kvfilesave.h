@@ -17,8 +17,8 @@ public Q_SLOTS:
     void onStarted();
     void onFinished();
     // Writes the bytes to the two files A and B (both copies, so one survives a
-    // crash mid-write); the sender hands over the array.
-    void saveToFileAB(QString filePath, QString fileNameA, QString fileNameB, QByteArray* arr);
+    // crash mid-write).
+    void saveToFileAB(QString filePath, QString fileNameA, QString fileNameB, const QByteArray& arr);
 
 private:
     WvDataManager* m_manager;

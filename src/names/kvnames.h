@@ -39,8 +39,8 @@ Q_SIGNALS:
     void moduleNameUpperSelectChanged(int value);
     void inputPortNamesChanged();
     void outputPortNamesChanged();
-    // Folder, file A, file B and the bytes (the receiver takes the array).
-    void savePortNamesData(QString filePath, QString fileNameA, QString fileNameB, QByteArray* arr);
+    // Folder, file A, file B and the bytes.
+    void savePortNamesData(QString filePath, QString fileNameA, QString fileNameB, QByteArray arr);
 
 private:
     int m_portNameSelect = 0;

@@ -308,10 +308,11 @@ private slots:
             ZDataSettings settings(&store);
             QCOMPARE(settings.manualPassword(), QStringLiteral("Legacy-Manual"));
             QCOMPARE(settings.manualIp(), QStringLiteral("10.2.2.2"));
-            // The file's clear text is gone as soon as it was read.
+            // The clear text stays until the store has confirmed its copy.
+            QVERIFY(iniBytes().contains("Legacy-Foh"));
+            settle();
             QVERIFY(!iniBytes().contains("Legacy"));
             QVERIFY(!iniBytes().contains("PASSWORDLIST"));
-            settle();
             QCOMPARE(store.secrets().size(), 3);
             QVERIFY(store.secrets().values().contains(QStringLiteral("Legacy-Foh")));
             // Nothing tells where the old password was used: not offered until a login records it.
@@ -328,6 +329,90 @@ private slots:
         QVERIFY(!iniBytes().contains("Legacy"));
         for (const QString& line : std::as_const(capture.messages))
             QVERIFY2(!line.contains(QStringLiteral("Legacy-")), qPrintable(line));
+    }
+
+    // The bound on a console's login answers: kept in the file, a value that is
+    // no positive number gives the default.
+    void loginBoundFromTheFile_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("none") << QString() << 10000;
+        QTest::newRow("set") << QStringLiteral("2500") << 2500;
+        QTest::newRow("zero") << QStringLiteral("0") << 10000;
+        QTest::newRow("negative") << QStringLiteral("-40") << 10000;
+        QTest::newRow("not a number") << QStringLiteral("soon") << 10000;
+    }
+
+    void loginBoundFromTheFile()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, expected);
+        DebugCapture quiet;
+        if (!stored.isNull()) {
+            std::unique_ptr<QSettings> ini(openIni());
+            ini->setValue(QStringLiteral("AURIVOX16-24/LOGINTIMEOUT_MS"), stored);
+        }
+        MemoryPasswordStore store;
+        ZDataSettings settings(&store);
+        QCOMPARE(settings.loginTimeoutMs(), expected);
+        QSignalSpy changed(&settings, &ZDataSettings::loginTimeoutMsChanged);
+        settings.setLoginTimeoutMs(expected + 1);
+        QCOMPARE(changed.size(), 1);
+        ZDataSettings reloaded(&store);
+        QCOMPARE(reloaded.loginTimeoutMs(), expected + 1);
+    }
+
+    // A store that refuses or never answers must not cost the old clear-text
+    // passwords: the file stays as it was and a later run moves them.
+    void migrationKeepsClearTextUntilStored_data()
+    {
+        QTest::addColumn<bool>("available");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("store fails") << false << false;
+        QTest::newRow("store never answers") << true << true;
+    }
+
+    void migrationKeepsClearTextUntilStored()
+    {
+        QFETCH(bool, available);
+        QFETCH(bool, held);
+        DebugCapture capture;
+        {
+            std::unique_ptr<QSettings> ini(openIni());
+            ini->setValue(QStringLiteral("AURIVOX16-24/MANUALPASSWORD"), QStringLiteral("Old-Manual"));
+            ini->setValue(QStringLiteral("PASSWORDLIST/FOH"), QStringLiteral("Old-Foh"));
+        }
+        MemoryPasswordStore store;
+        store.setAvailable(available);
+        store.setHeld(held);
+        {
+            ZDataSettings settings(&store);
+            QCOMPARE(settings.manualPassword(), QStringLiteral("Old-Manual"));
+            settle();
+            settings.setManualIp(QStringLiteral("10.4.4.4")); // any later save keeps them too
+            settle();
+            const QByteArray ini = iniBytes();
+            QVERIFY(ini.contains("MANUALPASSWORD=Old-Manual"));
+            QVERIFY(ini.contains("FOH=Old-Foh"));
+            const QStringList lines = drainLog();
+            QCOMPARE(lines.filter(QStringLiteral("secret store")).size(), available ? 0 : 1);
+            for (const QString& line : lines)
+                QVERIFY2(!line.contains(QStringLiteral("Old-")), qPrintable(line));
+        }
+        QVERIFY(iniBytes().contains("Old-Foh"));
+
+        // The next run with a working store moves them and only then clears the file.
+        MemoryPasswordStore working;
+        {
+            ZDataSettings settings(&working);
+            settle();
+            QCOMPARE(working.secrets().size(), 2);
+            QVERIFY(working.secrets().values().contains(QStringLiteral("Old-Manual")));
+            QVERIFY(!iniBytes().contains("Old-"));
+        }
+        for (const QString& line : std::as_const(capture.messages))
+            QVERIFY2(!line.contains(QStringLiteral("Old-")), qPrintable(line));
     }
 
     // No store: one log line without a value; nothing reaches the file; nothing crashes.

@@ -12,9 +12,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     WvNetApplication net;
     QObject::disconnect(&net, &WvNetApplication::sendToMB0, net.link(), &ZNetDataLink::postMB0);
-    QObject::connect(&net, &WvNetApplication::sendToMB0, [](QByteArray* m) {
-        std::printf("%s\n", m->toHex(' ').constData());
-        delete m;
+    QObject::connect(&net, &WvNetApplication::sendToMB0, [](const QByteArray& m) {
+        std::printf("%s\n", m.toHex(' ').constData());
     });
     for (quint32 i = 0; i < 3; ++i)
         net.requestEXRDBI(0xE1D10000 + i);

@@ -19,9 +19,8 @@ public:
     {
         WvNetApplication* app = &manager->application();
         QObject::disconnect(app, &WvNetApplication::sendToMB0, manager->link(), &ZNetDataLink::postMB0);
-        m_connection = QObject::connect(app, &WvNetApplication::sendToMB0, [this](QByteArray* m) {
-            messages.append(*m);
-            delete m; // the link would own it
+        m_connection = QObject::connect(app, &WvNetApplication::sendToMB0, [this](const QByteArray& m) {
+            messages.append(m);
         });
     }
     ~SentCapture()

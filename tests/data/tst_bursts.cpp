@@ -523,8 +523,8 @@ private Q_SLOTS:
         QList<QByteArray> outbound;
         QList<QByteArray> answers;
         QVERIFY(disconnect(app, &WvNetApplication::sendToMB0, link, &ZNetDataLink::postMB0));
-        const auto out = connect(app, &WvNetApplication::sendToMB0, this, [&](QByteArray* m) {
-            outbound.append(*m);
+        const auto out = connect(app, &WvNetApplication::sendToMB0, this, [&](const QByteArray& m) {
+            outbound.append(m);
             link->postMB0(m);
         });
         const auto in = connect(app, &WvNetApplication::newData, this,

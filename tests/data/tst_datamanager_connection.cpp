@@ -1,8 +1,15 @@
 // Model change and disconnect, the requests of a connection start, the talkback
 // reset, local echo and the flags, with the outbound messages caught before the link.
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QtEndian>
 #include <QtTest>
+
+#include <atomic>
 
 #include "app/processobjects.h"
 #include "app/zsingleinstanceguard.h"
@@ -10,6 +17,7 @@
 #include "debuglines.h"
 #include "did/wvdid.h"
 #include "link/znetdatalink.h"
+#include "names/kvfilesave.h"
 #include "model/wvblock.h"
 #include "qmlwarningguard.h"
 #include "sim/zhardsim.h"
@@ -44,9 +52,8 @@ class TstDataManagerConnection : public QObject
         sent.clear();
         WvNetApplication* app = &manager->application();
         disconnect(app, &WvNetApplication::sendToMB0, manager->link(), &ZNetDataLink::postMB0);
-        capture = connect(app, &WvNetApplication::sendToMB0, this, [this](QByteArray* m) {
-            sent.append(*m);
-            delete m;
+        capture = connect(app, &WvNetApplication::sendToMB0, this, [this](const QByteArray& m) {
+            sent.append(m);
         });
     }
 
@@ -261,6 +268,41 @@ private Q_SLOTS:
         QCOMPARE(writesOf(WvDid::KDID_AppCloseAlertPopup), QList<QByteArray>{hex("32 a00e0000 ffffffff")});
     }
 
+    // A slow name-file save holds neither the window nor the save itself: the model
+    // change comes back within its bound and the save still completes afterwards.
+    void modelChangeDoesNotWaitForASlowSave()
+    {
+        DebugLines quiet;
+        manager->ulx_changeModel(2, true, QString(), QString(), false);
+        KvFileSave* saver = manager->fileSave();
+        QPointer<QThread> thread = manager->fileSaveThread();
+        QVERIFY(saver && thread && thread->isRunning());
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        std::atomic<bool> slowDone {false};
+        QMetaObject::invokeMethod(saver, [&slowDone] {
+            QThread::msleep(4500);
+            slowDone = true;
+        }, Qt::QueuedConnection);
+        const QByteArray bytes(200000, 'n');
+        QMetaObject::invokeMethod(saver, [saver, path = folder.path(), bytes] {
+            saver->saveToFileAB(path, QStringLiteral("names.a"), QStringLiteral("names.b"), bytes);
+        }, Qt::QueuedConnection);
+
+        manager->releaseModelObjects();
+        QVERIFY(!slowDone); // back while the slow save still runs
+        QVERIFY(!manager->fileSaveThread());
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), 20000); // finished, then deleted
+        QVERIFY(slowDone);
+        for (const char* name : {"names.a", "names.b"}) {
+            QFile file(folder.filePath(QLatin1String(name)));
+            QVERIFY2(file.open(QIODevice::ReadOnly), name);
+            QCOMPARE(file.readAll(), bytes);
+        }
+        manager->ulx_changeModel(2, true, QString(), QString(), false);
+        QVERIFY(manager->fileSaveThread() && manager->fileSaveThread()->isRunning());
+    }
+
     void singleInstanceGuard()
     {
         DebugLines quiet;
@@ -275,6 +317,34 @@ private Q_SLOTS:
         QVERIFY(manager->notDoubleBoot());
         manager->ulx_disconnect(false);
         QCOMPARE(other.tryAcquire(), ZSingleInstanceGuard::KAcquired);
+        other.release();
+    }
+
+    // A lock file that cannot be made at all is no sign of a second editor: the
+    // start goes on, and the message names the real cause and the folder.
+    void lockFileThatCannotBeMade()
+    {
+        DebugLines quiet;
+        const QString path = ZSingleInstanceGuard().lockFilePath();
+        QVERIFY(!path.isEmpty());
+        QVERIFY(!QFileInfo::exists(path) || QFile::remove(path));
+        QVERIFY(QDir().mkpath(path)); // a folder where the file belongs: it cannot be opened
+        QSignalSpy shown(manager, &WvDataManager::sig_messageDisplay);
+        const bool started = manager->notDoubleBoot();
+        QVERIFY(QDir(path).removeRecursively());
+        QVERIFY(started);
+        QCOMPARE(shown.size(), 1);
+        const QString text = shown.first().first().toString();
+        QVERIFY2(text.contains(QStringLiteral("lock file could not be created")), qPrintable(text));
+        QVERIFY2(text.contains(QDir::toNativeSeparators(QFileInfo(path).absolutePath())), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("already running")));
+
+        // Another process holding it still refuses the start.
+        ZSingleInstanceGuard other;
+        QCOMPARE(other.tryAcquire(), ZSingleInstanceGuard::KAcquired);
+        QVERIFY(!manager->notDoubleBoot());
+        other.release();
+        manager->releaseDoubleBoot();
     }
 };
 

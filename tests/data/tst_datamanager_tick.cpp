@@ -92,9 +92,8 @@ private Q_SLOTS:
                 [this](int request) { requests[tick].append(request); });
         WvNetApplication* app = &manager->application();
         disconnect(app, &WvNetApplication::sendToMB0, manager->link(), &ZNetDataLink::postMB0);
-        connect(app, &WvNetApplication::sendToMB0, this, [this](QByteArray* m) {
-            sent.append(*m);
-            delete m;
+        connect(app, &WvNetApplication::sendToMB0, this, [this](const QByteArray& m) {
+            sent.append(m);
         });
     }
 

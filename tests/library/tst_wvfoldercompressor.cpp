@@ -156,28 +156,49 @@ private slots:
     {
         QTest::addColumn<QList<Entry>>("bad");
         QTest::addColumn<QStringList>("extra"); // further files expected below the target
+        QTest::addColumn<QString>("linkOnDisk"); // made in the target before, pointing outside
 
-        QTest::newRow("parent") << QList<Entry> { { "../escaped.txt", "x" } } << QStringList();
-        QTest::newRow("nested parent") << QList<Entry> { { "sub/../../escaped.txt", "x" } } << QStringList();
+        QTest::newRow("parent") << QList<Entry> { { "../escaped.txt", "x" } } << QStringList() << QString();
+        QTest::newRow("nested parent") << QList<Entry> { { "sub/../../escaped.txt", "x" } } << QStringList() << QString();
         QTest::newRow("parent into sibling")
-            << QList<Entry> { { "../outside/escaped.txt", "x" } } << QStringList();
-        QTest::newRow("absolute") << QList<Entry> { { "/outside-abs.txt", "x" } } << QStringList();
+            << QList<Entry> { { "../outside/escaped.txt", "x" } } << QStringList() << QString();
+        QTest::newRow("absolute") << QList<Entry> { { "/outside-abs.txt", "x" } } << QStringList() << QString();
         QTest::newRow("backslash") << QList<Entry> { { "..\\escaped.txt", "x" }, { "a\\b", "x" } }
-                                   << QStringList();
+                                   << QStringList() << QString();
         QTest::newRow("drive letter") << QList<Entry> { { "C:/escaped.txt", "x" }, { "C:x", "x" } }
-                                      << QStringList();
-        QTest::newRow("symlink") << QList<Entry> { { "link", "../outside", 0120777 } } << QStringList();
+                                      << QStringList() << QString();
+        QTest::newRow("symlink") << QList<Entry> { { "link", "../outside", 0120777 } } << QStringList() << QString();
         // The refused link leaves "link/" an ordinary folder inside the target.
         QTest::newRow("file through symlink")
             << QList<Entry> { { "link", "../outside", 0120777 }, { "link/evil.txt", "x" } }
-            << QStringList { "target/link/evil.txt" };
-        QTest::newRow("empty name") << QList<Entry> { { "", "x" } } << QStringList();
+            << QStringList { "target/link/evil.txt" } << QString();
+        QTest::newRow("empty name") << QList<Entry> { { "", "x" } } << QStringList() << QString();
+        // A link already on disk must not carry new folders or files outside.
+        QTest::newRow("file below a linked folder")
+            << QList<Entry> { { "linkdir/newsub/x", "x" } } << QStringList() << QStringLiteral("linkdir");
+        QTest::newRow("folder below a linked folder")
+            << QList<Entry> { { "linkdir/newsub/", {}, 040755 } } << QStringList() << QStringLiteral("linkdir");
+        QTest::newRow("deep folder below a linked folder")
+            << QList<Entry> { { "linkdir/a/b/c/", {}, 040755 }, { "linkdir/a/b/c/x", "x" } }
+            << QStringList() << QStringLiteral("linkdir");
+        QTest::newRow("file in a linked folder")
+            << QList<Entry> { { "linkdir/evil.txt", "x" } } << QStringList() << QStringLiteral("linkdir");
+        QTest::newRow("linked folder as a folder entry")
+            << QList<Entry> { { "linkdir/", {}, 040755 } } << QStringList() << QStringLiteral("linkdir");
+        QTest::newRow("link deeper in the target")
+            << QList<Entry> { { "dir/linkdir/newsub/x", "x" }, { "dir/linkdir/newsub/", {}, 040755 } }
+            << QStringList() << QStringLiteral("dir/linkdir");
     }
 
     void unsafeEntriesAreSkipped()
     {
         QFETCH(QList<Entry>, bad);
         QFETCH(QStringList, extra);
+        QFETCH(QString, linkOnDisk);
+        if (!linkOnDisk.isEmpty()) {
+            QVERIFY(QDir().mkpath(QFileInfo(m_target + "/" + linkOnDisk).absolutePath()));
+            QVERIFY(QFile::link(m_base + "/outside", m_target + "/" + linkOnDisk));
+        }
         // An absolute name pointing into this test's own folder.
         for (Entry& e : bad) {
             if (e.name.startsWith("/"))
@@ -196,6 +217,10 @@ private slots:
             expected.insert(e);
         QCOMPARE(filesBelow(m_base), expected);
         QCOMPARE(readAll(m_target + "/after.txt"), QByteArray("after"));
+        // Not even an empty folder outside.
+        QCOMPARE(QDir(m_base + "/outside").entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                     | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 
     void linksOnDiskAreNotFollowed()

@@ -40,9 +40,8 @@ class TstDataManagerTransfer : public QObject
         WvNetApplication* app = &manager->application();
         QVERIFY(disconnect(app, &WvNetApplication::sendToMB0, manager->link(), &ZNetDataLink::postMB0));
         // Takes ownership as the link does.
-        capture = connect(app, &WvNetApplication::sendToMB0, this, [this](QByteArray* m) {
-            sent.append(*m);
-            delete m;
+        capture = connect(app, &WvNetApplication::sendToMB0, this, [this](const QByteArray& m) {
+            sent.append(m);
         });
     }
 

@@ -1,5 +1,6 @@
 // Login against the scripted test console on loopback.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include "app/bplog.h"
 #include "app/passwordstore.h"
 #include "app/zdatasettings.h"
+#include "blackholeport.h"
 #include "link/zpreconnect.h"
 #include "linklogcapture.h"
 #include "qmlwarningguard.h"
@@ -213,13 +215,73 @@ private Q_SLOTS:
         QCOMPARE(results.last().code, int(ZPreConnect::KSuccess));
     }
 
-    void closedPortCannotConnect()
+    void unreachableConsoleCannotConnect_data()
     {
-        login->setPort(TestConsole::closedPort());
+        QTest::addColumn<bool>("blackHole");
+        QTest::newRow("closed port") << false;
+        QTest::newRow("no answer at all") << true;
+    }
+
+    // The connect runs in the event loop: the window keeps drawing while it waits.
+    void unreachableConsoleCannotConnect()
+    {
+        QFETCH(bool, blackHole);
+        BlackHolePort hole;
+        if (blackHole && hole.port() == 0)
+            QSKIP("no loopback black hole on this system");
+        login->setPort(blackHole ? hole.port() : TestConsole::closedPort());
+        int turns = 0;
+        QTimer ticker;
+        ticker.setInterval(20);
+        connect(&ticker, &QTimer::timeout, this, [&turns] { ++turns; });
+        ticker.start();
+        QElapsedTimer clock;
+        clock.start();
         start();
-        QVERIFY(!results.isEmpty());
+        if (blackHole) {
+            // A second attempt while the connect is under way is refused as running.
+            start(QStringLiteral("again"));
+            QCOMPARE(results.size(), 1);
+            QCOMPARE(results.last().code, int(ZPreConnect::KTestingNow));
+        }
+        QVERIFY(QTest::qWaitFor([this] { return !results.isEmpty() && results.last().code != ZPreConnect::KTestingNow; },
+                                3500 - int(clock.elapsed())));
         QCOMPARE(results.last().code, int(ZPreConnect::KCanNotConnectHost));
+        QCOMPARE(results.size(), blackHole ? 2 : 1);
         QCOMPARE(login->phase(), ZPreConnect::Kdisconnect);
+        if (blackHole)
+            QVERIFY2(turns >= 20, qPrintable(QString::number(turns)));
+
+        // Nothing is left running: the next attempt to a console goes through.
+        results.clear();
+        login->setPort(console->port());
+        start();
+        QVERIFY(waitResult());
+        QCOMPARE(results.last().code, int(ZPreConnect::KSuccess));
+    }
+
+    // The bound on the console's answers is a setting, read when the login object is made.
+    void loginBoundComesFromTheSettings()
+    {
+        ZDataSettings* settings = ZDataSettings::instance();
+        QCOMPARE(settings->loginTimeoutMs(), 10000);
+        QCOMPARE(ZPreConnect().loginTimeoutMs(), 10000);
+        settings->setLoginTimeoutMs(150);
+        {
+            QSettings ini(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vantrel"),
+                          QStringLiteral("AurivoxContorl"));
+            QCOMPARE(ini.value(QStringLiteral("AURIVOX16-24/LOGINTIMEOUT_MS")).toInt(), 150);
+        }
+        ZPreConnect bounded(this, console->port());
+        QCOMPARE(bounded.loginTimeoutMs(), 150);
+        settings->setLoginTimeoutMs(10000);
+        connect(&bounded, &ZPreConnect::sig_result, this, [this](int code, int model, QString address, QString pw) {
+            results.append({code, model, address, pw});
+        });
+        console->silentLogin = true;
+        bounded.startConnectTest(QStringLiteral("127.0.0.1"), QStringLiteral("secret"), false);
+        QVERIFY(waitResult(3000));
+        QCOMPARE(results.last().code, int(ZPreConnect::KTimeOut));
     }
 
     void secondAttemptWhileRunning()

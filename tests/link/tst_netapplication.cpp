@@ -28,11 +28,10 @@ private Q_SLOTS:
         WvNetApplication::resetReadRequestCount();
         WvNetApplication::setAutoSubmitEnabled(false);
         app = new WvNetApplication(this);
-        // Catch what would go to the link, taking ownership as the link does.
+        // Catch what would go to the link.
         QVERIFY(disconnect(app, &WvNetApplication::sendToMB0, app->link(), &ZNetDataLink::postMB0));
-        connect(app, &WvNetApplication::sendToMB0, this, [this](QByteArray* m) {
-            sent.append(*m);
-            delete m;
+        connect(app, &WvNetApplication::sendToMB0, this, [this](const QByteArray& m) {
+            sent.append(m);
         });
     }
 
@@ -40,6 +39,29 @@ private Q_SLOTS:
     {
         delete app;
         app = nullptr;
+    }
+
+    // A message is a value: the link, a second receiver and a queued one all see
+    // the same bytes, and none of them frees it under the others.
+    void everyReceiverGetsTheMessage()
+    {
+        ZNetDataLink* link = app->link();
+        link->setOffline(false); // queued for a console, not handed to a simulator
+        const int before = link->sendBuffer().count();
+        QVERIFY(connect(app, &WvNetApplication::sendToMB0, link, &ZNetDataLink::postMB0, Qt::DirectConnection));
+        QList<QByteArray> queued;
+        QVERIFY(connect(app, &WvNetApplication::sendToMB0, this, [&queued](QByteArray m) { queued.append(m); },
+                Qt::QueuedConnection));
+        QVERIFY(connect(app, &WvNetApplication::sendToMB1, this, [&queued](QByteArray m) { queued.append(m); },
+                Qt::QueuedConnection));
+
+        app->requestEXWDBIInt8(0xE1D10005, 1);
+        app->sendWriteConfirmation(0xF2180000, true);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(link->sendBuffer().count(), before + 2);
+        QTRY_COMPARE_WITH_TIMEOUT(queued.size(), 2, 2000);
+        QCOMPARE(queued.at(0), sent.at(0));
+        QCOMPARE(queued.at(1), hex("72 F2 18 00 00"));
     }
 
     void sixteenReadsMakeOneMessage()
@@ -170,5 +192,5 @@ private Q_SLOTS:
     }
 };
 
-AURIVOX_TEST_APPLESS_MAIN(TstNetApplication)
+AURIVOX_TEST_MAIN(TstNetApplication)
 #include "tst_netapplication.moc"

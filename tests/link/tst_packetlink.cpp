@@ -437,11 +437,11 @@ private Q_SLOTS:
     void oversizedMailboxRefused()
     {
         LinkLogCapture capture;
-        QCOMPARE(link->postMB0(new QByteArray(16384, 'x')), 0);
+        QCOMPARE(link->postMB0(QByteArray(16384, 'x')), 0);
         QCOMPARE(link->sendBuffer().count(), 0);
         BPLog::instance()->logToUI();
         QVERIFY(BPLog::instance()->logStr().contains(QStringLiteral("message refused")));
-        QCOMPARE(link->postMB0(new QByteArray(16383, 'x')), 1);
+        QCOMPARE(link->postMB0(QByteArray(16383, 'x')), 1);
         QCOMPARE(link->sendBuffer().count(), 1);
     }
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHostAddress>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlProperty>
@@ -12,6 +13,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -22,6 +24,7 @@
 #include "app/zsingleinstanceguard.h"
 #include "app/startup.h"
 #include "data/wvdatamanager.h"
+#include "link/udpmachinelist.h"
 #include "link/zpreconnect.h"
 #include "qmlwarningguard.h"
 #include "testconsole.h"
@@ -342,6 +345,14 @@ private Q_SLOTS:
             QObject* pw = find(QStringLiteral("manual_ip_passwd"));
             QCOMPARE(pw->property("echoMode").toInt(), 2); // TextInput.Password
             QCOMPARE(pw->property("passwordMaskDelay").toInt(), 0);
+            // A discovered console's card: any text, but never a double quote.
+            QVERIFY(g_machineList);
+            QVERIFY(g_machineList->addReply("HTTP/1.1 200 OK\r\nUSN: uuid:1\r\nvantrel.com:model=\"Brelkatum73\","
+                                            "version=\"V2.31\",name=\"Card\"\r\n\r\n",
+                                            QHostAddress(QStringLiteral("127.0.0.1"))));
+            Q_EMIT g_machineList->machineListChanged();
+            QTRY_VERIFY(find(QStringLiteral("passwd_in_list")));
+            QCOMPARE(typeInto(QStringLiteral("passwd_in_list"), QStringLiteral("a\"b<c")), QStringLiteral("ab<c"));
             // Enter only ends the editing; no login test starts.
             QSignalSpy results(g_preConnect.data(), &ZPreConnect::sig_result);
             typeInto(QStringLiteral("manual_ip_address"), QStringLiteral("127.0.0.1"));
@@ -624,14 +635,54 @@ private Q_SLOTS:
         for (const QString& url : std::as_const(named))
             QVERIFY2(QFile::exists(url.mid(3)), qPrintable(url));
 
+        // The built-in files themselves were added, not some system font of the same family.
         WvDataManager manager(2, nullptr);
-        manager.loadApplicationFonts();
-        const QStringList families = QFontDatabase::families();
+        const QList<int> ids = manager.loadApplicationFonts();
+        QCOMPARE(ids.size(), 5);
+        QStringList families;
+        for (int id : ids) {
+            QVERIFY(id >= 0);
+            families += QFontDatabase::applicationFontFamilies(id);
+        }
         for (const char* family : {"Noto Sans", "Noto Sans Mono"})
             QVERIFY2(families.contains(QLatin1String(family)), family);
         const QStringList styles = QFontDatabase::styles(QStringLiteral("Noto Sans"));
         for (const char* style : {"Bold", "Condensed Bold", "ExtraCondensed Bold"})
             QVERIFY2(styles.contains(QLatin1String(style)), style);
+    }
+
+    // A missing or unreadable font file is named in the log, never silent.
+    void fontFailuresAreLogged()
+    {
+        static char name[] = "tst_window";
+        static char* argv[] = {name, nullptr};
+        int argc = 1;
+        QGuiApplication app(argc, argv);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile broken(folder.filePath(QStringLiteral("NotoSans-Bold.ttf")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a font at all");
+        broken.close();
+        QVERIFY(QFile::copy(QStringLiteral(":/fonts/NotoSansMono-Bold.ttf"),
+                            folder.filePath(QStringLiteral("NotoSansMono-Bold.ttf"))));
+
+        BPLog* log = BPLog::instance();
+        while (log->lineCount() > 0)
+            log->dequeue();
+        WvDataManager manager(2, nullptr);
+        const QList<int> ids = manager.loadApplicationFonts(folder.path());
+        QCOMPARE(ids.size(), 1);
+        QVERIFY(QFontDatabase::applicationFontFamilies(ids.first()).contains(QStringLiteral("Noto Sans Mono")));
+        QStringList lines;
+        while (log->lineCount() > 0)
+            lines.append(log->dequeue());
+        const QStringList fonts = lines.filter(QStringLiteral("loadApplicationFonts"));
+        QCOMPARE(fonts.size(), 4);
+        for (const char* file : {"NotoSans-Bold.ttf", "NotoSans-CondensedBold.ttf",
+                                 "NotoSans-ExtraCondensedBold.ttf", "NotoSansMono-CondensedBold.ttf"})
+            QVERIFY2(!fonts.filter(QLatin1String(file)).isEmpty(), file);
+        QVERIFY(fonts.filter(QStringLiteral("NotoSansMono-Bold.ttf")).isEmpty());
     }
 };
 
