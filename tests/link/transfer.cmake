@@ -1,0 +1,2 @@
+# Transfer procedures, the library chunk codec and the CRC-16 frame transport.
+aurivox_test(tst_chunkcodec SOURCES tst_chunkcodec.cpp LIBS aurivox_link Qt6::Test)
