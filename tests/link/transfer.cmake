@@ -5,3 +5,5 @@ set(_proc_test_libs aurivox_data aurivox_link aurivox_library aurivox_sim aurivo
 aurivox_test(tst_snapshotprocs SOURCES tst_snapshotprocs.cpp proctesthelpers.h linklogcapture.h
   LIBS ${_proc_test_libs})
 target_include_directories(tst_snapshotprocs PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/../data")
+aurivox_test(tst_sysdataprocs SOURCES tst_sysdataprocs.cpp proctesthelpers.h linklogcapture.h LIBS ${_proc_test_libs})
+target_include_directories(tst_sysdataprocs PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/../data")
