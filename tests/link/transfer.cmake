@@ -7,3 +7,5 @@ aurivox_test(tst_snapshotprocs SOURCES tst_snapshotprocs.cpp proctesthelpers.h l
 target_include_directories(tst_snapshotprocs PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/../data")
 aurivox_test(tst_sysdataprocs SOURCES tst_sysdataprocs.cpp proctesthelpers.h linklogcapture.h LIBS ${_proc_test_libs})
 target_include_directories(tst_sysdataprocs PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/../data")
+aurivox_test(tst_writelog SOURCES tst_writelog.cpp proctesthelpers.h linklogcapture.h
+  LIBS aurivox_link aurivox_app aurivox_resources Qt6::Test)
