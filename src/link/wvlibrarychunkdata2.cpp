@@ -43,6 +43,25 @@ void walkItems(const QByteArray& c, int limit, Visit visit)
     }
 }
 
+// The first item whose id is exactly `id` (case counts).
+int locateItem(const QByteArray& chunk, const QString& id, Item& found)
+{
+    if (chunk.size() < 4 || std::memcmp(chunk.constData(), "RIFF", 4) != 0)
+        return WvLibraryChunkData2::KNotRiff;
+    const QByteArray wanted = id.toLatin1();
+    if (wanted.size() != 4)
+        return WvLibraryChunkData2::KNotFound;
+    int result = WvLibraryChunkData2::KNotFound;
+    walkItems(chunk, int(chunk.size()), [&](const Item& item) {
+        if (std::memcmp(chunk.constData() + item.offset, wanted.constData(), 4) != 0)
+            return true;
+        found = item;
+        result = WvLibraryChunkData2::KOk;
+        return false;
+    });
+    return result;
+}
+
 } // namespace
 
 WvLibraryChunkData2::WvLibraryChunkData2(WvDataManager* manager, QObject* parent)
@@ -123,20 +142,12 @@ int WvLibraryChunkData2::appendItem(QByteArray& chunk, const QString& id, const 
 
 int WvLibraryChunkData2::findItem(const QString& id, const QByteArray& chunk, int& offset, QByteArray& data) const
 {
-    if (!isRiff(chunk))
-        return KNotRiff;
-    const QByteArray wanted = id.toLatin1();
-    if (wanted.size() != 4)
-        return KNotFound;
-    int result = KNotFound;
-    walkItems(chunk, int(chunk.size()), [&](const Item& item) {
-        if (std::memcmp(chunk.constData() + item.offset, wanted.constData(), 4) != 0)
-            return true;
+    Item item{};
+    const int result = locateItem(chunk, id, item);
+    if (result == KOk) {
         offset = item.offset;
         data.append(chunk.constData() + item.offset + kItemHeaderSize, item.available);
-        result = KOk;
-        return false;
-    });
+    }
     return result;
 }
 
@@ -147,25 +158,15 @@ int WvLibraryChunkData2::findItemById(uint id, const QByteArray& chunk, int& off
 
 int WvLibraryChunkData2::replaceItem(uint id, QByteArray& chunk, const QByteArray& value) const
 {
-    if (!isRiff(chunk))
-        return KNotRiff;
-    const QByteArray wanted = idText(id).toLatin1();
-    if (wanted.size() != 4)
-        return KNotFound;
-    int result = KNotFound;
-    walkItems(chunk, int(chunk.size()), [&](const Item& item) {
-        if (std::memcmp(chunk.constData() + item.offset, wanted.constData(), 4) != 0)
-            return true;
-        result = KOk;
-        if (item.length == 0)
-            return false;
-        QByteArray fitted = value.left(item.length);
-        fitted.append(QByteArray(item.length - fitted.size(), '\0'));
-        fitted[item.length - 1] = '\0';
-        std::memcpy(chunk.data() + item.offset + kItemHeaderSize, fitted.constData(), size_t(item.available));
-        return false;
-    });
-    return result;
+    Item item{};
+    const int result = locateItem(chunk, idText(id), item);
+    if (result != KOk || item.length == 0)
+        return result;
+    QByteArray fitted = value.left(item.length);
+    fitted.append(QByteArray(item.length - fitted.size(), '\0'));
+    fitted[item.length - 1] = '\0';
+    std::memcpy(chunk.data() + item.offset + kItemHeaderSize, fitted.constData(), size_t(item.available));
+    return KOk;
 }
 
 int WvLibraryChunkData2::removeItem(uint id, QByteArray& chunk) const

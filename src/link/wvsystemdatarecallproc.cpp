@@ -34,12 +34,8 @@ WvSystemDataRecallProc::WvSystemDataRecallProc(int dataFormat, int secondCode, W
     , m_manager(manager)
     , m_dataFormat(dataFormat)
     , m_secondCode(secondCode)
-    , m_timeoutSentinel(new QTimer)
+    , m_timeoutSentinel(makeSysDataSentinel(this, &WvSystemDataRecallProc::onSentinel, kSentinelMs, timeoutDisabled()))
 {
-    m_timeoutSentinel->setSingleShot(true);
-    m_timeoutSentinel->setInterval(kSentinelMs);
-    if (!timeoutDisabled())
-        connect(m_timeoutSentinel, &QTimer::timeout, this, &WvSystemDataRecallProc::onSentinel);
 }
 
 WvSystemDataRecallProc::~WvSystemDataRecallProc()

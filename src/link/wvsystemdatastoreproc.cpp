@@ -25,12 +25,8 @@ WvSystemDataStoreProc::WvSystemDataStoreProc(int dataFormat, int secondCode, WvD
     , m_manager(manager)
     , m_dataFormat(dataFormat)
     , m_secondCode(secondCode)
-    , m_timeoutSentinel(new QTimer)
+    , m_timeoutSentinel(makeSysDataSentinel(this, &WvSystemDataStoreProc::onSentinel, kSentinelMs, timeoutDisabled()))
 {
-    m_timeoutSentinel->setSingleShot(true);
-    m_timeoutSentinel->setInterval(kSentinelMs);
-    if (!timeoutDisabled())
-        connect(m_timeoutSentinel, &QTimer::timeout, this, &WvSystemDataStoreProc::onSentinel);
 }
 
 WvSystemDataStoreProc::~WvSystemDataStoreProc()
