@@ -7,7 +7,8 @@
 
 #include "app/hooks.h"
 #include "app/zatta.h"
-#include "did/wvloadsetting.h"
+#include "did/firmwareparams.h"
+#include "did/kvdidbank.h"
 #include "link/znetdatalink.h"
 
 namespace {
@@ -99,15 +100,30 @@ QByteArray WvNetApplication::makeDidMessage(int service, uDid did, const QByteAr
     return m;
 }
 
+namespace {
+// The line a write leaves for the recent-writes list: DID in hex, the firmware
+// name and its storage ("  ASD", "  SNP", "  Volatile"); never the value.
+QString writeLogLine(quint32 did)
+{
+    const quint16 group = quint16(did >> 16);
+    const quint32 flags = KvDidBank::parameterFlags(group);
+    QString line = QString::number(did, 16) + QLatin1Char(' ') + KvDidBank::parameterName(group);
+    if (flags & kParmFlagAllSystemData)
+        line += QLatin1String("  ASD");
+    if (flags & kParmFlagSnapshot)
+        line += QLatin1String("  SNP");
+    if (flags == 0)
+        line += QLatin1String("  Volatile");
+    return line;
+}
+} // namespace
+
 int WvNetApplication::requestEXWDBI(uDid did, const QByteArray& value, quint8 flag)
 {
     Q_UNUSED(flag)
     const quint16 group = quint16(did >> 16);
     const int index = int(did & 0xFFFF);
-    QString name;
-    if (g_loadsetting)
-        name = g_loadsetting->findDid(did).symbol;
-    Zatta::pushDidhackStr(QString::number(did, 16) + QLatin1Char(' ') + name);
+    Zatta::pushDidhackStr(writeLogLine(did));
 
     const int first = value.isEmpty() ? -1 : int(quint8(value[0]));
     switch (group) {

@@ -62,6 +62,13 @@ public:
     // Messages held back until the dictionary and the bank are ready.
     int pendingCount() const { return int(m_pending.size()); }
 
+    // ---- snapshot image (zhardsim_riff.cpp) ----
+    // Replaces `image` by the preset snapshot template of the bank's model and
+    // writes the model code (0 the 16-fader, 1 the 24-fader model) into it. A
+    // template that cannot be opened leaves the image as it was.
+    virtual void makeSnapshotRiff(int model, QByteArray& image);
+    static QString snapshotTemplatePath(int nScreens);
+
     // ---- message builders (zhardsim_replies.cpp) ----
     int reply_0x71(const QByteArray& buffer, int n);
     int reply_0x65(const QByteArray& buffer, int n);

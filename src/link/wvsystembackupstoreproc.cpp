@@ -1,0 +1,3 @@
+#include "wvsystembackupstoreproc.h"
+
+WvSystemBackupStoreProc::~WvSystemBackupStoreProc() = default;
