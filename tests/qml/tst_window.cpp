@@ -591,6 +591,14 @@ private Q_SLOTS:
         });
         QVERIFY(!resumePath.isEmpty());
         QCOMPARE(QFile::exists(resumePath), choice == QLatin1String("save_and_close"));
+        if (choice == QLatin1String("save_and_close")) {
+            // A whole all-system-data image of the 16-fader model, not just a file.
+            QFile file(resumePath);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray image = file.readAll();
+            QVERIFY(image.startsWith("RIFF"));
+            QVERIFY(WvDataManager::riffImageModel(image, "ALL ") >= 0);
+        }
     }
 
     // Every picture the QML names by a fixed qrc path exists, and so do the
@@ -626,7 +634,11 @@ private Q_SLOTS:
 
         WvDataManager manager(2, nullptr);
         manager.loadApplicationFonts();
-        const QStringList families = QFontDatabase::families();
+        // The families must come from the application's own font files: the
+        // system may have the same fonts installed.
+        QStringList families;
+        for (int id = 0; id < 64; ++id)
+            families += QFontDatabase::applicationFontFamilies(id);
         for (const char* family : {"Noto Sans", "Noto Sans Mono"})
             QVERIFY2(families.contains(QLatin1String(family)), family);
         const QStringList styles = QFontDatabase::styles(QStringLiteral("Noto Sans"));
