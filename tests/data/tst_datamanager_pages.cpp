@@ -266,6 +266,28 @@ private Q_SLOTS:
         QVERIFY2(sent.traces().contains(write), qPrintable(sent.traces().join(QLatin1Char('\n'))));
     }
 
+    // The snapshot dialog's answer: a 68-byte block, first byte 1 only for "ok".
+    void snapshotDialogAnswer_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("ok") << "ok" << "01";
+        QTest::newRow("capitals") << "OK" << "00";
+        QTest::newRow("cancel") << "cancel" << "00";
+    }
+
+    void snapshotDialogAnswer()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, first);
+        WvDataManager data(2, nullptr);
+        SentCapture sent(&data);
+        DebugLines quiet;
+        data.openSnapshotComfirmDialog(answer);
+        const QString write = QStringLiteral("W a02d:0000 ") + first + QString(67 * 2, QLatin1Char('0'));
+        QVERIFY2(sent.traces().contains(write), qPrintable(sent.traces().join(QLatin1Char('\n'))));
+    }
+
     void chidFromModuleIndex()
     {
         WvDataManager data(2, nullptr);
