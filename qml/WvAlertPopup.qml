@@ -131,8 +131,7 @@ Popup {
     }
 
     function closeByUser() {
-        if (typeof manager.closeAlertPopup === "function")
-            manager.closeAlertPopup()
+        manager.closeAlertPopup()
         close()
     }
 
@@ -148,9 +147,8 @@ Popup {
             return
         open()
         console.log("SystemErrorInformation timestamp=" + alert.dateTime + ": " + alertText, viewType)
-        if (typeof manager.openAlertPopupToApp === "function")
-            manager.openAlertPopupToApp(viewType, alert.type, lastError, lastAdditionalInfo1, alert.additionalInfo2,
-                                        alert.additionalInfo3)
+        manager.openAlertPopupToApp(viewType, alert.type, lastError, lastAdditionalInfo1, alert.additionalInfo2,
+                                    alert.additionalInfo3)
     }
 
     Connections {

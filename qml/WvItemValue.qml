@@ -6,8 +6,7 @@ QtObject {
     property int m_item_index: 0
 
     function report() {
-        if (typeof manager.sendItemValue === "function")
-            manager.sendItemValue(m_item_index, m_value)
+        manager.sendItemValue(m_item_index, m_value)
     }
     onM_valueChanged: report()
     Component.onCompleted: report()

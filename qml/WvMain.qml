@@ -10,6 +10,7 @@ import "Menu/UserDefinedControls"
 import "Library/common"
 import "WvErrorTable.js" as ErrorTable
 import "WvViewTable.js" as ViewTable
+import "WvManagerMembers.js" as Members
 
 // The console's 800 x 480 touch screen: the home pages, the one screen loader
 // and what must outlive the screens. The data manager calls its functions by
@@ -26,8 +27,8 @@ Item {
     readonly property int numScreens: manager.numScreens
     readonly property int blk: manager.blockIndex !== undefined ? manager.blockIndex : 0
     readonly property var blkIndexes: manager.blockIndexes !== undefined ? manager.blockIndexes : []
-    readonly property int locked: manager.lockedLayer !== undefined && typeof manager.lockedLayer === "number"
-                                  ? manager.lockedLayer : -1
+    // lockedLayer holds one entry per screen; the host shows screen 0.
+    readonly property int locked: manager.lockedLayer.length > 0 ? manager.lockedLayer[0] : -1
     readonly property int dispBlockIndex: blkIndexes.length > 0 ? blkIndexes[0] : 0
     readonly property var sendsIndexes: manager.sendsIndexes !== undefined ? manager.sendsIndexes : []
 
@@ -234,8 +235,7 @@ Item {
         interval: 3000
         repeat: false
         onTriggered: {
-            if (typeof manager.setToEnableOperation === "function")
-                manager.setToEnableOperation()
+            manager.setToEnableOperation()
             if (manager.disableOperation !== undefined)
                 manager.disableOperation = false
         }
@@ -286,8 +286,7 @@ Item {
         onRecallClicked: {
             close()
             recallProcessing.open()
-            if (typeof manager.recallSnapshot === "function")
-                manager.recallSnapshot()
+            Members.call(manager, "recallSnapshot")
         }
         onCancelClicked: close()
     }
@@ -362,7 +361,7 @@ Item {
         }
     }
 
-    // The application's own confirmation; nothing in this system opens it.
+    // The console's snapshot confirmation; the answer goes back to the console.
     Rectangle {
         id: id_snapshotConfirmDialogApp
         parent: Overlay.overlay
@@ -581,6 +580,7 @@ Item {
     onErrorHistoriesChanged: updateErrorState()
     onErrorPopupIndexChanged: errorPopupText = buildErrorPopupText(errorPopupIndex)
     Component.onCompleted: {
+        Members.logMissing(manager)
         updateSends4x()
         updateErrorState()
     }
@@ -613,8 +613,6 @@ Item {
     }
 
     function moduleColor(chid) {
-        if (typeof manager.getModule !== "function")
-            return 0
         try {
             var m = manager.getModule(chid)
             if (!m || !m.module || typeof m.module.value !== "function")
@@ -706,25 +704,23 @@ Item {
     function confirmSnapshot() {
         snapshotConfirmationPopup.visible = false
         if (!snapshotConfirmationPopup.isRecall) {
-            var name = typeof manager.storeSnapshot === "function"
-                       ? manager.storeSnapshot(snapshotConfirmationPopup.storeIndex, snapshotConfirmationPopup.storeName)
-                       : ""
+            var name = Members.call(manager, "storeSnapshot",
+                                    [snapshotConfirmationPopup.storeIndex, snapshotConfirmationPopup.storeName])
             if (name)
                 pageChangeWithParam(numScreens - 1, ViewTable.type("KKvLibraryKeyboardView"),
                                     [9, snapshotConfirmationPopup.storeIndex, 1, name])
             return
         }
         if (typeof g_f_offline_mode !== "undefined" && !g_f_offline_mode) {
-            if (typeof manager.hardsim === "function")
-                manager.hardsim("hsim_checksnapshotmodel", 0, 0)
+            Members.call(manager, "hardsim", ["hsim_checksnapshotmodel", 0, 0])
             return
         }
-        var check = typeof manager.checkSnapshotModel === "function" ? manager.checkSnapshotModel() : 1
+        var check = manager.checkSnapshotModel()
         if (otherModelCheck(check))
             return
         if (check === 0) {
             recallProcessing.open()
-            manager.recallSnapshot()
+            Members.call(manager, "recallSnapshot")
         }
     }
 
@@ -734,10 +730,7 @@ Item {
     function changeScreen(id) {
         if (typeof id !== "number" || id < 0 || id >= mainViewRepeater.count)
             return
-        if (typeof manager.updatePages === "function")
-            manager.updatePages([id])
-        else
-            console.log("[WvMain] changeScreen: no page update", id)
+        manager.updatePages([id])
     }
 
     function getCurrentWvMainView() {
@@ -994,7 +987,6 @@ Item {
             errorPopupLastScreen2 = -1
             errorPopupLastScreen3 = -1
         }
-        if (typeof manager.informErrorHistoriesChangedToApp === "function")
-            manager.informErrorHistoriesChangedToApp()
+        manager.informErrorHistoriesChangedToApp()
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import "../qml/WvManagerMembers.js" as Members
 
 // Option card of one virtual slot of the offline editor.
 ComboBox {
@@ -36,8 +37,8 @@ ComboBox {
     }
     onCurrentIndexChanged: {
         var t = ui2cpp(currentIndex)
-        if (t !== undefined && typeof manager.hardsim === "function")
-            manager.hardsim("hsim_virtual_slot_setting", m_slot_index, t)
+        if (t !== undefined)
+            Members.call(manager, "hardsim", ["hsim_virtual_slot_setting", m_slot_index, t])
     }
 
     background: Rectangle {

@@ -4,6 +4,7 @@ import QtQuick.Window
 import QtQuick.Controls
 import WvFont 1.0
 import Zatta 1.0
+import "../qml/WvManagerMembers.js" as Members
 
 // The remote window. Everything is laid out in design units of a 1024 x 748
 // window times g_home_pt; the console screen uses g_pt. Areas are created by
@@ -223,9 +224,9 @@ Window {
 
     function g_fader_mode_binding() {
         g_fader_mode = Qt.binding(function () {
-            if (!manager || typeof manager.appFaderMode !== "function")
+            if (!manager)
                 return 0
-            var handler = manager.appFaderMode()
+            var handler = Members.call(manager, "appFaderMode")
             return handler && handler.mode !== undefined ? handler.mode : 0
         })
         g_sendsOnFaderMix_chid = Qt.binding(function () {

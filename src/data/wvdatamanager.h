@@ -14,11 +14,11 @@
 #include <QPair>
 #include <QVariant>
 
+#include "surface/wvkeyhandler.h"
 #include "view/wvlockedpopupmanager.h"
 
 class WvViewManager;
 class WvBlock;
-class WvKeyHandler;
 class WvFaderHandler;
 class WvMeterManager;
 class KvNames;
@@ -225,9 +225,12 @@ public:
     void noticeViewChange(int viewType, int screenId, int blockIndex);
     void pageChangeRequest(int screenId, int viewType, QList<QVariant>& param, bool history);
     void pageChangeRequest(int screenId, int viewType, int chid, QList<QVariant>& param, bool history);
+public Q_SLOTS:
     void handleViewChanged(int screenId, int nextView, int previousView);
-    void handleLockedKeyPressed(int item);
+    void handleLockedKeyPressed(WvKeyHandler::eKeyLockType type);
     void showLockedPopup(WvLockedPopupManager::eLockType type);
+
+public:
 
     // Screen page requests and block queries (wvdatamanager_pages.cpp). The page
     // requests call QML functions of the first main view object.
@@ -250,6 +253,10 @@ public:
     Q_INVOKABLE QObject* getModule(int chid);
     Q_INVOKABLE bool isHomePressed();
     int selectedDcaIndex(int screen) const;
+    // The home page (block) of each screen; a negative entry leaves its screen alone.
+    Q_INVOKABLE void updatePages(QList<int> blockIndexes);
+    // Tells the console which layer and page each screen shows.
+    Q_INVOKABLE void sendDisplayUpdate();
 public Q_SLOTS:
     void setBlockData();
     void setSelectedDcaIndex(int screen, int dca);
@@ -355,8 +362,11 @@ public:
     Q_INVOKABLE void receiveDid(uint did, int value);
     // Applies one DID value; false when the DID is not taken (a module parameter).
     bool setData(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
-    // Applies a value that setData did not take to the module of the index.
+    // Applies a value that setData did not take to the module of the index, when
+    // the DID is a module parameter; any other DID is logged once and dropped.
     void applyModuleDid(quint32 address, int value);
+    // The DIDs a module's data set holds: the channel module range and the AFV module values.
+    static bool isModuleDid(quint16 did);
     void appReadResult(QByteArray& data);
 
 private:
@@ -843,6 +853,7 @@ private:
     void createListsAndControllers();
     void requestFirstReads();
     void requestRouterReads();
+    void requestLinkReads();
     void applyGpioGroupPacket(int output, const QByteArray& bytes, bool solo);
 
     QList<QObject*> m_slot;
@@ -947,6 +958,11 @@ public:
     Q_INVOKABLE void setAppDebugMode(int mode);
     Q_INVOKABLE void closeAlertPopup();
     Q_INVOKABLE void informErrorHistoriesChangedToApp();
+    // The snapshot dialog's answer to the console: first byte 1 only for "ok".
+    Q_INVOKABLE void openSnapshotComfirmDialog(QString message);
+    // Reports the screens make that the console does not need: kept as no-ops.
+    Q_INVOKABLE void sendItemValue(int index, int value);
+    Q_INVOKABLE void openAlertPopupToApp(int viewType, int type, int error, int info1, int info2, int info3);
     void countAfvEmulation(int channel, bool on);
     const QList<int>& afvEmulationCount() const { return m_afvEmulationCount; }
     void messagePopupForward(int screen, QString text);

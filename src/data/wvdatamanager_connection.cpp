@@ -70,18 +70,14 @@
 #include "view/wvviewmanager.h"
 #include "viewmodels/setup/kvfirmwareversions.h"
 #include "viewmodels/setup/kvfwupdate.h"
+#include "did/didaddress.h"
 
 namespace {
-constexpr quint32 address(WvDid::DID did, int index)
-{
-    return quint32(did) << 16 | quint32(index & 0xFFFF);
-}
+using DidAddress::address;
 
 constexpr int kRemoteUserKeys = 18;
 constexpr unsigned long kFileSaveWaitMs = 2000;
 constexpr int kSnapshots = 128;
-constexpr int kRouterOutputs = 427;
-constexpr int kInputRouterB = 44;
 constexpr int kVersionBlockSize = 40;
 constexpr int kExDevices = 256;
 constexpr int kMountedDanteAssigns = 64;
@@ -465,26 +461,6 @@ void WvDataManager::releaseDoubleBoot()
 }
 
 // ---- request bursts of a connection start -----------------------------------------------
-
-void WvDataManager::requestLinkAndRouting()
-{
-    requestReadDid(address(WvDid::KDID_BulkPacket_STLink_CHMix, 0));
-    flushReadRequests();
-    requestReadDid(address(WvDid::KDID_BulkPacket_BussFixed_MixFxSend, 0x0300));
-    flushReadRequests();
-    for (int chid = 768; chid <= 788; ++chid)
-        requestReadDid(address(WvDid::KDID_PanLink, chid));
-    for (int chid = 1280; chid <= 1283; ++chid)
-        requestReadDid(address(WvDid::KDID_PanLink, chid));
-    flushReadRequests();
-    requestReadDid(address(WvDid::KDID_LayerKeyAssign, 0));
-    for (int out = 0; out < kRouterOutputs; ++out) {
-        requestReadDid(address(WvDid::KDID_RouterAsgn, out));
-        requestReadDid(address(WvDid::KDID_RouterAsgnLock, out));
-    }
-    for (int i = 0; i < kInputRouterB; ++i)
-        requestReadDid(address(WvDid::KDID_InputRouter_B, i));
-}
 
 void WvDataManager::exchangeVersionsAndRequestStatus()
 {

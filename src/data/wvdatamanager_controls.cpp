@@ -9,15 +9,14 @@
 #include "did/wvdid.h"
 #include "model/wvblock.h"
 #include "settings/wvsystemerrorinformation.h"
+#include "did/didaddress.h"
 
 namespace {
 constexpr int kEncoderCount = 24;
 constexpr int kAfvChannels = 41;
+constexpr int kSnapshotConfirmDialogSize = 68;
 
-constexpr quint32 address(WvDid::DID did, int index)
-{
-    return quint32(did) << 16 | quint32(index & 0xFFFF);
-}
+using DidAddress::address;
 
 // Channel ids that can be talkback targets, in the console's order.
 constexpr int kTalkbackTargets[] = {
@@ -120,6 +119,30 @@ void WvDataManager::setAppDebugMode(int mode)
 void WvDataManager::closeAlertPopup()
 {
     sendInt32(address(WvDid::KDID_AppCloseAlertPopup, 0), -1);
+}
+
+void WvDataManager::openSnapshotComfirmDialog(QString message)
+{
+    QByteArray block(kSnapshotConfirmDialogSize, '\0');
+    block[0] = char(message == QLatin1String("ok") ? 1 : 0);
+    qDebug() << "openSnapshotComfirmDialog" << __LINE__ << block.size();
+    sendBytes(address(WvDid::KDID_AppSnapshotConfirmDialog, 0), block);
+}
+
+void WvDataManager::sendItemValue(int index, int value)
+{
+    Q_UNUSED(index)
+    Q_UNUSED(value)
+}
+
+void WvDataManager::openAlertPopupToApp(int viewType, int type, int error, int info1, int info2, int info3)
+{
+    Q_UNUSED(viewType)
+    Q_UNUSED(type)
+    Q_UNUSED(error)
+    Q_UNUSED(info1)
+    Q_UNUSED(info2)
+    Q_UNUSED(info3)
 }
 
 void WvDataManager::informErrorHistoriesChangedToApp()

@@ -22,12 +22,10 @@
 #include "settings/kvpreferencessetting.h"
 #include "sysdata/kvparseriff.h"
 #include "view/wvviewmanager.h"
+#include "did/didaddress.h"
 
 namespace {
-constexpr quint32 address(WvDid::DID did, int index)
-{
-    return quint32(did) << 16 | quint32(index & 0xFFFF);
-}
+using DidAddress::address;
 
 constexpr int kHeaderBytes = 20;
 constexpr int kFormOffset = 6;

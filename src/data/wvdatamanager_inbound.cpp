@@ -9,6 +9,7 @@
 #include <QMetaEnum>
 #include <QtEndian>
 
+#include <bitset>
 #include <cstring>
 
 #include "app/bplog.h"
@@ -19,6 +20,10 @@
 
 namespace {
 constexpr quint16 kExDeviceTakeControl = 0xF3A2;
+constexpr quint16 kFirstModuleDid = 0xE100;
+constexpr quint16 kLastModuleDid = 0xE2FF;
+constexpr quint16 kFirstAfvModuleDid = 0xE420;
+constexpr quint16 kLastAfvModuleDid = 0xE42B;
 
 QString hexNumber(quint32 v)
 {
@@ -244,10 +249,26 @@ void WvDataManager::receiveDid(uint did, int value)
     data(message, WvNetApplication::eSID(0x32));
 }
 
+bool WvDataManager::isModuleDid(quint16 did)
+{
+    return (did >= kFirstModuleDid && did <= kLastModuleDid) || (did >= kFirstAfvModuleDid && did <= kLastAfvModuleDid);
+}
+
 void WvDataManager::applyModuleDid(quint32 address, int value)
 {
+    const quint16 did = quint16(address >> 16);
+    if (!isModuleDid(did)) {
+        // A family whose handler is not built yet: its values must not become
+        // parameters of the channel whose id equals the index.
+        static std::bitset<0x10000> logged;
+        if (!logged.test(did)) {
+            logged.set(did);
+            qDebug().noquote() << "no handler yet for DID" << hexNumber(did) << didKey(did);
+        }
+        return;
+    }
     if (WvModule* module = moduleByChid(int(address & 0xFFFF)))
-        module->setParam(int(address >> 16), value);
+        module->setParam(int(did), value);
 }
 
 void WvDataManager::appReadResult(QByteArray& data)

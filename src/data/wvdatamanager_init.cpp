@@ -41,6 +41,7 @@
 #include "model/wvmodule.h"
 #include "model/wvmodulerecallsafe.h"
 #include "model/wvresourcepool.h"
+#include "model/wvrouter.h"
 #include "model/wvselected.h"
 #include "names/kvautomixer.h"
 #include "names/kvcustomlayername.h"
@@ -76,6 +77,7 @@
 #include "view/wvviewmanager.h"
 #include "viewmodels/setup/kvfirmwareversions.h"
 #include "viewmodels/setup/kvfwupdate.h"
+#include "did/didaddress.h"
 
 namespace {
 constexpr int kLedArraySize = 10;
@@ -92,28 +94,80 @@ constexpr int kMaxEncoders = 24;
 constexpr int kSnapshots = 128;
 constexpr int kInputSourceTalkback = 445;
 constexpr int kLastAnalogSource = 256;
-constexpr int kRouterOutputs = 427;
-constexpr int kInputRouterB = 44;
 constexpr int kSpillFirstChid = 30;
 constexpr int kNoAssignChid = 0xFFFF;
 
-quint32 address(int did, int index)
-{
-    return quint32(did) << 16 | quint32(index & 0xFFFF);
-}
+using DidAddress::address;
 
-// Connection by signal and slot signature. The slot may belong to code that is
-// not there yet (slots of the request side): then nothing is connected.
-void connectBySignature(QObject* sender, const char* signal, QObject* receiver, const char* slot)
+// Rows of the initialisation's wiring whose slot the data manager does not have
+// yet. They are not connected; the start log names each once, so a missing
+// member never goes unnoticed. A row moves to a member-function connection in
+// init() when its slot lands.
+struct PendingConnection
 {
-    if (!sender || !receiver)
+    const QMetaObject* sender;
+    const char* signal;
+    const char* slot;
+};
+
+const PendingConnection kPendingConnections[] = {
+    {&WvKeyHandler::staticMetaObject, "encoderKeyEvent(int,char)", "handleEncoderKeyEvent(int,char)"},
+    {&WvKeyHandler::staticMetaObject, "soloKeyEvent(int,char)", "handleSoloKeyEvent(int,char)"},
+    {&WvKeyHandler::staticMetaObject, "selectKeyEvent(int,char)", "handleSelectKeyEvent(int,char)"},
+    {&WvKeyHandler::staticMetaObject, "muteKeyEvent(int,char)", "handleMuteKeyEvent(int,char)"},
+    {&WvKeyHandler::staticMetaObject, "miscKeyEvent(WvKeyHandler::eMiscKey,char)",
+     "handleMiscKeyEvent(WvKeyHandler::eMiscKey,char)"},
+    {&WvKeyHandler::staticMetaObject, "userKeyEvent(WvKeyHandler::eUserKey,char)",
+     "handleUserKeyEvent(WvKeyHandler::eUserKey,char)"},
+    {&WvKeyHandler::staticMetaObject, "layerKeyEvent(WvKeyHandler::eLayerKey,char)",
+     "handleLayerKeyEvent(WvKeyHandler::eLayerKey,char)"},
+    {&WvKeyHandler::staticMetaObject, "gpioInEvent(int,char,bool)", "handleGpioInEvent(int,char,bool)"},
+    {&WvKeyHandler::staticMetaObject, "extKeyEvent(WvKeyHandler::eExtKey)",
+     "handleExtKeyEvent(WvKeyHandler::eExtKey)"},
+    {&WvKeyHandler::staticMetaObject, "userKeyLedStatusChanged(int,uchar)",
+     "handleUserKeyLedStatusChanged(int,uchar)"},
+    {&KvRecPlay::staticMetaObject, "playStatusChanged(int)", "onPlayStatusChanged()"},
+    {&KvRecPlay::staticMetaObject, "playTrackChanged()", "onPlayTrackChanged()"},
+    {&KvRecPlay::staticMetaObject, "isFileSkipPrevButtonPressedChanged()", "onFileSkipPrevButtonPressedChanged()"},
+    {&KvRecPlay::staticMetaObject, "isFileSkipNextButtonPressedChanged()", "onFileSkipNextButtonPressedChanged()"},
+    {&KvRecPlay::staticMetaObject, "working_ffChanged()", "onWorking_ffChanged()"},
+    {&KvRecPlay::staticMetaObject, "working_rewChanged()", "onWorking_rewChanged()"},
+    {&KvMultiTrackRecorder::staticMetaObject, "undoRedoStatusChanged()", "onMtrUndoRedoChanged()"},
+    {&KvMultiTrackRecorder::staticMetaObject, "mtrModeChanged()", "onMtrUndoRedoChanged()"},
+    {&KvMultiTrackRecorder::staticMetaObject, "virtualRoutingChanged()", "onMtrUndoRedoChanged()"},
+    {&KvStorageMount::staticMetaObject, "changeStateSD()", "onChangeStateSD()"},
+    {&WvLibraryUserDefCon::staticMetaObject, "lastUndoRedoParameterChanged()",
+     "onUserKeyLibraryRecallUndoRedoChanged()"},
+    {&WvLibraryUserDefCon::staticMetaObject, "undoOrRedoChanged()", "onUserKeyLibraryRecallUndoRedoChanged()"},
+    {&WvSettings::staticMetaObject, "recallUndoRedoChanged(int)", "onRecallUndoRedoChanged(int)"},
+    {&WvFaderHandler::staticMetaObject, "faderPosChanged(QList<WvFaderHandler::FaderInfo>)",
+     "faderPosChanged(QList<WvFaderHandler::FaderInfo>)"},
+    {&WvUserDefinedControls::staticMetaObject, "userKeyChanged(int)", "onUserKeyChanged(int)"},
+    {&WvSystemErrorInformation::staticMetaObject, "errorCountsChanged()", "onErrorCountsChanged()"},
+    {&WvKeyHandler::staticMetaObject, "encoderEvent(int,bool,int)", "handleEncoderEvent(int,bool,int)"},
+    {&WvDataManager::staticMetaObject, "afvMasterEnableChanged()", "updateUserKeyLedAFV()"},
+    {&KvAutoMixer::staticMetaObject, "isTopPriorityOnChanged()", "updateUserKeyLedAutoMixer()"},
+    {&KvAutoMixer::staticMetaObject, "isGroupPriorityOnChanged()", "updateUserKeyLedAutoMixer()"},
+    {&QTimer::staticMetaObject, "timeout()", "clearIsWaitingOperation()"},
+};
+
+// Once per process: a model change runs the initialisation again.
+void logPendingConnections()
+{
+    static bool logged = false;
+    if (logged)
         return;
-    const QByteArray sig = QMetaObject::normalizedSignature(signal + 1);
-    const QByteArray sl = QMetaObject::normalizedSignature(slot + 1);
-    if (sender->metaObject()->indexOfSignal(sig.constData()) < 0
-        || receiver->metaObject()->indexOfMethod(sl.constData()) < 0)
-        return;
-    QObject::connect(sender, signal, receiver, slot, Qt::UniqueConnection);
+    logged = true;
+    const QMetaObject& receiver = WvDataManager::staticMetaObject;
+    for (const PendingConnection& row : kPendingConnections) {
+        const bool hasSignal = row.sender->indexOfSignal(row.signal) >= 0;
+        const bool hasSlot = receiver.indexOfMethod(row.slot) >= 0;
+        const char* state = !hasSignal ? (hasSlot ? "no signal" : "no signal, no slot")
+                                       : (hasSlot ? "both ends exist, connect it" : "no slot");
+        qDebug().noquote() << "Connection not made yet:" << row.sender->className() << row.signal << "->"
+                           << QStringLiteral("%1::%2").arg(QLatin1String(receiver.className()), QLatin1String(row.slot))
+                           << QStringLiteral("(%1)").arg(QLatin1String(state));
+    }
 }
 
 } // namespace
@@ -151,26 +205,9 @@ void WvDataManager::init()
             Qt::UniqueConnection);
     if (!m_keyHandler)
         m_keyHandler = new WvKeyHandler(this);
-    connectBySignature(m_keyHandler, SIGNAL(encoderKeyEvent(int, char)), this,
-                       SLOT(handleEncoderKeyEvent(int, char)));
-    connectBySignature(m_keyHandler, SIGNAL(soloKeyEvent(int, char)), this, SLOT(handleSoloKeyEvent(int, char)));
-    connectBySignature(m_keyHandler, SIGNAL(selectKeyEvent(int, char)), this,
-                       SLOT(handleSelectKeyEvent(int, char)));
-    connectBySignature(m_keyHandler, SIGNAL(muteKeyEvent(int, char)), this, SLOT(handleMuteKeyEvent(int, char)));
-    connectBySignature(m_keyHandler, SIGNAL(miscKeyEvent(WvKeyHandler::eMiscKey, char)), this,
-                       SLOT(handleMiscKeyEvent(WvKeyHandler::eMiscKey, char)));
-    connectBySignature(m_keyHandler, SIGNAL(userKeyEvent(WvKeyHandler::eUserKey, char)), this,
-                       SLOT(handleUserKeyEvent(WvKeyHandler::eUserKey, char)));
-    connectBySignature(m_keyHandler, SIGNAL(layerKeyEvent(WvKeyHandler::eLayerKey, char)), this,
-                       SLOT(handleLayerKeyEvent(WvKeyHandler::eLayerKey, char)));
-    connectBySignature(m_keyHandler, SIGNAL(gpioInEvent(int, char, bool)), this,
-                       SLOT(handleGpioInEvent(int, char, bool)));
-    connectBySignature(m_keyHandler, SIGNAL(extKeyEvent(WvKeyHandler::eExtKey)), this,
-                       SLOT(handleExtKeyEvent(WvKeyHandler::eExtKey)));
-    connectBySignature(m_keyHandler, SIGNAL(lockedKeyPressed(WvKeyHandler::eKeyLockType)), this,
-                       SLOT(handleLockedKeyPressed(WvKeyHandler::eKeyLockType)));
-    connectBySignature(m_keyHandler, SIGNAL(userKeyLedStatusChanged(int, uchar)), this,
-                       SLOT(handleUserKeyLedStatusChanged(int, uchar)));
+    connect(m_keyHandler, &WvKeyHandler::lockedKeyPressed, this, &WvDataManager::handleLockedKeyPressed,
+            Qt::UniqueConnection);
+    logPendingConnections();
 
     // 3. Flags of the previous model.
     if (m_initialized) {
@@ -193,7 +230,6 @@ void WvDataManager::init()
     m_fileSave->moveToThread(m_fileSaveThread);
     m_names = new KvNames(this);
     connect(m_names, &KvNames::savePortNamesData, m_fileSave, &KvFileSave::saveToFileAB, Qt::QueuedConnection);
-    connectBySignature(g_storageMount, SIGNAL(changeStateSD()), this, SLOT(onChangeStateSD()));
 
     // 6-9. Libraries, settings mirrors, meters and the snapshot manager.
     createLibrariesAndSettings();
@@ -213,11 +249,9 @@ void WvDataManager::init()
 
     // 27. User-defined controls, locked-key popups, errors.
     m_userDefinedControls = new WvUserDefinedControls(this);
-    connectBySignature(m_userDefinedControls, SIGNAL(userKeyChanged(int)), this, SLOT(onUserKeyChanged(int)));
     m_lockedPopupManager = new WvLockedPopupManager(this);
     m_systemErrorInformation = new WvSystemErrorInformation(
         m_syncClock, static_cast<KvSlotSetting*>(m_slot.at(0)), static_cast<KvSlotSetting*>(m_slot.at(1)), this);
-    connectBySignature(m_systemErrorInformation, SIGNAL(errorCountsChanged()), this, SLOT(onErrorCountsChanged()));
     m_errorAlert = new KvErrorAlert(this);
     connect(m_lockedPopupManager, &WvLockedPopupManager::showPopupRequest, this, &WvDataManager::showLockedPopup);
 
@@ -229,8 +263,6 @@ void WvDataManager::init()
     m_viewManager = new WvViewManager(this, this);
     connect(m_viewManager, &WvViewManager::viewChanged, this, &WvDataManager::handleViewChanged);
     connect(m_keyHandler, &WvKeyHandler::encoderEvent, m_viewManager, &WvViewManager::handleEncoderEvent);
-    connectBySignature(m_keyHandler, SIGNAL(encoderEvent(int, bool, int)), this,
-                       SLOT(handleEncoderEvent(int, bool, int)));
     // Until the data manager's own fader slot exists the view manager takes the positions.
     if (metaObject()->indexOfMethod("faderPosChanged(QList<WvFaderHandler::FaderInfo>)") < 0)
         connect(m_faderHandler, &WvFaderHandler::faderPosChanged, m_viewManager,
@@ -239,9 +271,6 @@ void WvDataManager::init()
     // 30. Sends selection, effect texts and the user-key LED followers.
     m_sendsSelected = new WvSelected(this);
     m_kvFxParams = new KvFxParams(this);
-    connectBySignature(this, SIGNAL(afvMasterEnableChanged()), this, SLOT(updateUserKeyLedAFV()));
-    connectBySignature(m_autoMixer, SIGNAL(isTopPriorityOnChanged()), this, SLOT(updateUserKeyLedAutoMixer()));
-    connectBySignature(m_autoMixer, SIGNAL(isGroupPriorityOnChanged()), this, SLOT(updateUserKeyLedAutoMixer()));
 
     // 31. Every connection to the saver is made: start its thread.
     m_fileSaveThread->start(QThread::InheritPriority);
@@ -249,7 +278,6 @@ void WvDataManager::init()
     // 32. Timers.
     m_busyTimer = new QTimer(this);
     m_busyTimer->setSingleShot(true);
-    connectBySignature(m_busyTimer, SIGNAL(timeout()), this, SLOT(clearIsWaitingOperation()));
     m_faderModeTimer = new QTimer(this);
 
     // 33. What is left of the first reads.
@@ -280,14 +308,6 @@ void WvDataManager::createSettingsAndRecorders()
     m_preferences = new KvPreferencesSetting(this);
     m_syncClock = new KvSyncClock(this);
     m_recPlay = new KvRecPlay(this, this);
-    connectBySignature(m_recPlay, SIGNAL(playStatusChanged(int)), this, SLOT(onPlayStatusChanged()));
-    connectBySignature(m_recPlay, SIGNAL(playTrackChanged()), this, SLOT(onPlayTrackChanged()));
-    connectBySignature(m_recPlay, SIGNAL(isFileSkipPrevButtonPressedChanged()), this,
-                       SLOT(onFileSkipPrevButtonPressedChanged()));
-    connectBySignature(m_recPlay, SIGNAL(isFileSkipNextButtonPressedChanged()), this,
-                       SLOT(onFileSkipNextButtonPressedChanged()));
-    connectBySignature(m_recPlay, SIGNAL(working_ffChanged()), this, SLOT(onWorking_ffChanged()));
-    connectBySignature(m_recPlay, SIGNAL(working_rewChanged()), this, SLOT(onWorking_rewChanged()));
 
     m_layerSetup = new KvLayerSetup(this);
     m_systemData = new KvSystemData(this);
@@ -295,9 +315,6 @@ void WvDataManager::createSettingsAndRecorders()
     m_externalDante = new KvExternalDante(this, this);
     m_firmwareVersions = new KvFirmwareVersions(this);
     m_multiTrackRecorder = new KvMultiTrackRecorder(this, nullptr);
-    for (const char* signal : {SIGNAL(undoRedoStatusChanged()), SIGNAL(mtrModeChanged()),
-                               SIGNAL(virtualRoutingChanged())})
-        connectBySignature(m_multiTrackRecorder, signal, this, SLOT(onMtrUndoRedoChanged()));
 
     m_fwupdate = new KvFwupdate(this);
     m_parseRiff = new KvParseRiff(this, this);
@@ -316,10 +333,6 @@ void WvDataManager::createLibrariesAndSettings()
     m_libraryModule_Output = new WvLibraryModuleOutput(this);
     m_libraryModule_FxRtn = new WvLibraryModuleFxRtn(this);
     m_libraryUserDefCon = new WvLibraryUserDefCon(this);
-    connectBySignature(m_libraryUserDefCon, SIGNAL(lastUndoRedoParameterChanged()), this,
-                       SLOT(onUserKeyLibraryRecallUndoRedoChanged()));
-    connectBySignature(m_libraryUserDefCon, SIGNAL(undoOrRedoChanged()), this,
-                       SLOT(onUserKeyLibraryRecallUndoRedoChanged()));
 
     m_moduleRecallSafe = new WvModuleRecallSafe(this);
     m_st2110Setting = new WvST2110Setting(this);
@@ -362,13 +375,19 @@ void WvDataManager::createMeterObjects()
     m_settings = new WvSettings(this);
     m_settings->setDataManager(this);
     m_settings->setSnapshotListSize(kSnapshots);
-    connectBySignature(m_settings, SIGNAL(recallUndoRedoChanged(int)), this, SLOT(onRecallUndoRedoChanged(int)));
 }
 
 void WvDataManager::requestFirstReads()
 {
     requestReadDid(address(WvDid::KDID_AppProtocolVersion, 0));
     sendUInt8(address(WvDid::KDID_AppRtaSw, 0), 0);
+    requestLinkReads();
+}
+
+// Stereo links, fixed buses, pan links and the layer keys, in the batches the
+// console expects.
+void WvDataManager::requestLinkReads()
+{
     requestReadDid(address(WvDid::KDID_BulkPacket_STLink_CHMix, 0));
     flushReadRequests();
     requestReadDid(address(WvDid::KDID_BulkPacket_BussFixed_MixFxSend, 0x0300));
@@ -383,12 +402,18 @@ void WvDataManager::requestFirstReads()
 
 void WvDataManager::requestRouterReads()
 {
-    for (int out = 0; out < kRouterOutputs; ++out) {
+    for (int out = 0; out < WvRouter::kRouterOutCount; ++out) {
         requestReadDid(address(WvDid::KDID_RouterAsgn, out));
         requestReadDid(address(WvDid::KDID_RouterAsgnLock, out));
     }
-    for (int i = 0; i < kInputRouterB; ++i)
+    for (int i = 0; i < WvRouter::kInputBCount; ++i)
         requestReadDid(address(WvDid::KDID_InputRouter_B, i));
+}
+
+void WvDataManager::requestLinkAndRouting()
+{
+    requestLinkReads();
+    requestRouterReads();
 }
 
 void WvDataManager::createInputSourcesAndBlocks()
@@ -440,8 +465,6 @@ void WvDataManager::createInputSourcesAndBlocks()
 
     // 19. Fader handler; the reads so far go out; one block index per screen.
     m_faderHandler = new WvFaderHandler(this);
-    connectBySignature(m_faderHandler, SIGNAL(faderPosChanged(QList<WvFaderHandler::FaderInfo>)), this,
-                       SLOT(faderPosChanged(QList<WvFaderHandler::FaderInfo>)));
     flushReadRequests();
     for (int screen = 0; screen < m_numScreens; ++screen)
         m_blockIndexes.append(screen);

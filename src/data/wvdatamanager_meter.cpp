@@ -61,6 +61,52 @@ inline int levelWord(const uchar* p, int offset)
     return (p[offset] | p[offset + 1] << 8) & 0x7FFF;
 }
 
+// Home strips 1-8 (L, R, gate and compressor reduction, signal LEDs) and the master.
+void decodeHomeStrips(WvMeterManager* mm, const uchar* p, qint64 interval)
+{
+    const int signalBits = p[kSignalBitsOffset] | p[kSignalBitsOffset + 1] << 8;
+    for (int k = 0; k < 8; ++k) {
+        WvHomeScreenMeter* strip = mm->homeStrip(k);
+        const int l = levelWord(p, kHomeStripOffset + 4 * k);
+        const int r = levelWord(p, kHomeStripOffset + 4 * k + 2);
+        const int gate = levelWord(p, kGateGrOffset + 2 * k);
+        const int comp = levelWord(p, kCompGrOffset + 2 * k);
+        mm->appendMeterWord(WvMeterManager::KRowHomeL, l);
+        mm->appendMeterWord(WvMeterManager::KRowHomeR, r);
+        mm->appendMeterGrWord(WvMeterManager::KRowGateGR, gate);
+        mm->appendMeterGrWord(WvMeterManager::KRowCompGR, comp);
+        strip->setLevels(WvMeterManager::levelToDb(l), WvMeterManager::levelToDb(r), interval);
+        strip->setGateGR(WvMeterManager::levelToDb(gate));
+        strip->setCompGR(WvMeterManager::levelToDb(comp));
+        strip->meterL()->setOverLoadReal(l == kFullScale);
+        strip->meterR()->setOverLoadReal(r == kFullScale);
+        strip->setOverLeds(l > kOverLedThreshold, r > kOverLedThreshold);
+        strip->setSignalLeds((signalBits >> (2 * k)) & 1, (signalBits >> (2 * k + 1)) & 1);
+    }
+    WvHomeScreenMeter* master = mm->homeStrip(8);
+    const int l = levelWord(p, kMasterOffset);
+    const int r = levelWord(p, kMasterOffset + 2);
+    mm->appendMeterWord(WvMeterManager::KRowMaster, l);
+    mm->appendMeterWord(WvMeterManager::KRowMaster, r);
+    master->setLevels(WvMeterManager::levelToDb(l), WvMeterManager::levelToDb(r), interval);
+    master->setOverLeds(l == kFullScale, r == kFullScale);
+    master->meterL()->setOverLoadReal(l == kFullScale);
+    master->meterR()->setOverLoadReal(r == kFullScale);
+}
+
+// Level words from offset on as hex text rows of eight for the automatic-mixer debug view.
+void addHexRows(WvMeterManager* mm, const uchar* p, int offset, int count)
+{
+    QString row;
+    for (int i = 0; i < count; ++i) {
+        row += QStringLiteral("%1 ").arg(levelWord(p, offset + 2 * i), 4, 16, QLatin1Char('0'));
+        if (i % 8 == 7) {
+            mm->addAutoMixerText(row);
+            row.clear();
+        }
+    }
+}
+
 QString hexText(int value)
 {
     return QString::number(value, 16);
@@ -98,36 +144,8 @@ void WvDataManager::decodeMeterPacket(const QByteArray& packet)
                          + QStringLiteral("len: ") + QString::number(n));
 
     // Home-screen strips and the master.
-    if ((flags & 0x01) && mm->homeSkipCount() == 0) {
-        const int signalBits = p[kSignalBitsOffset] | p[kSignalBitsOffset + 1] << 8;
-        for (int k = 0; k < 8; ++k) {
-            WvHomeScreenMeter* strip = mm->homeStrip(k);
-            const int l = levelWord(p, kHomeStripOffset + 4 * k);
-            const int r = levelWord(p, kHomeStripOffset + 4 * k + 2);
-            const int gate = levelWord(p, kGateGrOffset + 2 * k);
-            const int comp = levelWord(p, kCompGrOffset + 2 * k);
-            mm->appendMeterWord(WvMeterManager::KRowHomeL, l);
-            mm->appendMeterWord(WvMeterManager::KRowHomeR, r);
-            mm->appendMeterGrWord(WvMeterManager::KRowGateGR, gate);
-            mm->appendMeterGrWord(WvMeterManager::KRowCompGR, comp);
-            strip->setLevels(WvMeterManager::levelToDb(l), WvMeterManager::levelToDb(r), interval);
-            strip->setGateGR(WvMeterManager::levelToDb(gate));
-            strip->setCompGR(WvMeterManager::levelToDb(comp));
-            strip->meterL()->setOverLoadReal(l == kFullScale);
-            strip->meterR()->setOverLoadReal(r == kFullScale);
-            strip->setOverLeds(l > kOverLedThreshold, r > kOverLedThreshold);
-            strip->setSignalLeds((signalBits >> (2 * k)) & 1, (signalBits >> (2 * k + 1)) & 1);
-        }
-        WvHomeScreenMeter* master = mm->homeStrip(8);
-        const int l = levelWord(p, kMasterOffset);
-        const int r = levelWord(p, kMasterOffset + 2);
-        mm->appendMeterWord(WvMeterManager::KRowMaster, l);
-        mm->appendMeterWord(WvMeterManager::KRowMaster, r);
-        master->setLevels(WvMeterManager::levelToDb(l), WvMeterManager::levelToDb(r), interval);
-        master->setOverLeds(l == kFullScale, r == kFullScale);
-        master->meterL()->setOverLoadReal(l == kFullScale);
-        master->meterR()->setOverLoadReal(r == kFullScale);
-    }
+    if ((flags & 0x01) && mm->homeSkipCount() == 0)
+        decodeHomeStrips(mm, p, interval);
 
     // Channel and bus meters, talkback, oscillator, monitor 1.
     bool overload = false;
@@ -220,31 +238,22 @@ void WvDataManager::decodeMeterPacket(const QByteArray& packet)
     if (n >= kAutoMixerEnd) {
         mm->clearAutoMixerTexts();
         mm->addAutoMixerText(QStringLiteral("Auto Mixer"));
-        const auto autoMixerMeters = [&](int offset, WvMeterData* (WvMeterManager::*meter)(int) const) {
-            QString row;
+        const struct {
+            int offset;
+            WvMeterData* (WvMeterManager::*meter)(int) const;
+        } runs[] = {{kAutoMixerInputOffset, &WvMeterManager::autoMixerInput},
+                    {kAutoMixerOutputOffset, &WvMeterManager::autoMixerOutput}};
+        for (const auto& run : runs) {
             for (int i = 0; i < WvMeterManager::kAutoMixerChannels; ++i) {
-                const int w = levelWord(p, offset + 2 * i);
-                WvMeterData* m = (mm->*meter)(i);
+                const int w = levelWord(p, run.offset + 2 * i);
+                WvMeterData* m = (mm->*run.meter)(i);
                 m->feedLevel(WvMeterManager::levelToDb(w), interval);
                 m->setOverLoadReal(w == kFullScale);
-                row += QStringLiteral("%1 ").arg(w, 4, 16, QLatin1Char('0'));
-                if (i % 8 == 7) {
-                    mm->addAutoMixerText(row);
-                    row.clear();
-                }
             }
-        };
-        autoMixerMeters(kAutoMixerInputOffset, &WvMeterManager::autoMixerInput);
-        autoMixerMeters(kAutoMixerOutputOffset, &WvMeterManager::autoMixerOutput);
-        mm->updateAutoMixerGainMeters(packet, kAutoMixerGainOffset);
-        QString gains;
-        for (int i = 0; i < WvMeterManager::kAutoMixerChannels; ++i) {
-            gains += QStringLiteral("%1 ").arg(levelWord(p, kAutoMixerGainOffset + 2 * i), 4, 16, QLatin1Char('0'));
-            if (i % 8 == 7) {
-                mm->addAutoMixerText(gains);
-                gains.clear();
-            }
+            addHexRows(mm, p, run.offset, WvMeterManager::kAutoMixerChannels);
         }
+        mm->updateAutoMixerGainMeters(packet, kAutoMixerGainOffset);
+        addHexRows(mm, p, kAutoMixerGainOffset, WvMeterManager::kAutoMixerChannels);
         const int rtb = levelWord(p, kReturnTalkBackOffset);
         mm->updateReturnTalkBackMeter(rtb, interval);
         mm->addAutoMixerText(QStringLiteral("RTB %1 ").arg(rtb, 4, 16, QLatin1Char('0')));

@@ -2,6 +2,8 @@
 // queries and setters on the blocks.
 #include "wvdatamanager.h"
 
+#include "data/didreadings.h"
+
 #include <QDebug>
 
 #include "app/printsegdebug.h"
@@ -189,6 +191,62 @@ WvBlock* WvDataManager::screenMeterBlock(int screen) const
     if (screen < 0 || screen >= m_blockIndexes.size())
         return nullptr;
     return block(m_blockIndexes.at(screen));
+}
+
+void WvDataManager::updatePages(QList<int> blockIndexes)
+{
+    for (int i = 0; i < blockIndexes.size(); ++i) {
+        const int block = blockIndexes.at(i);
+        if (block < 0)
+            continue;
+        if (!DidReading::indexIn(i, m_blockIndexes.size()) || !DidReading::indexIn(block, m_blocks.size())) {
+            qDebug() << "updatePages: no screen" << i << "or block" << block;
+            continue;
+        }
+        m_blockIndexes[i] = block;
+    }
+    noticeViewChange(-1, 0, blockIndexes.isEmpty() ? -1 : blockIndexes.first());
+    Q_EMIT blockIndexesChanged();
+    sendDisplayUpdate();
+    setBlockData();
+}
+
+namespace {
+// Page code of a 24-fader screen showing block b: the layer assigned to the
+// block's layer key picks a range; 36 is "no page".
+int pageCode24(const QList<int>& layerKeyAssign, int block)
+{
+    const int key = block / 3;
+    const int e = block % 3;
+    const int a = DidReading::indexIn(key, layerKeyAssign.size()) ? layerKeyAssign.at(key) : -1;
+    switch (a) {
+    case 0:
+        return e;
+    case 1:
+        return 3 + e;
+    case 3:
+        return 6 + e;
+    case 5:
+        return 9 + e;
+    default:
+        return (a >= 6 && a <= 12) ? 3 * a - 6 + e : 36;
+    }
+}
+} // namespace
+
+void WvDataManager::sendDisplayUpdate()
+{
+    const int screens = m_numScreens == 3 ? 3 : 2;
+    const auto b = [this](int s) { return s < m_blockIndexes.size() ? qMax(0, m_blockIndexes.at(s)) : 0; };
+    QByteArray value(9, '\0');
+    for (int s = 0; s < screens; ++s) {
+        value[s] = char(screens == 3 ? pageCode24(m_layerKeyAssign, b(s)) : b(s));
+        value[3 + s] = char(b(s) / screens);
+        value[6 + s] = char(b(s) % screens);
+    }
+    if (screens == 2)
+        value[2] = char(36);
+    sendBytes(quint32(WvDid::KDID_SelectedLayer8chBlockIndex) << 16, value);
 }
 
 void WvDataManager::setBlockData()

@@ -4,6 +4,7 @@
 
 #include <QDebug>
 
+#include "data/didreadings.h"
 #include "app/processobjects.h"
 #include "copy/wvsendoverviewcopy.h"
 #include "dante/kvexternaldante.h"
@@ -196,7 +197,7 @@ void WvDataManager::setBlockIndex(int blockIndex)
 
 void WvDataManager::setLayerKeyAssign(int index, int value)
 {
-    if (index < 0 || index >= m_layerKeyAssign.size() || m_layerKeyAssign.at(index) == value)
+    if (!DidReading::indexIn(index, m_layerKeyAssign.size()) || m_layerKeyAssign.at(index) == value)
         return;
     m_layerKeyAssign[index] = value;
     Q_EMIT layerKeyAssignChanged(m_layerKeyAssign);
@@ -206,7 +207,7 @@ void WvDataManager::setLayerKeyAssign(int index, int value)
 
 void WvDataManager::setLayerKeyAssignNoSignal(int index, int value)
 {
-    if (index < 0 || index >= m_layerKeyAssign.size())
+    if (!DidReading::indexIn(index, m_layerKeyAssign.size()))
         return;
     m_layerKeyAssign[index] = value;
 }
@@ -360,7 +361,7 @@ void WvDataManager::setLockUpTouchedToggle(bool toggle)
     if (m_lockUpTouchedToggle == toggle)
         return;
     m_lockUpTouchedToggle = toggle;
-    handleLockedKeyPressed(2);
+    handleLockedKeyPressed(WvKeyHandler::KLockLcd);
     Q_EMIT lockUpTouchedToggleChanged(m_lockUpTouchedToggle);
 }
 

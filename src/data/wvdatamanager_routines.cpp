@@ -5,6 +5,7 @@
 
 #include <QDebug>
 
+#include "data/didreadings.h"
 #include "app/processobjects.h"
 #include "did/kvdidbank.h"
 #include "did/wvdid.h"
@@ -16,6 +17,7 @@
 #include "settings/wvuserdefinedcontrols.h"
 #include "sim/zhardsim.h"
 #include "surface/wvmetermanager.h"
+#include "did/didaddress.h"
 
 namespace {
 constexpr int kMeterView = 39;
@@ -33,10 +35,7 @@ constexpr int kTakeHeaderSize = 16;
 constexpr int kProjectHeaderSize = 8;
 constexpr int kMainR = 1025;
 
-quint32 address(int did, int index)
-{
-    return quint32(did) << 16 | quint32(index & 0xFFFF);
-}
+using DidAddress::address;
 
 qint32 le32(const QByteArray& bytes, int offset)
 {
@@ -194,7 +193,7 @@ void WvDataManager::clear_all_solo()
 
 void WvDataManager::setRemoteUserkeyColor(int key, int value)
 {
-    if (key < 0 || key > kLastUserKey || key >= m_remoteUserkeyColor.size())
+    if (key > kLastUserKey || !DidReading::indexIn(key, m_remoteUserkeyColor.size()))
         return;
     m_remoteUserkeyColor[key] = value & 0xFF;
     Q_EMIT remoteUserkeyColorChanged();
@@ -204,7 +203,7 @@ void WvDataManager::setRemoteUserkeyColor(int key, int value)
 
 void WvDataManager::setRemoteUserkeyLed(int key, int value)
 {
-    if (key < 0 || key > kLastUserKey || key >= m_remoteUserkeyLed.size())
+    if (key > kLastUserKey || !DidReading::indexIn(key, m_remoteUserkeyLed.size()))
         return;
     m_remoteUserkeyLed[key] = value & 0xFF;
     Q_EMIT remoteUserkeyLedChanged();
@@ -214,7 +213,7 @@ void WvDataManager::setRemoteUserkeyLed(int key, int value)
 
 void WvDataManager::setAppInternalUserkeyLed(int key, int value)
 {
-    if (key < 0 || key > kLastUserKey || key >= m_internalUserKeyLeds.size())
+    if (key > kLastUserKey || !DidReading::indexIn(key, m_internalUserKeyLeds.size()))
         return;
     m_internalUserKeyLeds[key] = value & 0xFF;
     Q_EMIT appInternalUserkeyLedChanged();

@@ -2,6 +2,7 @@
 // order and types, the pan-link and stereo-link lists.
 #include "wvdatamanager.h"
 
+#include "data/didreadings.h"
 #include "app/printsegdebug.h"
 #include "model/wvselected.h"
 
@@ -94,7 +95,7 @@ void WvDataManager::initSendTypes()
 
 int WvDataManager::setPanLink(int index, bool link)
 {
-    if (index < 0 || index >= m_panLink.size())
+    if (!DidReading::indexIn(index, m_panLink.size()))
         return -1;
     m_panLink[index] = link;
     Q_EMIT panLinkChanged(m_panLink);

@@ -9,6 +9,7 @@
 #include "did/wvdid.h"
 #include "link/znetdatalink.h"
 #include "surface/wvmetermanager.h"
+#include "did/didaddress.h"
 
 namespace {
 constexpr int kKeepAliveEvery = 20;
@@ -20,10 +21,7 @@ constexpr int kUserKeyRepeatFromTick = 4;
 
 enum LinkRequest { KMeterRequest = 1, KKeepAlive = 2, KLinkTimeout = 3 };
 
-constexpr quint32 address(WvDid::DID did, int index)
-{
-    return quint32(did) << 16 | quint32(index & 0xFFFF);
-}
+using DidAddress::address;
 } // namespace
 
 void WvDataManager::uiTimer_100msec_tick(int arg)

@@ -7,6 +7,7 @@
 #include <QQmlApplicationEngine>
 
 #include "app/printsegdebug.h"
+#include "data/didreadings.h"
 #include "app/processobjects.h"
 #include "dante/kvexternaldante.h"
 #include "did/wvdid.h"
@@ -189,9 +190,10 @@ void WvDataManager::handleViewChanged(int screenId, int nextView, int previousVi
 // ---------------------------------------------------------------------------
 // Locked keys
 
-void WvDataManager::handleLockedKeyPressed(int item)
+void WvDataManager::handleLockedKeyPressed(WvKeyHandler::eKeyLockType type)
 {
-    if (item < 0 || item >= int(std::size(kLockTypeByItem)) || kLockTypeByItem[item] < 0)
+    const int item = int(type);
+    if (!DidReading::indexIn(item, qsizetype(std::size(kLockTypeByItem))) || kLockTypeByItem[item] < 0)
         return;
     if (m_lockedPopupManager)
         m_lockedPopupManager->lockedKeyPressed(kLockTypeByItem[item]);

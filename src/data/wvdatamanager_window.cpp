@@ -10,16 +10,14 @@
 #include "app/zdatasettings.h"
 #include "did/wvdid.h"
 #include "did/wvloadsetting.h"
+#include "did/didaddress.h"
 
 namespace {
 constexpr int kAfvPortLists = 41;   // ports 0-39 and the trigger code 254
 constexpr int kAfvSourceCode = 254; // stands for list 40
 constexpr int kDidCheckIntervalMs = 16;
 
-quint32 didAddress(quint32 did, quint16 index)
-{
-    return (did << 16) | index;
-}
+using DidAddress::address;
 } // namespace
 
 bool WvDataManager::getCtrlState()
@@ -37,7 +35,7 @@ bool WvDataManager::appCtrlkeyPressed()
 
 void WvDataManager::startCheckDidBank()
 {
-    requestReadDid(didAddress(WvDid::KDID_FaderLvl, 0));
+    requestReadDid(address(WvDid::KDID_FaderLvl, 0));
     flushReadRequests();
 }
 
@@ -109,14 +107,14 @@ void WvDataManager::requestCheckMonitorMute()
 {
     if (!m_link || !isConsoleLinkOffline())
         return;
-    sendInt8(didAddress(WvDid::KDID_AppCheckMonitorMute, 0), 0);
+    sendInt8(address(WvDid::KDID_AppCheckMonitorMute, 0), 0);
 }
 
 void WvDataManager::requestScanFaderStarted()
 {
     if (!m_link || !isConsoleLinkOffline())
         return;
-    sendInt16(didAddress(WvDid::KDID_AppScanFaderStarted, 0), 0);
+    sendInt16(address(WvDid::KDID_AppScanFaderStarted, 0), 0);
 }
 
 QList<bool> WvDataManager::isAssignedPortToAfv() const

@@ -1,4 +1,5 @@
 #include "did/kvdidbank.h"
+#include "did/wvdid.h"
 
 #include <QDebug>
 #include <cstring>
@@ -38,16 +39,6 @@ constexpr quint16 kDidLink = 0xE270;
 constexpr quint16 kDidVersionInfo = 0xA0F1;
 constexpr int kVersionTextMax = 40;
 constexpr qint32 kBytesChanged = qint32(0x88888888u);
-
-// FX 1-4 sends of an FX return are its FX-to-FX sends (DID + 4).
-quint16 fxToFx(quint16 did, quint16 index)
-{
-    if ((index >> 8) != 2)
-        return did;
-    const bool send = (did >= 0xE206 && did <= 0xE209) || (did >= 0xE246 && did <= 0xE249)
-        || (did >= 0xE266 && did <= 0xE269);
-    return send ? quint16(did + 4) : did;
-}
 
 void appendRange(std::initializer_list<QList<quint16>*> lists, int first, int last)
 {
@@ -112,7 +103,7 @@ void KvDidBank::buildChannelLists()
 qint32 ZHash1::value(quint32 did) const
 {
     const quint16 index = quint16(did);
-    quint16 group = fxToFx(quint16(did >> 16), index);
+    quint16 group = WvDid::fxReturnSendDid(quint16(did >> 16), index);
     if (group == kDidRouterAsgnLockV200)
         group = kDidRouterAsgnLock;
     return m_bank.m_value_1byte.value(quint32(group) << 16 | index, 0);
@@ -126,7 +117,7 @@ qint32 ZHash2::value(quint32 did) const
 qint32 ZHash4::value(quint32 did) const
 {
     const quint16 index = quint16(did);
-    quint16 group = fxToFx(quint16(did >> 16), index);
+    quint16 group = WvDid::fxReturnSendDid(quint16(did >> 16), index);
     if (group == kDidRouterAsgnV200)
         group = kDidRouterAsgn;
     return m_bank.m_value_4byte.value(quint32(group) << 16 | index, 0);

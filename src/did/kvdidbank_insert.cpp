@@ -1,6 +1,8 @@
 #include "app/bplog.h"
 #include "did/firmwareparams.h"
 #include "did/kvdidbank.h"
+#include "did/wvdid.h"
+#include "did/didaddress.h"
 
 #include <QDebug>
 
@@ -19,19 +21,7 @@ constexpr quint16 kDidGeqMix01 = 0xE170;
 constexpr quint16 kDidGeqLR = 0xE186;
 constexpr quint16 kDidRecallSafe = 0xF234;
 
-inline quint32 addr(quint32 did, quint32 index)
-{
-    return (did & 0xFFFF) << 16 | (index & 0xFFFF);
-}
-
-quint16 fxToFx(quint16 did, quint16 index)
-{
-    if ((index >> 8) != 2)
-        return did;
-    const bool send = (did >= 0xE206 && did <= 0xE209) || (did >= 0xE246 && did <= 0xE249)
-        || (did >= 0xE266 && did <= 0xE269);
-    return send ? quint16(did + 4) : did;
-}
+constexpr auto& addr = DidAddress::address;
 
 // Recorder-card lists and names: byte strings or 2-byte values with their own writers.
 bool isRefusedRecorderDid(quint16 did)
@@ -63,7 +53,7 @@ void ZHash1::insert(quint32 did, qint32 value, bool force)
     quint16 group = quint16(did >> 16);
     if (group == kDidRouterAsgnLockV200)
         group = kDidRouterAsgnLock;
-    group = fxToFx(group, index);
+    group = WvDid::fxReturnSendDid(group, index);
     did = addr(group, index);
 
     auto& store = m_bank.m_value_1byte;
@@ -112,7 +102,7 @@ void ZHash2::insert(quint32 did, qint32 value, bool force)
 void ZHash4::insert(quint32 did, qint32 value, bool force)
 {
     const quint16 index = quint16(did);
-    quint16 group = fxToFx(quint16(did >> 16), index);
+    quint16 group = WvDid::fxReturnSendDid(quint16(did >> 16), index);
     if (group == kDidRouterAsgnV200)
         group = kDidRouterAsgn;
     const quint32 target = addr(group, index);

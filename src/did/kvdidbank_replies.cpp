@@ -1,4 +1,5 @@
 #include "did/kvdidbank.h"
+#include "did/didaddress.h"
 #include "did/wvdid.h"
 
 #include <QDebug>
@@ -9,10 +10,62 @@ namespace {
 
 constexpr qint32 kBytesChanged = qint32(0x88888888u);
 
-inline quint32 addr(int did, int index)
+constexpr auto& addr = DidAddress::address;
+
+// Which indexes a library or module-library bulk record takes.
+enum class BulkIndexes : quint8 {
+    UpTo3,
+    UpTo47,
+    UpTo513,
+    UpTo1024,
+    Inputs,          // CH 1-48, ST IN 1-2
+    Buses,           // MIX 1-22, MAIN
+    InputsOrBuses,
+    InputsFxOrBuses, // with FX RTN 1-4
+    ChannelModules,
+};
+
+// A bulk record whose values go to one DID list, or to one of three lists
+// chosen by a type value of the record (1 and 2; any other value the first).
+struct BulkListRecord
 {
-    return quint32(did & 0xFFFF) << 16 | quint16(index);
-}
+    quint16 group;
+    BulkIndexes indexes;
+    bool channelItems; // item records of a channel rather than plain 32-bit values
+    int typeAt;        // position of the type value; -1 for a single list
+    const QList<int>* dids;
+    const QList<int>* type1;
+    const QList<int>* type2;
+    int chidBase;      // added to the index: the FX returns start at 512
+};
+
+using BI = BulkIndexes;
+const BulkListRecord kBulkListRecords[] = {
+    {0xB190, BI::UpTo1024, false, -1, &WvDid::dyn2ParamDids, nullptr, nullptr, 0},
+    {0xB700, BI::UpTo1024, false, -1, &WvDid::dyn2ParamV103Dids, nullptr, nullptr, 0},
+    {0xB420, BI::ChannelModules, true, -1, &WvDid::afvParamDids, nullptr, nullptr, 0},
+    {0xB701, BI::Inputs, true, -1, &WvDid::moduleLibInputV103Dids, nullptr, nullptr, 0},
+    {0xB702, BI::Buses, true, -1, &WvDid::moduleLibOutputV103Dids, nullptr, nullptr, 0},
+    {0xB703, BI::UpTo513, true, -1, &WvDid::moduleLibInputV160Dids, nullptr, nullptr, 0},
+    {0xB704, BI::Buses, true, -1, &WvDid::moduleLibOutputV160Dids, nullptr, nullptr, 0},
+    {0xB705, BI::UpTo3, true, -1, &WvDid::moduleLibFxV160Dids, nullptr, nullptr, 512},
+    {0xB800, BI::UpTo47, false, 0, &WvDid::libraryGateDids, &WvDid::libraryExpanderDids,
+     &WvDid::libraryDeesserDids, 0},
+    {0xB801, BI::InputsFxOrBuses, false, -1, &WvDid::libraryEqDids, nullptr, nullptr, 0},
+    {0xB803, BI::InputsOrBuses, false, 0, &WvDid::libraryCompDids, &WvDid::libraryDuckerDids,
+     &WvDid::libraryCompDids, 0},
+    {0xB805, BI::Inputs, true, -1, &WvDid::moduleLibInputDids, nullptr, nullptr, 0},
+    {0xB807, BI::Buses, true, -1, &WvDid::moduleLibOutputDids, nullptr, nullptr, 0},
+    {0xB808, BI::UpTo47, false, 1, &WvDid::moduleLibGateDids, &WvDid::moduleLibExpanderDids,
+     &WvDid::moduleLibDeesserDids, 0},
+    {0xB809, BI::InputsOrBuses, false, -1, &WvDid::moduleLibEqDids, nullptr, nullptr, 0},
+    {0xB80B, BI::InputsOrBuses, false, 0, &WvDid::moduleLibCompDids, &WvDid::moduleLibDuckerDids,
+     &WvDid::moduleLibCompDids, 0},
+    {0xB80C, BI::Inputs, true, -1, &WvDid::moduleLibInputV220Dids, nullptr, nullptr, 0},
+    {0xB80D, BI::Inputs, true, 1, &WvDid::moduleLibGateV220Dids, &WvDid::moduleLibExpanderV220Dids,
+     &WvDid::moduleLibDeesserV220Dids, 0},
+    {0xB80E, BI::Inputs, true, -1, &WvDid::dyn1ParamV220Dids, nullptr, nullptr, 0},
+};
 
 void putHeader(QByteArray& buffer, int pos, quint32 address)
 {
@@ -434,6 +487,43 @@ void KvDidBank::readBulkRecord(quint32 address, const char* payload, int avail)
     const bool input = (index >= 0 && index <= 47) || index == 256 || index == 257;
     const bool bus = (index >= 768 && index <= 789) || index == 1024;
 
+    const auto takes = [&](BulkIndexes indexes) {
+        switch (indexes) {
+        case BI::UpTo3:
+            return index <= 3;
+        case BI::UpTo47:
+            return index <= 47;
+        case BI::UpTo513:
+            return index <= 513;
+        case BI::UpTo1024:
+            return index <= 1024;
+        case BI::Inputs:
+            return input;
+        case BI::Buses:
+            return bus;
+        case BI::InputsOrBuses:
+            return input || bus;
+        case BI::InputsFxOrBuses:
+            return input || (index >= 512 && index <= 515) || bus;
+        case BI::ChannelModules:
+            return inList(chModules, index);
+        }
+        return false;
+    };
+    for (const BulkListRecord& r : kBulkListRecords) {
+        if (r.group != group)
+            continue;
+        if (!takes(r.indexes) || (r.typeAt >= 0 && !has(r.typeAt)))
+            return;
+        const int type = r.typeAt >= 0 ? val(r.typeAt) : 0;
+        const QList<int>& dids = type == 1 ? *r.type1 : type == 2 ? *r.type2 : *r.dids;
+        if (r.channelItems)
+            channelItems(dids, r.chidBase + index);
+        else
+            storeList(dids, 0, index);
+        return;
+    }
+
     switch (group) {
     case 0xE043: {
         if (index != 0)
@@ -469,14 +559,6 @@ void KvDidBank::readBulkRecord(quint32 address, const char* payload, int avail)
     case 0xB150:
         if (index <= 1024)
             storeRun(0xE150, 0xE165, 0, index);
-        return;
-    case 0xB190:
-        if (index <= 1024)
-            storeList(WvDid::dyn2ParamDids, 0, index);
-        return;
-    case 0xB700:
-        if (index <= 1024)
-            storeList(WvDid::dyn2ParamV103Dids, 0, index);
         return;
     case 0xB1F0:
         if (index <= 1024)
@@ -537,10 +619,6 @@ void KvDidBank::readBulkRecord(quint32 address, const char* payload, int avail)
                     setValueForBulk(addr(r.did, i), val(k));
         return;
     }
-    case 0xB420:
-        if (inList(chModules, index))
-            channelItems(WvDid::afvParamDids, index);
-        return;
     case 0xB1FF: {
         int dest = 0;
         if (index >= 768 && index <= 789)
@@ -568,40 +646,6 @@ void KvDidBank::readBulkRecord(quint32 address, const char* payload, int avail)
         // As in the reply, 1024 + unit addresses effect unit 0-3.
         storeList(itemDids(cached(6)), 0, index >= 1024 && index <= 1027 ? index - 1024 : index);
         return;
-    case 0xB701:
-        if (input)
-            channelItems(WvDid::moduleLibInputV103Dids, index);
-        return;
-    case 0xB702:
-        if (bus)
-            channelItems(WvDid::moduleLibOutputV103Dids, index);
-        return;
-    case 0xB703:
-        if (index <= 513)
-            channelItems(WvDid::moduleLibInputV160Dids, index);
-        return;
-    case 0xB704:
-        if (bus)
-            channelItems(WvDid::moduleLibOutputV160Dids, index);
-        return;
-    case 0xB705:
-        if (index <= 3)
-            channelItems(WvDid::moduleLibFxV160Dids, 512 + index);
-        return;
-    case 0xB800: {
-        if (index > 47 || !has(0))
-            return;
-        const int type = val(0);
-        storeList(type == 1 ? WvDid::libraryExpanderDids
-                  : type == 2 ? WvDid::libraryDeesserDids
-                              : WvDid::libraryGateDids,
-                  0, index);
-        return;
-    }
-    case 0xB801:
-        if (input || (index >= 512 && index <= 515) || bus)
-            storeList(WvDid::libraryEqDids, 0, index);
-        return;
     case 0xB802: {
         const int geq = geqDid(index);
         if (geq)
@@ -609,10 +653,6 @@ void KvDidBank::readBulkRecord(quint32 address, const char* payload, int avail)
                 setValueForBulk(addr(geq, band), val(band));
         return;
     }
-    case 0xB803:
-        if ((input || bus) && has(0))
-            storeList(val(0) == 1 ? WvDid::libraryDuckerDids : WvDid::libraryCompDids, 0, index);
-        return;
     case 0xB804: {
         if (index > 4)
             return;
@@ -626,10 +666,6 @@ void KvDidBank::readBulkRecord(quint32 address, const char* payload, int avail)
         }
         return;
     }
-    case 0xB805:
-        if (input)
-            channelItems(WvDid::moduleLibInputDids, index);
-        return;
     case 0xB806: {
         if (index > 3)
             return;
@@ -659,24 +695,6 @@ void KvDidBank::readBulkRecord(quint32 address, const char* payload, int avail)
         }
         return;
     }
-    case 0xB807:
-        if (bus)
-            channelItems(WvDid::moduleLibOutputDids, index);
-        return;
-    case 0xB808: {
-        if (index > 47 || !has(1))
-            return;
-        const int type = val(1);
-        storeList(type == 1 ? WvDid::moduleLibExpanderDids
-                  : type == 2 ? WvDid::moduleLibDeesserDids
-                              : WvDid::moduleLibGateDids,
-                  0, index);
-        return;
-    }
-    case 0xB809:
-        if (input || bus)
-            storeList(WvDid::moduleLibEqDids, 0, index);
-        return;
     case 0xB80A: {
         if (!bus)
             return;
@@ -687,11 +705,6 @@ void KvDidBank::readBulkRecord(quint32 address, const char* payload, int avail)
             setValueForBulk(addr(geq, band), val(band + 1));
         return;
     }
-    case 0xB80B:
-        if ((input || bus) && has(0))
-            storeList(val(0) == 1 ? WvDid::moduleLibDuckerDids : WvDid::moduleLibCompDids, 0,
-                      index);
-        return;
     case 0xB810: {
         if (!(input || (index >= 512 && index <= 515) || bus) || avail < 1)
             return;
@@ -705,24 +718,6 @@ void KvDidBank::readBulkRecord(quint32 address, const char* payload, int avail)
     case 0xB2E0:
     case 0xB42B:
     case 0xB107:
-        return;
-    case 0xB80C:
-        if (input)
-            channelItems(WvDid::moduleLibInputV220Dids, index);
-        return;
-    case 0xB80D: {
-        if (!input || !has(1))
-            return;
-        const int type = val(1);
-        channelItems(type == 1 ? WvDid::moduleLibExpanderV220Dids
-                     : type == 2 ? WvDid::moduleLibDeesserV220Dids
-                                 : WvDid::moduleLibGateV220Dids,
-                     index);
-        return;
-    }
-    case 0xB80E:
-        if (input)
-            channelItems(WvDid::dyn1ParamV220Dids, index);
         return;
     case 0xB900: case 0xB902: case 0xB903: case 0xB905: case 0xB906: case 0xB907: {
         struct Blocks { int did; int count; int len; int did2; };

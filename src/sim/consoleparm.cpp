@@ -6,6 +6,7 @@
 #include "did/kvdidbank.h"
 #include "did/wvdid.h"
 #include "sim/zhardsim.h"
+#include "did/didaddress.h"
 
 #include <QDebug>
 
@@ -24,10 +25,7 @@ inline bool isTerminator(const ParamRange& r)
     return r.first == -1 && r.last == -1;
 }
 
-inline quint32 A(quint32 group, quint32 index)
-{
-    return (group & 0xFFFF) << 16 | (index & 0xFFFF);
-}
+constexpr auto& A = DidAddress::address;
 
 const ParamRange kSingleRange[] = {{0, 0}, {-1, -1}};
 

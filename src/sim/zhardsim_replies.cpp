@@ -7,15 +7,13 @@
 #include "did/wvdid.h"
 #include "did/wvloadsetting.h"
 #include "sim/consoleparm.h"
+#include "did/didaddress.h"
 
 #include <QDebug>
 
 namespace {
 
-inline quint32 A(quint32 group, quint32 index)
-{
-    return (group & 0xFFFF) << 16 | (index & 0xFFFF);
-}
+constexpr auto& A = DidAddress::address;
 
 // Mailbox byte, 14-bit length counted from the service byte, service id.
 QByteArray* newMessage(int mailbox, quint8 sid, int dataLength)

@@ -3,14 +3,12 @@
 
 #include "did/kvdidbank.h"
 #include "did/wvdid.h"
+#include "did/didaddress.h"
 
 #include <QDebug>
 
 namespace {
-inline quint32 A(quint32 group, quint32 index)
-{
-    return (group & 0xFFFF) << 16 | (index & 0xFFFF);
-}
+constexpr auto& A = DidAddress::address;
 } // namespace
 
 // Keys A-F sit at LEDs 12-17, keys 1-12 at LEDs 0-11, extension keys keep their index.

@@ -6,6 +6,7 @@
 #include "did/wvdid.h"
 #include "sim/consoleparm.h"
 #include "sim/consoleroutines.h"
+#include "did/didaddress.h"
 
 #include <QDebug>
 
@@ -17,10 +18,7 @@ constexpr quint16 kDidUserKeyFunction = 0xE00A;
 // Group of the previous write record, for the log line of an unknown one.
 quint16 s_lastWrittenGroup = 0;
 
-inline quint32 A(quint32 group, quint32 index)
-{
-    return (group & 0xFFFF) << 16 | (index & 0xFFFF);
-}
+constexpr auto& A = DidAddress::address;
 
 quint32 bigEndian32(const QByteArray& m, int pos)
 {

@@ -42,7 +42,7 @@ int WvKeyHandler::setUserKeyLedStatus(int led, int status)
     if (led < 0 || led >= m_userKeyLeds.size() || m_userKeyLeds.at(led) == status)
         return 0;
     m_userKeyLeds[led] = status;
-    Q_EMIT userKeyLedStatusChanged(led, status);
+    Q_EMIT userKeyLedStatusChanged(led, uchar(status));
     return 1;
 }
 

@@ -14,6 +14,28 @@ public:
         KMiscMenu = 1,
     };
 
+    // Positions of the 17-element key-lock list (KDID_KeyLockSetup).
+    enum eKeyLockType : int {
+        KLockSystem = 0,
+        KLockSelected = 1,
+        KLockLcd = 2,
+        KLockMute = 3,
+        KLockSolo = 4,
+        KLockSelect = 5,
+        KLockFader = 6,
+        KLockHome = 7,
+        KLockMenu = 8,
+        KLockTalkback = 9,
+        KLockUserKey = 10,
+        KLockSendsOnFader = 11,
+        KLockLayer = 12,
+        KLockGpio = 13,
+        KLockFootSwitch = 14,
+        KLockBrightness = 15,
+        KLockNetwork = 16,
+    };
+    Q_ENUM(eKeyLockType)
+
     explicit WvKeyHandler(QObject* parent = nullptr);
     ~WvKeyHandler() override;
 
@@ -34,7 +56,9 @@ public:
 
 Q_SIGNALS:
     void encoderEvent(int index, bool pressed, int value);
-    void userKeyLedStatusChanged(int index, int status);
+    void userKeyLedStatusChanged(int index, uchar status);
+    // A press refused by a panel lock of this type.
+    void lockedKeyPressed(WvKeyHandler::eKeyLockType type);
 
 private:
     QByteArray m_keyLockSetup = QByteArray(17, '\0');

@@ -16,6 +16,7 @@
 #include "surface/wvkeyhandler.h"
 #include "surface/wvmetermanager.h"
 #include "view/wvviewmanager.h"
+#include "did/didaddress.h"
 
 namespace {
 // Shared by every view model of one screen.
@@ -25,10 +26,7 @@ constexpr int kUserKeyCount = 82;
 constexpr int kKeyFunctionOpenView = 21;
 constexpr int kTrimMax = 140;
 
-quint32 address(int did, int index)
-{
-    return (quint32(did) & 0xFFFF) << 16 | (quint32(index) & 0xFFFF);
-}
+using DidAddress::address;
 
 int clampStep(int old, int delta, int min, int max)
 {

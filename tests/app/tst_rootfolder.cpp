@@ -209,10 +209,14 @@ private slots:
         } else if (setup == "zipfolder") {
             QVERIFY(QDir().mkpath(m_root + "library.zip/inside"));
         } else {
-            if (::geteuid() == 0)
-                QSKIP("permissions do not bind the super-user");
             QVERIFY(QDir().mkpath(m_root));
-            QVERIFY(QFile::setPermissions(m_root, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            if (::geteuid() == 0) {
+                // Permissions do not bind the super-user; a file where the system
+                // folder goes refuses the unpacking for everyone.
+                QVERIFY(writeFile(m_root + "SystemPartition_Root", "not a folder"));
+            } else {
+                QVERIFY(QFile::setPermissions(m_root, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            }
         }
 
         refreshRootFolder();

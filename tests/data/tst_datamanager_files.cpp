@@ -228,11 +228,9 @@ private Q_SLOTS:
         DebugLines quiet;
         const QString folder = QDir::tempPath() + "/h11-snapshots";
         QCOMPARE(WvDataManager::checkSnapshotFile(folder, "missing.snp7", 2), -3);
-        if (geteuid() != 0) {
-            writeFile(folder + "/locked.snp7", riff("snp ", 0));
-            QFile::setPermissions(folder + "/locked.snp7", QFileDevice::WriteOwner);
-            QCOMPARE(WvDataManager::checkSnapshotFile(folder, "locked.snp7", 2), -4);
-        }
+        // A name that cannot be opened for reading, for every user: a folder.
+        QVERIFY(QDir().mkpath(folder + "/locked.snp7"));
+        QCOMPARE(WvDataManager::checkSnapshotFile(folder, "locked.snp7", 2), -4);
         // Offline without a selected entry; online the console answers later.
         manager->ulx_changeModel(2, true, QString(), QString(), false);
         QCOMPARE(manager->checkSnapshotModel(), -8);

@@ -12,12 +12,23 @@
 #include "app/zmaincallback.h"
 #include "data/wvdatamanager.h"
 #include "library/wvlibrarycommon.h"
+#include "library/wvlibraryuserdefcon.h"
+#include "names/kvautomixer.h"
+#include "names/kvnames.h"
+#include "recorder/kvrecplay.h"
+#include "settings/wvsystemerrorinformation.h"
+#include "settings/wvuserdefinedcontrols.h"
+#include "surface/kvmeterreceiver.h"
+#include "surface/wvfaderhandler.h"
+#include "surface/wvkeyhandler.h"
+#include "view/wvlockedpopupmanager.h"
 #include "library/wvsettings.h"
 #include "model/wvblock.h"
 #include "model/wvinputsource.h"
 #include "model/wvmodule.h"
 #include "names/kvfilesave.h"
 #include "recorder/kvmultitrackrecorder.h"
+#include "recorder/kvstoragemount.h"
 #include "surface/wvmetermanager.h"
 #include "settings/kvslotsetting.h"
 #include "settings/wvtalkbacksetting.h"
@@ -53,6 +64,23 @@ QStringList expectedReads()
     return reads;
 }
 
+// A method of the same name as signature but another parameter list, if any.
+QByteArray otherSignatureOfName(const QMetaObject* meta, const QByteArray& signature)
+{
+    const QByteArray name = signature.left(signature.indexOf('('));
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.name() == name && method.methodSignature() != signature)
+            return method.methodSignature();
+    }
+    return QByteArray();
+}
+
+int linesWith(const QStringList& lines, const QString& text)
+{
+    return int(std::count_if(lines.cbegin(), lines.cend(), [&text](const QString& l) { return l.contains(text); }));
+}
+
 int hookRuns = 0;
 void countingHook()
 {
@@ -63,7 +91,158 @@ void countingHook()
 class TstDataManagerInit : public QObject
 {
     Q_OBJECT
+    WvDataManager* m_model = nullptr;
+    KvStorageMount* m_storageMount = nullptr;
+    QStringList m_startLog;
+
 private Q_SLOTS:
+    // A 24-fader model, the first of this process, so the start log is its own;
+    // a model change repeats the initialisation without logging again.
+    void initTestCase()
+    {
+        m_storageMount = new KvStorageMount(this);
+        g_storageMount = m_storageMount;
+        DebugLines lines;
+        m_model = new WvDataManager(3, nullptr);
+        m_model->releaseModelObjects();
+        m_model->init();
+        m_startLog = lines.lines;
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_model;
+        g_storageMount = nullptr;
+    }
+
+    // Every row of the initialisation's wiring, by the signatures both ends must
+    // have. A row whose ends both exist must be connected; a row with a missing
+    // end is named once in the start log; an end that exists by name with
+    // another signature is a fault (it would never connect).
+    void initConnectionsAreLive_data()
+    {
+        QTest::addColumn<QString>("sender");
+        QTest::addColumn<QByteArray>("signal");
+        QTest::addColumn<QString>("receiver");
+        QTest::addColumn<QByteArray>("slot");
+        const auto row = [](const char* sender, const char* signal, const char* receiver, const char* slot) {
+            QTest::addRow("%s %s", sender, signal) << QString::fromLatin1(sender) << QByteArray(signal)
+                                                   << QString::fromLatin1(receiver) << QByteArray(slot);
+        };
+        row("application", "newData(QByteArray&,WvNetApplication::eSID)", "manager",
+            "data(QByteArray&,WvNetApplication::eSID)");
+        row("application", "negativeResponse(WvNetApplication::eSID,WvNetApplication::eNRC)", "manager",
+            "negative(WvNetApplication::eSID,WvNetApplication::eNRC)");
+        row("application", "response(WvNetApplication::eSID,WvNetApplication::uDid)", "manager",
+            "positive(WvNetApplication::eSID,WvNetApplication::uDid)");
+        row("application", "routineControlRes(QByteArray&)", "manager", "resRC(QByteArray&)");
+        row("application", "requestDownloadRes(QByteArray&)", "manager", "resRD(QByteArray&)");
+        row("application", "requestUploadRes(QByteArray&)", "manager", "resRU(QByteArray&)");
+        row("application", "transferDataRes(QByteArray&)", "manager", "resTD(QByteArray&)");
+        row("application", "requestTransferExitRes(QByteArray&)", "manager", "resRTE(QByteArray&)");
+        row("keyHandler", "encoderKeyEvent(int,char)", "manager", "handleEncoderKeyEvent(int,char)");
+        row("keyHandler", "soloKeyEvent(int,char)", "manager", "handleSoloKeyEvent(int,char)");
+        row("keyHandler", "selectKeyEvent(int,char)", "manager", "handleSelectKeyEvent(int,char)");
+        row("keyHandler", "muteKeyEvent(int,char)", "manager", "handleMuteKeyEvent(int,char)");
+        row("keyHandler", "miscKeyEvent(WvKeyHandler::eMiscKey,char)", "manager",
+            "handleMiscKeyEvent(WvKeyHandler::eMiscKey,char)");
+        row("keyHandler", "userKeyEvent(WvKeyHandler::eUserKey,char)", "manager",
+            "handleUserKeyEvent(WvKeyHandler::eUserKey,char)");
+        row("keyHandler", "layerKeyEvent(WvKeyHandler::eLayerKey,char)", "manager",
+            "handleLayerKeyEvent(WvKeyHandler::eLayerKey,char)");
+        row("keyHandler", "gpioInEvent(int,char,bool)", "manager", "handleGpioInEvent(int,char,bool)");
+        row("keyHandler", "extKeyEvent(WvKeyHandler::eExtKey)", "manager", "handleExtKeyEvent(WvKeyHandler::eExtKey)");
+        row("keyHandler", "lockedKeyPressed(WvKeyHandler::eKeyLockType)", "manager",
+            "handleLockedKeyPressed(WvKeyHandler::eKeyLockType)");
+        row("keyHandler", "userKeyLedStatusChanged(int,uchar)", "manager",
+            "handleUserKeyLedStatusChanged(int,uchar)");
+        row("recPlay", "playStatusChanged(int)", "manager", "onPlayStatusChanged()");
+        row("recPlay", "playTrackChanged()", "manager", "onPlayTrackChanged()");
+        row("recPlay", "isFileSkipPrevButtonPressedChanged()", "manager", "onFileSkipPrevButtonPressedChanged()");
+        row("recPlay", "isFileSkipNextButtonPressedChanged()", "manager", "onFileSkipNextButtonPressedChanged()");
+        row("recPlay", "working_ffChanged()", "manager", "onWorking_ffChanged()");
+        row("recPlay", "working_rewChanged()", "manager", "onWorking_rewChanged()");
+        row("multiTrackRecorder", "undoRedoStatusChanged()", "manager", "onMtrUndoRedoChanged()");
+        row("multiTrackRecorder", "mtrModeChanged()", "manager", "onMtrUndoRedoChanged()");
+        row("multiTrackRecorder", "virtualRoutingChanged()", "manager", "onMtrUndoRedoChanged()");
+        row("fileSaveThread", "started()", "fileSave", "onStarted()");
+        row("fileSaveThread", "finished()", "fileSave", "onFinished()");
+        row("names", "savePortNamesData(QString,QString,QString,QByteArray*)", "fileSave",
+            "saveToFileAB(QString,QString,QString,QByteArray*)");
+        row("storageMount", "changeStateSD()", "manager", "onChangeStateSD()");
+        row("libraryUserDefCon", "lastUndoRedoParameterChanged()", "manager",
+            "onUserKeyLibraryRecallUndoRedoChanged()");
+        row("libraryUserDefCon", "undoOrRedoChanged()", "manager", "onUserKeyLibraryRecallUndoRedoChanged()");
+        row("manager", "bussFixedChanged(QList<bool>)", "meterReceiver", "setMixMode(QList<bool>)");
+        row("settings", "recallUndoRedoChanged(int)", "manager", "onRecallUndoRedoChanged(int)");
+        row("faderHandler", "faderPosChanged(QList<WvFaderHandler::FaderInfo>)", "manager",
+            "faderPosChanged(QList<WvFaderHandler::FaderInfo>)");
+        row("userDefinedControls", "userKeyChanged(int)", "manager", "onUserKeyChanged(int)");
+        row("systemErrorInformation", "errorCountsChanged()", "manager", "onErrorCountsChanged()");
+        row("lockedPopupManager", "showPopupRequest(WvLockedPopupManager::eLockType)", "manager",
+            "showLockedPopup(WvLockedPopupManager::eLockType)");
+        row("viewManager", "viewChanged(int,int,int)", "manager", "handleViewChanged(int,int,int)");
+        row("keyHandler", "encoderEvent(int,bool,int)", "viewManager", "handleEncoderEvent(int,bool,int)");
+        row("keyHandler", "encoderEvent(int,bool,int)", "manager", "handleEncoderEvent(int,bool,int)");
+        row("manager", "afvMasterEnableChanged()", "manager", "updateUserKeyLedAFV()");
+        row("autoMixer", "isTopPriorityOnChanged()", "manager", "updateUserKeyLedAutoMixer()");
+        row("autoMixer", "isGroupPriorityOnChanged()", "manager", "updateUserKeyLedAutoMixer()");
+        row("busyTimer", "timeout()", "manager", "clearIsWaitingOperation()");
+    }
+
+    void initConnectionsAreLive()
+    {
+        QFETCH(QString, sender);
+        QFETCH(QByteArray, signal);
+        QFETCH(QString, receiver);
+        QFETCH(QByteArray, slot);
+        QVERIFY(m_model);
+        QHash<QString, QObject*> objects;
+        objects.insert(QStringLiteral("manager"), m_model);
+        objects.insert(QStringLiteral("application"), &m_model->application());
+        objects.insert(QStringLiteral("keyHandler"), m_model->keyHandler());
+        objects.insert(QStringLiteral("recPlay"), m_model->recPlayObject());
+        objects.insert(QStringLiteral("multiTrackRecorder"), m_model->multiTrackRecorderObject());
+        objects.insert(QStringLiteral("fileSaveThread"), m_model->fileSaveThread());
+        objects.insert(QStringLiteral("fileSave"), m_model->fileSave());
+        objects.insert(QStringLiteral("names"), m_model->names());
+        objects.insert(QStringLiteral("storageMount"), m_storageMount);
+        objects.insert(QStringLiteral("libraryUserDefCon"), m_model->libraryUserDefConObject());
+        objects.insert(QStringLiteral("meterReceiver"), m_model->meterReceiver());
+        objects.insert(QStringLiteral("settings"), m_model->settingsObject());
+        objects.insert(QStringLiteral("faderHandler"), m_model->faderHandler());
+        objects.insert(QStringLiteral("userDefinedControls"), m_model->userDefinedControls());
+        objects.insert(QStringLiteral("systemErrorInformation"), m_model->systemErrorInformationObject());
+        objects.insert(QStringLiteral("lockedPopupManager"), m_model->lockedPopupManager());
+        objects.insert(QStringLiteral("viewManager"), m_model->viewManager());
+        objects.insert(QStringLiteral("autoMixer"), m_model->autoMixerObject());
+        objects.insert(QStringLiteral("busyTimer"), m_model->busyTimer());
+        QObject* from = objects.value(sender);
+        QObject* to = objects.value(receiver);
+        QVERIFY2(from && to, "the initialisation creates both objects");
+
+        const QMetaObject* fromMeta = from->metaObject();
+        const QMetaObject* toMeta = to->metaObject();
+        const QByteArray otherSignal = otherSignatureOfName(fromMeta, signal);
+        QVERIFY2(otherSignal.isEmpty(), qPrintable("the signal is " + otherSignal + ", the row needs " + signal));
+        const QByteArray otherSlot = otherSignatureOfName(toMeta, slot);
+        QVERIFY2(otherSlot.isEmpty(), qPrintable("the slot is " + otherSlot + ", the row needs " + slot));
+
+        const int signalIndex = fromMeta->indexOfSignal(signal.constData());
+        const bool bothEnds = signalIndex >= 0 && toMeta->indexOfMethod(slot.constData()) >= 0;
+        const QString pending = QStringLiteral("Connection not made yet: %1 %2 -> %3::%4")
+                                    .arg(QLatin1String(fromMeta->className()), QLatin1String(signal),
+                                         QLatin1String(toMeta->className()), QLatin1String(slot));
+        if (bothEnds) {
+            // Disconnecting with any slot matches member-function connections too.
+            QVERIFY2(QObject::disconnect(from, fromMeta->method(signalIndex), to, QMetaMethod()),
+                     "both ends exist but the initialisation leaves them apart");
+            QCOMPARE(linesWith(m_startLog, pending), 0);
+        } else {
+            QCOMPARE(linesWith(m_startLog, pending), 1);
+        }
+    }
+
     void listSizesFollowTheModel_data()
     {
         QTest::addColumn<int>("screens");

@@ -9,6 +9,7 @@
 #include "model/wvblock.h"
 #include "model/wvmodule.h"
 #include "qmlwarningguard.h"
+#include "sentcapture.h"
 #include "surface/wvkeyhandler.h"
 
 namespace {
@@ -223,6 +224,68 @@ private Q_SLOTS:
         data.set_isDcaSpillOverOn(true);
         data.dcaSpillBlocks().clear();
         data.setBlockData();
+    }
+
+    // updatePages sets the block of each screen (negative entries and blocks
+    // past the list leave a screen alone) and tells the console the layer and
+    // page of every screen.
+    void updatePagesAndTheDisplayUpdate_data()
+    {
+        QTest::addColumn<int>("screens");
+        QTest::addColumn<QList<int>>("pages");
+        QTest::addColumn<QList<int>>("blocks");
+        QTest::addColumn<QString>("write");
+        QTest::newRow("16 faders") << 2 << QList<int>{5, 12} << QList<int>{5, 12}
+                                   << QStringLiteral("W f104:0000 050c24020600010000");
+        QTest::newRow("16 faders, screen 0 only") << 2 << QList<int>{7} << QList<int>{7, 1}
+                                                  << QStringLiteral("W f104:0000 070124030000010100");
+        QTest::newRow("negative keeps the screen") << 2 << QList<int>{-1, 4} << QList<int>{0, 4}
+                                                   << QStringLiteral("W f104:0000 000424000200000000");
+        QTest::newRow("block past the list is refused") << 2 << QList<int>{15, 3} << QList<int>{0, 3}
+                                                        << QStringLiteral("W f104:0000 000324000100000100");
+        // Layer keys 1, 3 and 6 carry layers 1, 3 and 6: page codes 3+e, 6+e and 3a-6+e.
+        QTest::newRow("24 faders") << 3 << QList<int>{4, 10, 20} << QList<int>{4, 10, 20}
+                                   << QStringLiteral("W f104:0000 04070e010306010102");
+    }
+
+    void updatePagesAndTheDisplayUpdate()
+    {
+        QFETCH(int, screens);
+        QFETCH(QList<int>, pages);
+        QFETCH(QList<int>, blocks);
+        QFETCH(QString, write);
+        WvDataManager data(screens, nullptr);
+        QList<int> start(screens, 0);
+        start[1] = 1;
+        data.set_blockIndexes(start);
+        QSignalSpy changed(&data, &WvDataManager::blockIndexesChanged);
+        SentCapture sent(&data);
+        data.updatePages(pages);
+        QCOMPARE(data.blockIndexes().mid(0, blocks.size()), blocks);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY2(sent.traces().contains(write), qPrintable(sent.traces().join(QLatin1Char('\n'))));
+    }
+
+    // The snapshot dialog's answer: a 68-byte block, first byte 1 only for "ok".
+    void snapshotDialogAnswer_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("ok") << "ok" << "01";
+        QTest::newRow("capitals") << "OK" << "00";
+        QTest::newRow("cancel") << "cancel" << "00";
+    }
+
+    void snapshotDialogAnswer()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, first);
+        WvDataManager data(2, nullptr);
+        SentCapture sent(&data);
+        DebugLines quiet;
+        data.openSnapshotComfirmDialog(answer);
+        const QString write = QStringLiteral("W a02d:0000 ") + first + QString(67 * 2, QLatin1Char('0'));
+        QVERIFY2(sent.traces().contains(write), qPrintable(sent.traces().join(QLatin1Char('\n'))));
     }
 
     void chidFromModuleIndex()

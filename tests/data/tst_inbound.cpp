@@ -13,6 +13,8 @@
 #include "did/wvloadsetting.h"
 #include "model/wvblock.h"
 #include "model/wvmodule.h"
+#include "model/wvresourcepool.h"
+#include "did/wvdataset.h"
 #include "qmlwarningguard.h"
 #include "sim/zhardsim.h"
 
@@ -131,7 +133,7 @@ private Q_SLOTS:
             << QStringLiteral("Error (invalid DID)\x1b[m 1234 0 before received did: KDID_FaderLvl e1d10002");
         QTest::newRow("signed byte 0xff") << 0x32 << hex("E1E20003 FF") << QList<Param>{{3, 0xE1E2, -1}} << true
                                           << QString();
-        QTest::newRow("unsigned byte 0xff") << 0x32 << hex("A0FF0000 FF") << QList<Param>{{0, 0xA0FF, 255}}
+        QTest::newRow("unsigned byte 0xff") << 0x32 << hex("E1160000 FF") << QList<Param>{{0, 0xE116, 255}}
                                             << true << QString();
         QTest::newRow("16-bit 0xffff") << 0x32 << hex("E1120003 FFFF") << QList<Param>{{3, 0xE112, 65535}} << true
                                        << QString();
@@ -190,10 +192,8 @@ private Q_SLOTS:
         // A longer text first, so that stale bytes would show.
         QByteArray longer = hex("F2180000") + QByteArray(17, 'x');
         manager->data(longer, WvNetApplication::eSID(0x32));
-        manager->moduleByChid(0)->setParam(0xE360, 7);
         QByteArray text = hex("E3600000") + QByteArray("Hall Reverb 2\0\0\0\0", 17);
         manager->data(text, WvNetApplication::eSID(0x32));
-        QCOMPARE(param(0, 0xE360), 0);
         const auto* buffer = reinterpret_cast<const char*>(manager->valueBuffer());
         QCOMPARE(QByteArray(buffer, 13), QByteArray("Hall Reverb 2"));
         QCOMPARE(QByteArray(buffer + 13, 64), QByteArray(64, '\0'));
@@ -307,6 +307,50 @@ private Q_SLOTS:
         }
     }
 
+    // Families whose handler does not take the DID yet: the value must not land
+    // in the data set of the module whose channel id equals the index.
+    void unhandledFamiliesStayOutOfTheModules_data()
+    {
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<int>("did");
+        QTest::newRow("system") << hex("F2030003 05") << 0xF203;
+        QTest::newRow("sync clock") << hex("F3100003 04") << 0xF310;
+        QTest::newRow("console dante") << hex("F3600001 01") << 0xF360;
+        QTest::newRow("recorder card") << hex("F7000000 01") << 0xF700;
+        QTest::newRow("application status") << hex("A0300000 01") << 0xA030;
+        QTest::newRow("monitor") << hex("E3010000 01") << 0xE301;
+        QTest::newRow("rtos alive, index 0") << hex("E0F00000 01") << 0xE0F0;
+    }
+
+    void unhandledFamiliesStayOutOfTheModules()
+    {
+        QFETCH(QByteArray, message);
+        QFETCH(int, did);
+        bool valid = false;
+        manager->loadSetting()->findDid(quint32(did) << 16, &valid);
+        QVERIFY2(valid, "the dictionary knows the DID");
+        QList<int> chids = WvResourcePool::creationList();
+        for (int chid : chids)
+            QVERIFY(!manager->moduleByChid(chid)->dataSet()->contains(WvDid::DID(did)));
+        LogLines log;
+        manager->data(message, WvNetApplication::eSID(0x32));
+        manager->data(message, WvNetApplication::eSID(0x32));
+        for (int chid : chids)
+            QVERIFY2(!manager->moduleByChid(chid)->dataSet()->contains(WvDid::DID(did)), qPrintable(QString::number(chid)));
+        const QString line = QStringLiteral("no handler yet for DID %1").arg(did, 0, 16);
+        QCOMPARE(log.all().count(line), 1);
+    }
+
+    void moduleDidsStillReachTheModule()
+    {
+        manager->moduleByChid(12)->setParam(0xE1D2, 7);
+        manager->moduleByChid(12)->setParam(0xE421, 7);
+        QByteArray message = hex("E1D2000C 01  E421000C 01");
+        manager->data(message, WvNetApplication::eSID(0x32));
+        QCOMPARE(param(12, 0xE1D2), 1);
+        QCOMPARE(param(12, 0xE421), 1);
+    }
+
     void receiveDidBuildsOneWrite_data()
     {
         QTest::addColumn<uint>("did");
@@ -334,9 +378,9 @@ private Q_SLOTS:
 
     void receiveDidIsAppliedLikeAConsoleWrite()
     {
-        manager->moduleByChid(0)->setParam(0xE301, 7);
-        manager->receiveDid(0xE301, 1);
-        QCOMPARE(param(0, 0xE301), 1);
+        manager->moduleByChid(0)->setParam(0xE1D2, 7);
+        manager->receiveDid(0xE1D2, 1);
+        QCOMPARE(param(0, 0xE1D2), 1);
     }
 
     void receiveDidTogglesTheTwelveByteMarker()

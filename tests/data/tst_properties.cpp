@@ -417,6 +417,49 @@ private Q_SLOTS:
         QCOMPARE(pan.count(), 2);
     }
 
+    // Indexes from the console or a file outside a list: nothing is stored,
+    // nothing else moves.
+    void outOfRangeIndexesChangeNothing_data()
+    {
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<int>("index");
+        for (const char* store : {"layerKeyAssign", "remoteUserkeyLed", "remoteUserkeyColor",
+                                  "appInternalUserkeyLed", "panLink", "updatePages", "lockedKey"}) {
+            for (int index : {-1, 82, 0xFFFF})
+                QTest::addRow("%s %d", store, index) << QString::fromLatin1(store) << index;
+        }
+    }
+
+    void outOfRangeIndexesChangeNothing()
+    {
+        QFETCH(QString, store);
+        QFETCH(int, index);
+        WvDataManager data(2, nullptr);
+        const auto lists = [&data] {
+            return QList<QList<int>>{data.layerKeyAssignList(), data.remoteUserkeyLed(), data.remoteUserkeyColor(),
+                                     data.appInternalUserkeyLed(), data.blockIndexes()};
+        };
+        const QList<QList<int>> before = lists();
+        const QList<bool> panBefore = data.panLink();
+        DebugLines quiet;
+        if (store == QLatin1String("layerKeyAssign"))
+            data.setLayerKeyAssign(index, 5);
+        else if (store == QLatin1String("remoteUserkeyLed"))
+            data.setRemoteUserkeyLed(index, 1);
+        else if (store == QLatin1String("remoteUserkeyColor"))
+            data.setRemoteUserkeyColor(index, 3);
+        else if (store == QLatin1String("appInternalUserkeyLed"))
+            data.setAppInternalUserkeyLed(index, 1);
+        else if (store == QLatin1String("panLink"))
+            QCOMPARE(data.setPanLink(index, !data.panLink().value(0)), -1);
+        else if (store == QLatin1String("updatePages"))
+            data.updatePages({index, index});
+        else
+            data.handleLockedKeyPressed(WvKeyHandler::eKeyLockType(index));
+        QCOMPARE(lists(), before);
+        QCOMPARE(data.panLink(), panBefore);
+    }
+
     void setLinkRefreshesNames()
     {
         WvDataManager data(2, nullptr);

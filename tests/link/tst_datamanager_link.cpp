@@ -9,6 +9,7 @@
 #include "data/wvdatamanager.h"
 #include "did/wvloadsetting.h"
 #include "link/znetdatalink.h"
+#include "consolelogin.h"
 #include "linklogcapture.h"
 #include "qmlwarningguard.h"
 #include "link/zpreconnect.h"
@@ -210,17 +211,8 @@ private Q_SLOTS:
     {
         TestConsole console;
         QVERIFY(console.listen());
-        console.expectedPassword = "pw";
-        ZPreConnect login(nullptr, console.port());
-        int result = -1;
-        connect(&login, &ZPreConnect::sig_result, this, [&result](int code) { result = code; });
-        login.startConnectTest(QStringLiteral("127.0.0.1"), QStringLiteral("pw"), false);
-        QTRY_COMPARE(result, int(ZPreConnect::KSuccess));
-
-        ZNetDataLink* link = manager->link();
-        link->setPreConnect(&login);
-        link->setOffline(false);
-        link->tcp_connect_to_host();
+        ConsoleLogin login(console, manager);
+        QVERIFY(login.bringOnline());
         QVERIFY(!manager->isConsoleLinkOffline());
         console.clearPackets();
 
@@ -243,7 +235,6 @@ private Q_SLOTS:
         // The console goes away: the link falls back to the offline road.
         console.closeClient();
         QTRY_VERIFY(manager->isConsoleLinkOffline());
-        link->setPreConnect(nullptr);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "did/wvloadsetting.h"
 #include "link/zpreconnect.h"
 #include "link/znetdatalink.h"
+#include "consolelogin.h"
 #include "linklogcapture.h"
 #include "qmlwarningguard.h"
 #include "sim/zhardsim.h"
@@ -225,18 +226,9 @@ private Q_SLOTS:
         auto restore = qScopeGuard([this] { catchOutbound(); });
         TestConsole console;
         QVERIFY(console.listen());
-        console.expectedPassword = "pw";
         console.answer = TestConsole::Answer::Silent;
-        ZPreConnect login(nullptr, console.port());
-        int result = -1;
-        connect(&login, &ZPreConnect::sig_result, this, [&result](int code) { result = code; });
-        login.startConnectTest(QStringLiteral("127.0.0.1"), QStringLiteral("pw"), false);
-        QTRY_COMPARE(result, int(ZPreConnect::KSuccess));
-
-        ZNetDataLink* link = manager->link();
-        link->setPreConnect(&login);
-        link->setOffline(false);
-        link->tcp_connect_to_host();
+        ConsoleLogin login(console, manager);
+        QVERIFY(login.bringOnline());
         console.clearPackets();
 
         QCOMPARE(manager->requestDownload(0x01, 0, 0x2000), 1);
@@ -251,7 +243,6 @@ private Q_SLOTS:
         LinkLogCapture quiet;
         console.closeClient();
         QTRY_VERIFY(manager->isConsoleLinkOffline());
-        link->setPreConnect(nullptr);
     }
 };
 

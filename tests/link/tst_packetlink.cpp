@@ -84,6 +84,27 @@ class TstPacketLink : public QObject
     {
         return console->packetsOf(direction, type);
     }
+    // Proof that the link has handled every byte the console sent so far: a
+    // read-result notification sent behind them reaches the service layer.
+    // The marker is taken off the inbound list again.
+    bool consoleMarkerArrives()
+    {
+        const int before = int(inbound.size());
+        console->sendNotification(0xA3, QByteArray("marker"), 0x6D);
+        if (!waitInbound(before + 1) || inbound.last().data != QByteArray("marker"))
+            return false;
+        inbound.removeLast();
+        return true;
+    }
+    // Proof that everything the link wrote so far has reached the console: the
+    // acknowledgement of a notification sent now arrives behind it.
+    bool linkWritesArrived()
+    {
+        const qsizetype acks = consoleGot('R', 0xA3).size();
+        if (!consoleMarkerArrives())
+            return false;
+        return QTest::qWaitFor([&] { return consoleGot('R', 0xA3).size() > acks; }, 3000);
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -134,9 +155,9 @@ private Q_SLOTS:
         QVERIFY(waitRequests(1));
         QCOMPARE(requestsAfterLogin().first(), hex("58 41 54 00 01 95 0C 00 70 00 09 32 E1 D1 00 05 30 03 00 00"));
         // The write acknowledgement (service 0x72) never reaches the service layer.
-        QTest::qWait(20);
+        QTRY_COMPARE(link->sendBuffer().count(), 0);
+        QVERIFY(consoleMarkerArrives());
         QVERIFY(inbound.isEmpty());
-        QCOMPARE(link->sendBuffer().count(), 0);
     }
 
     void unansweredRequestIsResent()
@@ -145,7 +166,7 @@ private Q_SLOTS:
         app->requestEXWDBIInt32(0xE1D10005, 816);
         QVERIFY(waitRequests(1));
         tick(29);
-        QTest::qWait(30);
+        QVERIFY(linkWritesArrived());
         QCOMPARE(requestsAfterLogin().size(), 1);
         tick(1);
         QVERIFY(waitRequests(2));
@@ -156,7 +177,7 @@ private Q_SLOTS:
         console->answerRequest(again);
         QTRY_COMPARE(link->sendBuffer().count(), 0);
         tick(60);
-        QTest::qWait(30);
+        QVERIFY(linkWritesArrived());
         QCOMPARE(requestsAfterLogin().size(), 2);
     }
 
@@ -199,7 +220,7 @@ private Q_SLOTS:
         app->requestEXRDBI(did);
         app->flushReadRequests();
         QVERIFY(waitRequests(sent ? 2 : 1));
-        QTest::qWait(30);
+        QVERIFY(linkWritesArrived());
         const QList<QByteArray> got = requestsAfterLogin();
         QCOMPARE(got.size(), sent ? 2 : 1);
         QCOMPARE(quint8(got.last()[11]), quint8(0x25));
@@ -253,7 +274,7 @@ private Q_SLOTS:
         console->sendRaw(bad + good);
         QTRY_COMPARE(consoleGot('T', 0xE1).size(), 1);
         QCOMPARE(consoleGot('T', 0xE1).first(), hex("58 41 54 9A E1 00 00 00"));
-        QTest::qWait(30);
+        QVERIFY(consoleMarkerArrives());
         QVERIFY(inbound.isEmpty()); // the good packet behind was dropped too
         QVERIFY(link->receiveBuffer().isEmpty());
         // The link still works.
@@ -299,7 +320,7 @@ private Q_SLOTS:
         app->requestEXWDBIInt32(0xE1D10005, 816);
         QVERIFY(waitRequests(1));
         console->sendPacket('R', 0x42, 0x01, TestConsole::mailbox(0x72, hex("E1D10005")));
-        QTest::qWait(30);
+        QVERIFY(consoleMarkerArrives());
         QVERIFY(link->sendBuffer().isResendClockRunning());
         tick(30);
         QVERIFY(waitRequests(2));
@@ -363,11 +384,11 @@ private Q_SLOTS:
         const QByteArray b = TestConsole::packet('T', 0x02, 0xA3, "second");
         console->sendRaw(a + b.left(5)); // header of b in pieces
         QVERIFY(waitInbound(1));
-        QTest::qWait(30);
+        // The pieces are in once the buffer holds them; only then is "one" a result.
+        QTRY_COMPARE(link->receiveBuffer(), b.left(5));
         QCOMPARE(inbound.size(), 1);
-        QCOMPARE(link->receiveBuffer(), b.left(5));
         console->sendRaw(b.mid(5, 6));
-        QTest::qWait(30);
+        QTRY_COMPARE(link->receiveBuffer(), b.left(11));
         QCOMPARE(inbound.size(), 1);
         console->sendRaw(b.mid(11) + a);
         QVERIFY(waitInbound(3));
@@ -426,7 +447,7 @@ private Q_SLOTS:
     void closedSocketMidPacket()
     {
         console->sendRaw(QByteArray("XAT\x01\xA3\x00\x10\x00abc", 11));
-        QTest::qWait(30);
+        QTRY_COMPARE(link->receiveBuffer(), QByteArray("XAT\x01\xA3\x00\x10\x00abc", 11));
         console->closeClient();
         QTRY_VERIFY(link->isOffline());
         QCOMPARE(login->phase(), ZPreConnect::Kdisconnect);
@@ -474,15 +495,16 @@ private Q_SLOTS:
         // Replies come up one event-loop turn later, never inside the call.
         sim.queueReply(TestConsole::mailbox(0x65, hex("F2500000 01")));
         sim.queueReply(TestConsole::mailbox(0x72, hex("E1D10005")));
+        // A reply behind the acknowledgement proves the acknowledgement was handled.
+        sim.queueReply(TestConsole::mailbox(0x65, hex("F2510000 02")));
         link->tickOfflineSimulator();
         QVERIFY(inbound.isEmpty());
-        QVERIFY(waitInbound(1));
+        QVERIFY(waitInbound(2));
         QCOMPARE(inbound.first().sid, 0x65);
         QCOMPARE(inbound.first().data, hex("F2500000 01"));
+        QCOMPARE(inbound.at(1).data, hex("F2510000 02"));
         QCOMPARE(sim.replyQueueLength(), 0);
-        QTest::qWait(30);
-        QCOMPARE(inbound.size(), 1);
-        QTest::qWait(30);
+        QCOMPARE(inbound.size(), 2);
         QCOMPARE(console->packets().size(), 0);
     }
 

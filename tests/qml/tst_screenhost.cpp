@@ -8,7 +8,6 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -44,30 +43,106 @@ Window {
 
 struct ViewEntry {
     int type;
-    QString name;
-    QString file;
+    const char* name;
+    const char* file;
     bool chEdit;
-    bool recorder;
 };
 
-// The view table as the resources hold it.
-QList<ViewEntry> viewTable()
-{
-    QFile f(QStringLiteral(":/qml/WvViewTable.js"));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QString text = QString::fromUtf8(f.readAll());
-    static const char* const pattern = "\\{ type: (\\d+), name: \"(\\w+)\", file: \"([^\"]+)\"(.*)\\}";
-    static const QRegularExpression re(QString::fromLatin1(pattern));
-    QList<ViewEntry> list;
-    for (auto it = re.globalMatch(text); it.hasNext();) {
-        const auto m = it.next();
-        list.append({m.captured(1).toInt(), m.captured(2), m.captured(3),
-                     m.captured(4).contains(QLatin1String("chEdit")),
-                     m.captured(4).contains(QLatin1String("recorder"))});
-    }
-    return list;
-}
+// The screen each view type must load, written here rather than read from the
+// view table the loader itself uses.
+const ViewEntry kExpectedViews[] = {
+    {0, "KMainView", "WvHome.qml", false},
+    {1, "KEditInputView", "ChEdit/WvChEditView.qml", true},
+    {2, "KEditInputSourceView", "ChEdit/WvChEditView.qml", true},
+    {3, "KEditSendPanView", "ChEdit/WvChEditView.qml", true},
+    {4, "KEditOutputView", "ChEdit/WvChEditView.qml", true},
+    {5, "KEditOutputTerminalView", "ChEdit/WvChEditView.qml", true},
+    {6, "KEditGateView", "ChEdit/WvChEditView.qml", true},
+    {7, "KEditCompView", "ChEdit/WvChEditView.qml", true},
+    {8, "KEditEqView", "ChEdit/WvChEditView.qml", true},
+    {9, "KEditGEqView", "ChEdit/WvChEditView.qml", true},
+    {10, "KInsertReturnTerminalSelectView", "ChEdit/WvChEditView.qml", true},
+    {11, "KDirectOutTerminalSelectView", "ChEdit/WvChEditView.qml", true},
+    {12, "KInsertSendTerminalSelectView", "ChEdit/WvChEditView.qml", true},
+    {13, "KKeyInSourceSelectView", "ChEdit/WvChEditView.qml", true},
+    {14, "KEditOverviewView", "ChEdit/WvChEditView.qml", true},
+    {15, "KMenuView", "Menu/WvMenu.qml", false},
+    {16, "KKvEditKeyboardView", "ChEdit/WvChEditView.qml", true},
+    {17, "KKvEditFxView", "ChEdit/WvChEditView.qml", true},
+    {18, "KKvSendsOnFaderView", "kvQml/SendsOnFader/KvSendsOnFaderView.qml", false},
+    {19, "KKvLibraryKeyboardView", "Library/common/KvLibraryKeyboard.qml", false},
+    {20, "KKvSnapshotLibImpExpView", "Library/SnapshotLibrary/KvSnapshotLibImpExpView.qml", false},
+    {21, "KKvSetupSlotView", "kvQml/Menu/KvSlot.qml", false},
+    {22, "KKvSyncClockView", "kvQml/Menu/KvSyncClock.qml", false},
+    {23, "KKvClockAdjustView", "kvQml/Menu/KvClockAdjust.qml", false},
+    {24, "KKvPreferencesView", "kvQml/Menu/KvPreferences.qml", false},
+    {25, "KKvRecPlayView", "kvQml/Menu/KvRecPlay.qml", false},
+    {26, "KKvVersionInfoView", "kvQml/Menu/VersionInformation/KvVersionRequired.qml", false},
+    {27, "KKvMediaManageView", "kvQml/Menu/KvMediaManageView.qml", false},
+    {28, "KKvFwUpdateView", "kvQml/Menu/KvFwUpdate.qml", false},
+    {29, "KKvLayerSetupView", "kvQml/Menu/KvLayerSetup.qml", false},
+    {30, "KKvCustomLayerView", "kvQml/Menu/KvCustomLayer.qml", false},
+    {31, "KKvDanteSetupView", "kvQml/Menu/KvDanteSetup.qml", false},
+    {32, "KKvRoutingView", "kvQml/Menu/Routing/KvRoutingView.qml", false},
+    {33, "KSetupMonitorView", "Menu/MonitorSetup/Monitor/WvMonitorView.qml", false},
+    {34, "KSetupTalkbackView", "Menu/MonitorSetup/Talkback/WvTalkbackView.qml", false},
+    {35, "KMonitorSourceAssignView", "Menu/MonitorSetup/MonitorSourceAssign/WvMonitorSourceAssignView.qml", false},
+    {36, "KNetworkSetupView", "Menu/NetworkSetup/WvNetworkSetupView.qml", false},
+    {37, "KNetworkAddressInputView", "Menu/NetworkSetup/NetworkAddressInput/WvNetworkAddressInputView.qml", false},
+    {38, "KUserDefinedControlsView", "Menu/UserDefinedControls/WvUserDefinedControlsView.qml", false},
+    {39, "KMeterView", "Menu/Meter/WvMeterView.qml", false},
+    {40, "KMeterSetupView", "Menu/Meter/WvMeterSetupView.qml", false},
+    {41, "KMixerConfigView", "Menu/MixerConfig/WvMixerConfigView.qml", false},
+    {42, "KDcaMuteGrpSetupView", "Menu/DcaMuteGrpSetup/WvDcaMuteGrpSetupView.qml", false},
+    {43, "KLockSetupView", "Menu/LockSetup/WvLockSetupView.qml", false},
+    {44, "KSnapshotLibraryView", "Library/SnapshotLibrary/WvSnapshotLibraryView.qml", false},
+    {45, "KSnapshotRecallSafeView", "Library/SnapshotRecallSafe/WvSnapshotRecallSafeView.qml", false},
+    {46, "KModuleRecallSafeView", "ChEdit/Library/WvModuleRecallSafeView.qml", false},
+    {47, "KSendOverviewView", "Menu/SendOverview/WvSendOverviewView.qml", false},
+    {48, "KLibraryEQ", "ChEdit/WvChEditView.qml", true},
+    {49, "KLibraryGate", "ChEdit/WvChEditView.qml", true},
+    {50, "KLibraryGEQ", "ChEdit/WvChEditView.qml", true},
+    {51, "KLibraryComp", "ChEdit/WvChEditView.qml", true},
+    {52, "KLibraryFx", "ChEdit/WvChEditView.qml", true},
+    {53, "KLibraryModule_Input", "ChEdit/WvChEditView.qml", true},
+    {54, "KLibraryModule_Output", "ChEdit/WvChEditView.qml", true},
+    {55, "KLibraryModule_FxRtn", "ChEdit/WvChEditView.qml", true},
+    {56, "KAllSystemDataView", "Menu/AllSystemData/WvAllSystemDataView.qml", false},
+    {57, "KInformationView", "Menu/SystemSetup/WvInformationView.qml", false},
+    {58, "KOssLicenseView", "Menu/OssLicense/WvOssLicenseView.qml", false},
+    {59, "KKvDanteControllerView", "kvQml/Menu/KvDanteController.qml", false},
+    {60, "KKvDanteIODeviceView", "kvQml/Menu/KvDanteIODevice.qml", false},
+    {61, "KKvDanteIODeviceGainView", "kvQml/Menu/KvDanteIODeviceGain.qml", false},
+    {62, "KKvDanteIODeviceSettingsView", "kvQml/Menu/KvDanteIODeviceSettings.qml", false},
+    {63, "KKvDanteIODeviceGPIOView", "kvQml/Menu/KvDanteIODeviceGPIO.qml", false},
+    {64, "KKvDanteIODeviceNetworkView", "kvQml/Menu/KvDanteIODeviceNetwork.qml", false},
+    {65, "KKvDanteIODeviceControllerView", "kvQml/Menu/KvDanteIODeviceController.qml", false},
+    {66, "KKvDanteKeyboardView", "kvQml/Menu/KvDanteKeyboardView.qml", false},
+    {67, "KKvMultiTrackRecorderView", "kvQml/Menu/KvMultiTrackRecorder.qml", false},
+    {68, "KKvMultiTrackMenuView", "kvQml/Menu/KvMultiTrackMenu.qml", false},
+    {69, "KKvMultiTrackModeSelectView", "kvQml/Menu/KvMultiTrackModeSelect.qml", false},
+    {70, "KKvMultiTrackBrowseView", "kvQml/Menu/KvMultiTrackBrowse.qml", false},
+    {71, "KAfvSettingView", "ChEdit/WvChEditView.qml", true},
+    {72, "KSetupSoloOscView", "Menu/MonitorSetup/SoloOsc/WvSoloOscView.qml", false},
+    {73, "KMonitorOutputPortSelectView", "Menu/MonitorSetup/Monitor/WvMonitorOutputPortSelectView.qml", false},
+    {74, "KTalkbackOutputPortSelectView", "Menu/MonitorSetup/Talkback/WvTalkbackOutputPortSelectView.qml", false},
+    {75, "KSoloOutputPortSelectView", "Menu/MonitorSetup/SoloOsc/WvSoloOutputPortSelectView.qml", false},
+    {76, "KTalkbackInputSelectView", "Menu/MonitorSetup/Talkback/WvTalkbackInputSelectView.qml", false},
+    {77, "KAutoMixerView", "kvQml/Menu/AutoMixer/KvAutoMixerView.qml", false},
+    {78, "KLockItemsSetupView", "Menu/LockSetup/WvLockItemsSetupView.qml", false},
+    {79, "KAfvTriggerSourceSelectView", "ChEdit/WvChEditView.qml", true},
+    {80, "KSetupReturnTalkbackView", "Menu/MonitorSetup/Talkback/WvReturnTalkbackView.qml", false},
+    {81, "KLabelSetupView", "kvQml/Menu/LabelSetup/KvLabelSetupView.qml", false},
+    {82, "KST2110SetupView", "Menu/ST2110Setup/WvST2110SetupView.qml", false},
+    {83, "KST2110SessionView", "Menu/ST2110Setup/WvST2110SessionView.qml", false},
+    {84, "KST2110SourceSettingView", "Menu/ST2110Setup/WvST2110SourceSettingView.qml", false},
+    {85, "KUserDefConLibraryView", "kvQml/Menu/UserDefConLibrary/KvUserDefConLibraryView.qml", false},
+    {86, "KUserDefConLibraryRecallSafeView", "kvQml/Menu/UserDefConLibrary/KvUserDefConLibraryRecallSafeView.qml", false},
+    {87, "KUserKeyExtensionView", "kvQml/Menu/UserKeyExtension/KvUserKeyExtensionView.qml", false},
+    {88, "KUserKeyKeyboardView", "Menu/UserDefinedControls/KvUserKeyKeyboardView.qml", false},
+    {89, "KPortToPortInputSourceSelectView", "kvQml/Menu/Routing/KvPortToPortInputSourceSelect.qml", false},
+    {90, "KStatusOutGrpSetupView", "kvQml/Menu/StatusOutGrpSetup/KvStatusOutGrpSetupView.qml", false},
+};
 
 const char* const kColours[] = {"uiColorOff",    "uiColorOffGray", "uiColorBlue",   "uiColorSkyBlue",
                                 "uiColorGreen",  "uiColorLightGreen", "uiColorYellow", "uiColorOrange",
@@ -192,6 +267,46 @@ private Q_SLOTS:
         for (int page : {-1, pages, pages + 7})
             QMetaObject::invokeMethod(host.wvmain, "changeScreen", Q_ARG(QVariant, page));
         QCOMPARE(host.manager.blockIndexes(), before);
+    }
+
+    // A page in range becomes screen 0's block; the other screens keep theirs.
+    void changeScreenShowsAPageInRange_data()
+    {
+        QTest::addColumn<int>("screens");
+        QTest::addColumn<int>("page");
+        QTest::newRow("16 faders, first") << 2 << 0;
+        QTest::newRow("16 faders, middle") << 2 << 6;
+        QTest::newRow("16 faders, last") << 2 << 13;
+        QTest::newRow("24 faders, middle") << 3 << 11;
+        QTest::newRow("24 faders, last") << 3 << 20;
+    }
+    void changeScreenShowsAPageInRange()
+    {
+        QFETCH(int, screens);
+        QFETCH(int, page);
+        Host host(screens);
+        QVERIFY(host.wvmain);
+        const QList<int> start = screens == 2 ? QList<int>{1, 3} : QList<int>{1, 3, 5};
+        host.manager.set_blockIndexes(start);
+        QMetaObject::invokeMethod(host.wvmain, "changeScreen", Q_ARG(QVariant, page));
+        QList<int> expected = start;
+        expected[0] = page;
+        QCOMPARE(host.manager.blockIndexes(), expected);
+        QCOMPARE(host.eval(QStringLiteral("dispBlockIndex")).toInt(), page);
+        QVERIFY(host.eval(QStringLiteral("mainViewRepeater.itemAt(%1).visible").arg(page)).toBool());
+        QVERIFY(!host.eval(QStringLiteral("mainViewRepeater.itemAt(1).visible")).toBool() || page == 1);
+    }
+
+    // The host reads screen 0's entry of the locked-layer list.
+    void lockedFollowsScreenZeroOfTheList()
+    {
+        Host host(3);
+        QVERIFY(host.wvmain);
+        QCOMPARE(host.eval(QStringLiteral("locked")).toInt(), -1);
+        host.manager.setLockedLayer({0, -1, -1});
+        QCOMPARE(host.eval(QStringLiteral("locked")).toInt(), 0);
+        host.manager.setLockedLayer({-1, 0, 0});
+        QCOMPARE(host.eval(QStringLiteral("locked")).toInt(), -1);
     }
 
     void showMenuFromTheDataManager()
@@ -325,13 +440,14 @@ private Q_SLOTS:
     void screenWalk()
     {
         QFETCH(int, screens);
-        const QList<ViewEntry> table = viewTable();
-        QCOMPARE(table.size(), int(WvViewManager::KViewNum));
+        QCOMPARE(int(std::size(kExpectedViews)), int(WvViewManager::KViewNum));
         Host host(screens);
         host.engine.rootContext()->setContextProperty(QStringLiteral("isDebugMode"), true);
         const int warningsBefore = QmlWarningGuard::count();
-        for (const ViewEntry& e : table) {
-            QVERIFY2(QFile::exists(QStringLiteral(":/qml/") + e.file), qPrintable(e.file));
+        for (const ViewEntry& e : kExpectedViews) {
+            const QString file = QString::fromLatin1(e.file);
+            const QString name = QString::fromLatin1(e.name);
+            QVERIFY2(QFile::exists(QStringLiteral(":/qml/") + file), e.file);
             QMetaObject::invokeMethod(host.wvmain, "pageChangeWithParam", Q_ARG(QVariant, 0), Q_ARG(QVariant, e.type),
                                       Q_ARG(QVariant, QVariantList()), Q_ARG(QVariant, true));
             QCOMPARE(host.view("_blockId").toInt(), e.type);
@@ -339,12 +455,12 @@ private Q_SLOTS:
                 QCOMPARE(host.view("_mainScreen").toString(), QStringLiteral("WvHome.qml"));
                 continue;
             }
-            QCOMPARE(host.view("_mainScreen").toString(), e.file);
-            QVERIFY2(host.loaded(), qPrintable(e.name));
+            QCOMPARE(host.view("_mainScreen").toString(), file);
+            QVERIFY2(host.loaded(), e.name);
             if (e.chEdit)
                 QCOMPARE(host.loaded()->property("editView").toInt(), e.type);
             else
-                QCOMPARE(host.loaded()->objectName(), e.name);
+                QCOMPARE(host.loaded()->objectName(), name);
             const int hh = (e.type == WvViewManager::KMeterView || e.type == WvViewManager::KMeterSetupView
                             || e.type == WvViewManager::KUserKeyExtensionView) ? 440 : 480;
             QCOMPARE(host.view("hh").toInt(), hh);

@@ -75,8 +75,8 @@ private Q_SLOTS:
         QCOMPARE(data.name(0xFFFF), QString());
         // An FX send has neither prefix nor number.
         WvModule* send = data.moduleByChid(0x500);
-        if (send && send->chid() == 0x500)
-            QVERIFY(data.name(0x500).startsWith(QStringLiteral(": ")));
+        QVERIFY(send && send->chid() == 0x500);
+        QVERIFY(data.name(0x500).startsWith(QStringLiteral(": ")));
     }
 
     void defaultBusNames()
@@ -88,11 +88,10 @@ private Q_SLOTS:
         QCOMPARE(data.defaultBusName(26), QString());
         QCOMPARE(data.defaultBusName(-1), QString());
         QObject* links = static_cast<QObject*>(data.linkTableObject());
-        if (!links)
-            QSKIP("no link table in this model yet");
+        QVERIFY(links);
         QCOMPARE(data.defaultBusName(0), QStringLiteral("1"));
         int stored = 0;
-        QMetaObject::invokeMethod(links, "setLink", Q_RETURN_ARG(int, stored), Q_ARG(int, 0), Q_ARG(int, 1));
+        QVERIFY(QMetaObject::invokeMethod(links, "setLink", Q_RETURN_ARG(int, stored), Q_ARG(int, 0), Q_ARG(int, 1)));
         QCOMPARE(data.defaultBusName(0), QStringLiteral("1-2"));
         QCOMPARE(data.defaultBusName(1), QStringLiteral("2"));
     }

@@ -602,6 +602,14 @@ private Q_SLOTS:
         });
         QVERIFY(!resumePath.isEmpty());
         QCOMPARE(QFile::exists(resumePath), choice == QLatin1String("save_and_close"));
+        if (choice == QLatin1String("save_and_close")) {
+            // A whole all-system-data image of the 16-fader model, not just a file.
+            QFile file(resumePath);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray image = file.readAll();
+            QVERIFY(image.startsWith("RIFF"));
+            QVERIFY(WvDataManager::riffImageModel(image, "ALL ") >= 0);
+        }
     }
 
     // Every picture the QML names by a fixed qrc path exists, and so do the

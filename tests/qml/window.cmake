@@ -46,5 +46,8 @@ foreach(_case full offline24 online_login)
   add_test(NAME tst_window_xvfb_${_case}
     COMMAND "${PROJECT_SOURCE_DIR}/tests/isolate.sh" "${PROJECT_SOURCE_DIR}/tests/xvfb.sh"
             "$<TARGET_FILE:tst_window>" ${_args})
-  set_tests_properties(tst_window_xvfb_${_case} PROPERTIES TIMEOUT 600 ENVIRONMENT "${_env}")
+  set_tests_properties(tst_window_xvfb_${_case} PROPERTIES TIMEOUT 600 ENVIRONMENT "${_env}"
+    SKIP_RETURN_CODE 77)
 endforeach()
+# Without a loopback-only namespace the virtual-X tests skip instead of running.
+add_test(NAME xvfb_skips_without_namespace COMMAND "${PROJECT_SOURCE_DIR}/tests/xvfb-refused.sh")

@@ -115,10 +115,10 @@ private Q_SLOTS:
         Popups* popups = data.lockedPopupManager();
         QVERIFY(popups);
         QSignalSpy requests(popups, &Popups::showPopupRequest);
-        data.handleLockedKeyPressed(4);  // SOLO
-        data.handleLockedKeyPressed(1);  // no popup
-        data.handleLockedKeyPressed(99); // no such item
-        data.handleLockedKeyPressed(16); // network
+        data.handleLockedKeyPressed(WvKeyHandler::KLockSolo);
+        data.handleLockedKeyPressed(WvKeyHandler::KLockSelected); // no popup
+        data.handleLockedKeyPressed(WvKeyHandler::eKeyLockType(99)); // no such item
+        data.handleLockedKeyPressed(WvKeyHandler::KLockNetwork);
         QCOMPARE(requests.size(), 2);
         QCOMPARE(requests.at(0).at(0).value<Popups::eLockType>(), Popups::KSoloButton);
         QCOMPARE(requests.at(1).at(0).value<Popups::eLockType>(), Popups::KNetworkControl);
