@@ -167,8 +167,8 @@ private Q_SLOTS:
         row("multiTrackRecorder", "virtualRoutingChanged()", "manager", "onMtrUndoRedoChanged()");
         row("fileSaveThread", "started()", "fileSave", "onStarted()");
         row("fileSaveThread", "finished()", "fileSave", "onFinished()");
-        row("names", "savePortNamesData(QString,QString,QString,QByteArray*)", "fileSave",
-            "saveToFileAB(QString,QString,QString,QByteArray*)");
+        row("names", "savePortNamesData(QString,QString,QString,QByteArray)", "fileSave",
+            "saveToFileAB(QString,QString,QString,QByteArray)");
         row("storageMount", "changeStateSD()", "manager", "onChangeStateSD()");
         row("libraryUserDefCon", "lastUndoRedoParameterChanged()", "manager",
             "onUserKeyLibraryRecallUndoRedoChanged()");
