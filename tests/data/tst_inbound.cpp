@@ -13,6 +13,7 @@
 #include "did/wvloadsetting.h"
 #include "model/wvblock.h"
 #include "model/wvmodule.h"
+#include "names/kvfxparams.h"
 #include "qmlwarningguard.h"
 #include "sim/zhardsim.h"
 
@@ -190,10 +191,9 @@ private Q_SLOTS:
         // A longer text first, so that stale bytes would show.
         QByteArray longer = hex("F2180000") + QByteArray(17, 'x');
         manager->data(longer, WvNetApplication::eSID(0x32));
-        manager->moduleByChid(0)->setParam(0xE360, 7);
         QByteArray text = hex("E3600000") + QByteArray("Hall Reverb 2\0\0\0\0", 17);
         manager->data(text, WvNetApplication::eSID(0x32));
-        QCOMPARE(param(0, 0xE360), 0);
+        QCOMPARE(manager->kvFxParamsObject()->libraryName().value(0), QStringLiteral("Hall Reverb 2"));
         const auto* buffer = reinterpret_cast<const char*>(manager->valueBuffer());
         QCOMPARE(QByteArray(buffer, 13), QByteArray("Hall Reverb 2"));
         QCOMPARE(QByteArray(buffer + 13, 64), QByteArray(64, '\0'));
@@ -240,7 +240,7 @@ private Q_SLOTS:
         QTest::newRow("rtos alive index 0") << 0xE0F0 << 0 << false;
         QTest::newRow("serial number") << 0xE0F0 << 0xF18C << true;
         QTest::newRow("unique password") << 0xE0F0 << 0xF18D << true;
-        QTest::newRow("fader level") << 0xE1D1 << 3 << false;
+        QTest::newRow("mute switch") << 0xE1D2 << 3 << false;
         QTest::newRow("EQ gain") << 0xE160 << 3 << false;
         QTest::newRow("internal message") << 0xAF03 << 0 << true;
     }
@@ -334,9 +334,9 @@ private Q_SLOTS:
 
     void receiveDidIsAppliedLikeAConsoleWrite()
     {
-        manager->moduleByChid(0)->setParam(0xE301, 7);
-        manager->receiveDid(0xE301, 1);
-        QCOMPARE(param(0, 0xE301), 1);
+        manager->moduleByChid(0)->setParam(0xE1D2, 3);
+        manager->receiveDid(0xE1D2, 1);
+        QCOMPARE(param(0, 0xE1D2), 1);
     }
 
     void receiveDidTogglesTheTwelveByteMarker()
