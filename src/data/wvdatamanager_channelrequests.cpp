@@ -127,7 +127,10 @@ int WvDataManager::applyModuleInputSource(int chid, int routerIn, bool aSide)
         return -1;
     if (aSide != module->isAInputAB())
         return 0;
+    // A router input without a source object leaves the module's source as it is.
     WvInputSource* source = getInputSource(routerIn);
+    if (!source)
+        return -1;
     if (right)
         module->setInputSrcR(source);
     else

@@ -348,10 +348,11 @@ void WvDataManager::applyTalkback(WvDid::sEXDID exdid, int32_t value)
             logTalkbackError("KDID_TBKeyAsgnExt", index, value);
         return;
     case WvDid::KDID_TBSrcAsgn:
-        if (index == 0)
-            tb->setInputSrc(getInputSource(value));
-        else if (index == 1)
-            tb->setTb2InputSrc(getInputSource(value));
+        // Only router inputs with a source object; the others keep the current one.
+        if (WvInputSource* source = getInputSource(value); source && index == 0)
+            tb->setInputSrc(source);
+        else if (source && index == 1)
+            tb->setTb2InputSrc(source);
         return;
     case WvDid::KDID_TBExtOutLevel:
         if (index == 0)

@@ -12,6 +12,7 @@
 
 #include "data/wvdatamanager.h"
 #include "did/wvdataset.h"
+#include "library/wvsettings.h"
 #include "model/wvchannelname.h"
 #include "model/wvinputsource.h"
 #include "model/wvmodule.h"
@@ -497,6 +498,45 @@ private Q_SLOTS:
         QVERIFY(!manager->afvPortChannels(3).contains(4000));
         QVERIFY(set(0xE1D1, 4000, 100));
         QVERIFY(set(0xE2F0, 4000, 0, "Ghost"));
+    }
+
+    // Out-of-range indexes arriving in a console message: nothing changes, nothing breaks.
+    void outOfRangeIndexesInAConsoleMessage()
+    {
+        const QList<bool> faders = manager->faderStarted();
+        const QList<int> locations = manager->moduleLocation();
+        WvTalkBackSetting* tb = talkBack();
+        const QList<bool> assign = tb->assign();
+        const QVariant source = tb->property("inputSrc");
+        const QByteArray message = QByteArray::fromHex("af080028 01"   // fader 40
+                                                       "e2d7002c 01"   // input switch 44
+                                                       "e05e0009 03"   // layer key 9
+                                                       "e3070316 01"   // mix 23 as a talkback target
+                                                       "e3a20316 01"   // module location of 790
+                                                       "e30a0000 2c010000"); // talkback source 300
+        QByteArray copy = message;
+        manager->data(copy, WvNetApplication::eSID(0x32));
+        QCOMPARE(manager->faderStarted(), faders);
+        QCOMPARE(manager->moduleLocation(), locations);
+        QCOMPARE(tb->assign(), assign);
+        QCOMPARE(tb->property("inputSrc"), source);
+    }
+
+    void rtosReadyEndsAPendingUndo()
+    {
+        WvSettings* settings = manager->settingsObject();
+        settings->setEdit(false);
+        settings->setUndoRedoPending(1, true);
+        SentCapture sent(manager);
+        SetDataFeed set(manager);
+        QVERIFY(set(0xE0F3, 0, 1)); // only 0 means ready
+        QVERIFY(!settings->edit());
+        QVERIFY(set(0xE0F3, 0, 0));
+        QVERIFY(settings->edit());
+        QCOMPARE(settings->undoRedoPending(), 0);
+        QCOMPARE(sent.traces(), QStringList{QStringLiteral("W f232:0000 01000000")});
+        QVERIFY(set(0xE0F3, 0, 0)); // nothing pending: nothing written
+        QCOMPARE(sent.messages.size(), 1);
     }
 
     void nullDataChangesNothing_data()
