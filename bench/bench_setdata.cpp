@@ -15,6 +15,7 @@ namespace {
 constexpr int kInputPorts = 447;
 constexpr int kOutputPorts = 403;
 constexpr int kUserKeys = 82;
+constexpr int kMainR = 1025;
 
 void appendAddress(QByteArray& m, quint32 address)
 {
@@ -43,6 +44,8 @@ QByteArray burst(int& records)
         m.append(char(key % 11));
     }
     for (int chid : WvDataManager::talkbackTargets()) {
+        if (chid == kMainR)
+            continue; // the reset leaves MAIN R alone: 41 targets
         appendAddress(m, 0xE3070000u | quint32(chid));
         m.append(char(chid % 2));
         ++records;
