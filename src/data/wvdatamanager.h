@@ -390,7 +390,13 @@ private:
     bool setDataBulkUserDefCon(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
     bool setDataSurface(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
     bool setDataChannel(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
+    void applyFxParam(WvDid::sEXDID exdid, int32_t value);
+    void applyRouterAssignment(int routerOut, int routerIn);
+    void applyChannelName(int chid, const QString& text);
     bool setDataMonitor(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
+    void applyTalkback(WvDid::sEXDID exdid, int32_t value);
+    void applyAutoMixer(WvDid::sEXDID exdid, int32_t value);
+    void applyModuleLocation(int chid, int location);
     bool setDataAfv(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
     bool setDataMeter(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
     bool setDataLayer(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
@@ -1108,6 +1114,73 @@ private:
     int m_userKeyToggle = 0;
     class QTimer* m_didCheckTimer = nullptr;
     // ==== end of window services ====
+
+    // ==== snapshot, stage-box and waiting requests that the inbound rows call (wvdatamanager_snapshots.cpp, wvdatamanager_controls.cpp) ====
+public:
+    // Marks snapshot `index` stored under `name`; an index outside the list does nothing.
+    void storeSnapshot(int index, const QString& name);
+    // Recalls snapshot `index` (outside the list: nothing).
+    void recallSnapshotAt(int index);
+    // Recalls the snapshot selected in the snapshot manager.
+    void recallSnapshot();
+    // Reads entries 0 to size - 1 of the console's snapshot list.
+    void getAppSnapshotSetting(int size);
+    void offlineInitSnapshot() {}
+    // Writes the text, UTF-8 and zero-padded to 512 bytes, as an internal message.
+    void sendInternalMessage(const QString& text);
+    // Raises isWaitingOperation for `ms` milliseconds.
+    void startWaitingOperation(int ms, bool write);
+    // Stage-box entries 0-255: which initial values arrived.
+    void setQl16Init1(int index, int value);
+    void setQl16Init2(int index, int value);
+    const QList<int>& ql16Init1() const { return m_ql16Init1; }
+    const QList<int>& ql16Init2() const { return m_ql16Init2; }
+    void appSendKeyUser(int key, int value) { Q_UNUSED(key) Q_UNUSED(value) }
+    void updateAvailableMemoryPercent(int percent) { set_availableMemoryPercent(percent); }
+    // Set while the console's processing window is open.
+    bool processingOpened() const { return m_consoleProcessingOpened; }
+public Q_SLOTS:
+    void clearIsWaitingOperation();
+Q_SIGNALS:
+    void sig_appSnapshotMessage(int did, int number, const QString& name);
+    void sig_appSnapshotCheckSnapshotModel(int value);
+    void sig_snapshotComfirmDialog(bool open, const QString& text);
+    void sig_closeAlertPopup();
+    void sig_closeCreateNewTakePopup();
+    void startRecallProcessing();
+private:
+    void openProcessingWindow(bool open);
+    void applyInfoScreenItem(int item, int32_t value);
+    bool refuseWhileBusy(WvDid::sEXDID exdid);
+    QList<int> m_ql16Init1 = QList<int>(256, 0);
+    QList<int> m_ql16Init2 = QList<int>(256, 0);
+    // Channel-side operations of the console's channel rows (wvdatamanager_channelrequests.cpp).
+public:
+    // Position 0-67 of moduleLocation (wvdatamanager_setmonitor.cpp); signalled on change.
+    void setModuleLocation(int position, int location);
+    class WvInputSource* getInputSource(int routerIn) const;
+    void applyInstSwitch(int input, bool on);
+    void applyPhaseSwitch(int channel, bool on);
+    // Unless a RIFF image is applied, shifts the source's analog gain for a pad change.
+    void adjustGainForPad(class WvInputSource* source, bool oldPad, bool newPad);
+    // Mix (768-789) or main (1024) band gain -180..180; -1 with a log line otherwise.
+    int setGEqGain(int chid, int band, int value, int flag);
+    // For the left half of a linked pair: the solo of its right partner.
+    void setLinkedPartnerSolo(int chid, bool on);
+    void setStereoLink(int chid, bool on, bool fromSetData);
+    // Mix 0-21 fixed or variable.
+    void setBussMode(int mix, bool fixed);
+    // Channel 0-39 or stereo half 3840-3843 takes the router input when that side
+    // (A or B) is the active one; -1 for any other channel (no router output).
+    int applyModuleInputSource(int chid, int routerIn, bool aSide);
+    // Channel 0-39 (with its linked right partner) or stereo input 256/257 to input A or B.
+    void setInputAB(int chid, bool inputA);
+    // Fader blocks of 25 positions (16-bit, or 32-bit for the second form).
+    void applyFaderPosAll(const uint8_t* data);
+    void applyFaderPosAllV2(const uint8_t* data);
+    // No user-key function with a locally kept LED exists yet: nothing to refresh.
+    void refreshExtUserKeyLed(int extKey) { Q_UNUSED(extKey) }
+    // ==== end of snapshot, stage-box and waiting requests ====
 
     // ==== screen names and screen calls (wvdatamanager_screens.cpp) ====
 public:

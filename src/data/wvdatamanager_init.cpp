@@ -148,7 +148,6 @@ const PendingConnection kPendingConnections[] = {
     {&WvDataManager::staticMetaObject, "afvMasterEnableChanged()", "updateUserKeyLedAFV()"},
     {&KvAutoMixer::staticMetaObject, "isTopPriorityOnChanged()", "updateUserKeyLedAutoMixer()"},
     {&KvAutoMixer::staticMetaObject, "isGroupPriorityOnChanged()", "updateUserKeyLedAutoMixer()"},
-    {&QTimer::staticMetaObject, "timeout()", "clearIsWaitingOperation()"},
 };
 
 // Once per process: a model change runs the initialisation again.
@@ -278,6 +277,7 @@ void WvDataManager::init()
     // 32. Timers.
     m_busyTimer = new QTimer(this);
     m_busyTimer->setSingleShot(true);
+    connect(m_busyTimer, &QTimer::timeout, this, &WvDataManager::clearIsWaitingOperation);
     m_faderModeTimer = new QTimer(this);
 
     // 33. What is left of the first reads.

@@ -1,6 +1,11 @@
 // setData: application results and status (0xA001-0xA00F).
 #include "wvdatamanager.h"
 
+#include "app/bplog.h"
+#include "app/zatta.h"
+#include "data/didreadings.h"
+#include "did/kvdidbank.h"
+#include "library/wvsettings.h"
 #include "link/znetdatalink.h"
 #include "model/wvblock.h"
 #include "model/wvrouter.h"
@@ -9,7 +14,15 @@
 namespace {
 constexpr quint16 kAppResultOne = 0xA001;
 constexpr quint16 kAppResultOneRebuildLayer = 0xA002;
+constexpr quint16 kAppProtocolVersion = 0xA003;
+constexpr quint16 kAppResultOneQL16D1 = 0xA006;
+constexpr quint16 kAppResultOneQL16D2 = 0xA007;
+constexpr quint16 kAppStartOperationWaitTimer = 0xA008;
+constexpr quint16 kAppAsdLoadingMaskFlag = 0xA009;
+constexpr quint16 kAppCallInitialSnapshot = 0xA00A;
+constexpr quint16 kAppCloseAlertPopup = 0xA00E;
 constexpr quint16 kAppErrorOperationBusy = 0xA00F;
+constexpr int kExpectedProtocolVersion = 2300;
 } // namespace
 
 // The console (or the simulator) answers the last read of a synchronisation:
@@ -52,7 +65,37 @@ bool WvDataManager::setDataAppResult(WvDid::sEXDID exdid, int32_t value, uint8_t
     case kAppResultOneRebuildLayer:
         finishLayerRebuild();
         return true;
+    case kAppProtocolVersion:
+        if (Zatta* zatta = Zatta::instance())
+            zatta->setHontaiProtocolVersion(value);
+        if (value == kExpectedProtocolVersion)
+            sendUInt32(quint32(kAppProtocolVersion) << 16, uint(value));
+        else
+            Q_EMIT sig_messageDisplay(QStringLiteral("protocol version mismatch.\n\nIt may not work properly."));
+        return true;
+    case kAppResultOneQL16D1:
+        setQl16Init1(exdid.index, 1);
+        return true;
+    case kAppResultOneQL16D2:
+        setQl16Init2(exdid.index, 1);
+        return true;
+    case kAppStartOperationWaitTimer:
+        startWaitingOperation(value, false);
+        return true;
+    case kAppAsdLoadingMaskFlag:
+        if (g_didbank)
+            g_didbank->setValueForBulk(quint32(kAppAsdLoadingMaskFlag) << 16 | exdid.index, value);
+        return true;
+    case kAppCallInitialSnapshot:
+        BPLog::instance()->logLine(QStringLiteral("offlineInitSnapshot() ") + BPLog::currentTimeText());
+        offlineInitSnapshot();
+        return true;
+    case kAppCloseAlertPopup:
+        Q_EMIT sig_closeAlertPopup();
+        return true;
     case kAppErrorOperationBusy:
+        if (m_settings)
+            Q_EMIT m_settings->sig_completeCloseProcessing();
         // The refusal comes back through the link's own inbound road, like a console message.
         if (m_link)
             m_link->injectRejectRequest(quint32(value));

@@ -1,6 +1,7 @@
 #include "wvlibrarycommon.h"
 
 #include "data/wvdatamanager.h"
+#include "library/wvsnapshot.h"
 
 WvLibraryCommon::WvLibraryCommon(int kind, WvDataManager* manager, QObject* parent)
     : QObject(parent ? parent : manager)
@@ -13,10 +14,22 @@ WvLibraryCommon::~WvLibraryCommon() = default;
 
 void WvLibraryCommon::setSize(int size)
 {
+    // A size from the console is bounded so a broken record cannot exhaust memory.
+    size = qMin(size, kMaxEntries);
     if (size <= m_size)
         return;
     m_size = size;
+    while (m_entries.size() < size)
+        m_entries.append(new WvSnapShot(this));
     Q_EMIT sizeChanged();
+    Q_EMIT entriesChanged();
+}
+
+WvSnapShot* WvLibraryCommon::entry(int index) const
+{
+    if (index < 0 || index >= m_entries.size())
+        return nullptr;
+    return static_cast<WvSnapShot*>(m_entries.at(index));
 }
 
 void WvLibraryCommon::setUndoOrRedo(int value)

@@ -11,6 +11,7 @@ class WvLibraryCommon : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int size READ size NOTIFY sizeChanged)
+    Q_PROPERTY(QList<QObject*> entries READ entries NOTIFY entriesChanged)
     Q_PROPERTY(int undoOrRedo READ undoOrRedo WRITE setUndoOrRedo NOTIFY undoOrRedoChanged)
     Q_PROPERTY(int undoRedoChannelId READ undoRedoChannelId WRITE setUndoRedoChannelId NOTIFY undoRedoChannelIdChanged)
 public:
@@ -21,13 +22,22 @@ public:
         KGeq = 5,
     };
 
+    static constexpr int kMaxEntries = 1000;
+
     WvLibraryCommon(int kind, WvDataManager* manager, QObject* parent = nullptr);
     ~WvLibraryCommon() override;
 
     int kind() const { return m_kind; }
     int size() const { return m_size; }
-    // Grows the entry list to `size` entries; never shrinks it.
+    // Grows the entry list to `size` empty entries; never shrinks it.
     void setSize(int size);
+    QList<QObject*> entries() const { return m_entries; }
+    // Entry of the list (a WvSnapShot), or null.
+    class WvSnapShot* entry(int index) const;
+    // Refreshes the LED of user keys bound to this library's undo (EQ and input module).
+    virtual void refreshUndoKeyLed() {}
+    // Called when the undo channel arrives (EQ and input module); nothing to do here.
+    virtual void undoChannelUpdated() {}
     int undoOrRedo() const { return m_undoOrRedo; }
     void setUndoOrRedo(int value);
     int undoRedoChannelId() const { return m_undoRedoChannelId; }
@@ -35,6 +45,7 @@ public:
 
 Q_SIGNALS:
     void sizeChanged();
+    void entriesChanged();
     void undoOrRedoChanged();
     void undoRedoChannelIdChanged();
 
@@ -44,6 +55,7 @@ protected:
 private:
     int m_kind;
     int m_size = 0;
+    QList<QObject*> m_entries;
     int m_undoOrRedo = 0;
     int m_undoRedoChannelId = -1;
 };

@@ -15,8 +15,13 @@ class WvSettings : public QObject
     Q_PROPERTY(int recallUndoRedo READ recallUndoRedo WRITE setRecallUndoRedo NOTIFY recallUndoRedoChanged)
     Q_PROPERTY(bool edit READ edit WRITE setEdit NOTIFY editChanged)
     Q_PROPERTY(int recallSnapshotIndex READ recallSnapshotIndex NOTIFY recallSnapshotIndexChanged)
+    Q_PROPERTY(int lastSnapshotIndex READ lastSnapshotIndex WRITE setLastSnapshotIndex NOTIFY lastSnapshotIndexChanged)
+    Q_PROPERTY(int storeSnapshotIndex READ storeSnapshotIndex WRITE setStoreSnapshotIndex NOTIFY storeSnapshotIndexChanged)
+    Q_PROPERTY(int snapshotPresetNum READ snapshotPresetNum WRITE setSnapshotPresetNum NOTIFY snapshotPresetNumChanged)
+    Q_PROPERTY(int currentSnapshotIndex READ currentSnapshotIndex WRITE setCurrentSnapshotIndex NOTIFY currentSnapshotIndexChanged)
 public:
     static constexpr int kSnapshotCount = 128;
+    static constexpr int kMaxSnapshots = 1000;
 
     explicit WvSettings(WvDataManager* manager);
     ~WvSettings() override;
@@ -47,6 +52,34 @@ public:
     int recallSnapshotIndex() const { return m_recallSnapshotIndex; }
     // Where the snapshot files of an index live (empty when there is none).
     QString snapshotFilePath(int index) const;
+    int lastSnapshotIndex() const { return m_lastSnapshotIndex; }
+    void setLastSnapshotIndex(int index);
+    // The console's current recall index: values outside -1 .. count - 1 are ignored.
+    void setRecallSnapshotIndexIfValid(int index);
+    int storeSnapshotIndex() const { return m_storeSnapshotIndex; }
+    // 0 to count - 1; others are ignored.
+    void setStoreSnapshotIndex(int index);
+    int snapshotPresetNum() const { return m_snapshotPresetNum; }
+    void setSnapshotPresetNum(int count);
+    int currentSnapshotIndex() const { return m_currentSnapshotIndex; }
+    // Ignores an index outside the list; a change is written back to the console.
+    void setCurrentSnapshotIndex(int index);
+
+    // 0 none, 1 after a snapshot undo recall, 2 after a redo recall; the edit
+    // flag of each is kept until the console reports it is ready.
+    int undoRedoPending() const { return m_undoRedoPending; }
+    void setUndoRedoPending(int state, bool savedEdit);
+    bool savedEdit(int state) const { return state == 2 ? m_savedEditRedo : m_savedEditUndo; }
+    void clearUndoRedoPending() { m_undoRedoPending = 0; }
+
+    // List edits the console asks for; -1 when an index is outside the list.
+    // Entries are addressed by number only: names never reach a file path.
+    int pasteSnapshot(int source, int target, const QString& name);
+    void completePaste(int source);
+    int deleteSnapshot(int index);
+    void completeDelete();
+    int renameSnapshot(int index, const QString& name);
+    int changeSnapshotComment(int index, const QString& comment);
 
 Q_SIGNALS:
     void snapshotListChanged();
@@ -54,11 +87,25 @@ Q_SIGNALS:
     void editChanged();
     void recallSnapshotIndexChanged();
     void sig_completeCloseProcessing();
+    void sig_openProcessing();
+    void lastSnapshotIndexChanged();
+    void storeSnapshotIndexChanged();
+    void snapshotPresetNumChanged();
+    void currentSnapshotIndexChanged();
+    void pasteCompleted(int source);
+    void deleteCompleted();
 
 private:
     WvDataManager* m_manager;
     QList<QObject*> m_snapshots;
     int m_recallUndoRedo = 0;
     bool m_edit = false;
+    int m_lastSnapshotIndex = -1;
     int m_recallSnapshotIndex = -1;
+    int m_storeSnapshotIndex = 0;
+    int m_snapshotPresetNum = 0;
+    int m_currentSnapshotIndex = -1;
+    int m_undoRedoPending = 0;
+    bool m_savedEditUndo = false;
+    bool m_savedEditRedo = false;
 };

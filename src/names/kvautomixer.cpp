@@ -62,3 +62,77 @@ void KvAutoMixer::setIsGroupOn(int group, bool on)
     m_isGroupOn[group] = on;
     Q_EMIT isGroupOnChanged();
 }
+
+int KvAutoMixer::setGroupBpfAt(int index, int value)
+{
+    if (index < 0 || index >= m_groupBpf.size())
+        return -1;
+    if (m_groupBpf.at(index) != value) {
+        m_groupBpf[index] = value;
+        Q_EMIT groupBpfChanged();
+    }
+    return 0;
+}
+
+int KvAutoMixer::setGroupReleaseTimeAt(int index, int value)
+{
+    if (index < 0 || index >= m_groupReleaseTime.size())
+        return -1;
+    if (m_groupReleaseTime.at(index) != value) {
+        m_groupReleaseTime[index] = value;
+        Q_EMIT groupReleaseTimeChanged();
+    }
+    return 0;
+}
+
+int KvAutoMixer::setIsGroupBpfOnAt(int index, bool value)
+{
+    if (index < 0 || index >= m_isGroupBpfOn.size())
+        return -1;
+    if (m_isGroupBpfOn.at(index) != value) {
+        m_isGroupBpfOn[index] = value;
+        Q_EMIT isGroupBpfOnChanged();
+    }
+    return 0;
+}
+
+int KvAutoMixer::setChGroupAt(int index, int value)
+{
+    if (index < 0 || index >= m_chGroup.size())
+        return -1;
+    if (m_chGroup.at(index) != value) {
+        m_chGroup[index] = value;
+        Q_EMIT chGroupChanged();
+    }
+    return 0;
+}
+
+int KvAutoMixer::setChWeightAt(int index, int value)
+{
+    // The console's weights run -15..15.
+    if (index < 0 || index >= m_chWeight.size() || value < -15 || value > 15)
+        return -1;
+    if (m_chWeight.at(index) != value) {
+        m_chWeight[index] = value;
+        Q_EMIT chWeightChanged();
+    }
+    return 0;
+}
+
+int KvAutoMixer::setChPriorityAt(int index, bool value)
+{
+    if (index < 0 || index >= m_chPriority.size())
+        return -1;
+    if (m_chPriority.at(index) != value) {
+        m_chPriority[index] = value;
+        Q_EMIT chPriorityChanged();
+    }
+    return 0;
+}
+
+void KvAutoMixer::setChPriority(int channel, bool on, bool send)
+{
+    // Nothing to write back here: callers that pass send have not been built yet.
+    Q_UNUSED(send)
+    setChPriorityAt(channel, on);
+}

@@ -13,6 +13,12 @@ class KvAutoMixer : public QObject
     Q_PROPERTY(QList<bool> isGroupPriorityOn READ isGroupPriorityOn NOTIFY isGroupPriorityOnChanged)
     Q_PROPERTY(bool isPriorityInhibitOn READ isPriorityInhibitOn NOTIFY isPriorityInhibitOnChanged)
     Q_PROPERTY(QList<bool> isGroupOn READ isGroupOn NOTIFY isGroupOnChanged)
+    Q_PROPERTY(QList<int> groupBpf READ groupBpf NOTIFY groupBpfChanged)
+    Q_PROPERTY(QList<int> groupReleaseTime READ groupReleaseTime NOTIFY groupReleaseTimeChanged)
+    Q_PROPERTY(QList<bool> isGroupBpfOn READ isGroupBpfOn NOTIFY isGroupBpfOnChanged)
+    Q_PROPERTY(QList<int> chGroup READ chGroup NOTIFY chGroupChanged)
+    Q_PROPERTY(QList<int> chWeight READ chWeight NOTIFY chWeightChanged)
+    Q_PROPERTY(QList<bool> chPriority READ chPriority NOTIFY chPriorityChanged)
 public:
     static constexpr int kGroups = 4;
 
@@ -34,8 +40,34 @@ public:
     // Turning inhibit on clears the other priorities.
     void setIsPriorityInhibitOn(bool on);
     void setIsGroupOn(int group, bool on);
+    void setChPriority(int channel, bool on, bool send);
+
+    QList<int> groupBpf() const { return m_groupBpf; }
+    // Element 0-3; others are refused (-1).
+    int setGroupBpfAt(int index, int value);
+    QList<int> groupReleaseTime() const { return m_groupReleaseTime; }
+    // Element 0-3; others are refused (-1).
+    int setGroupReleaseTimeAt(int index, int value);
+    QList<bool> isGroupBpfOn() const { return m_isGroupBpfOn; }
+    // Element 0-3; others are refused (-1).
+    int setIsGroupBpfOnAt(int index, bool value);
+    QList<int> chGroup() const { return m_chGroup; }
+    // Element 0-15; others are refused (-1).
+    int setChGroupAt(int index, int value);
+    QList<int> chWeight() const { return m_chWeight; }
+    // Element 0-15; others are refused (-1).
+    int setChWeightAt(int index, int value);
+    QList<bool> chPriority() const { return m_chPriority; }
+    // Element 0-15; others are refused (-1).
+    int setChPriorityAt(int index, bool value);
 
 Q_SIGNALS:
+    void groupBpfChanged();
+    void groupReleaseTimeChanged();
+    void isGroupBpfOnChanged();
+    void chGroupChanged();
+    void chWeightChanged();
+    void chPriorityChanged();
     void isOnChanged();
     void topPriorityGroupChanged();
     void isTopPriorityOnChanged();
@@ -50,4 +82,10 @@ private:
     QList<bool> m_isGroupPriorityOn;
     bool m_isPriorityInhibitOn = false;
     QList<bool> m_isGroupOn;
+    QList<int> m_groupBpf = QList<int>(4, 0);
+    QList<int> m_groupReleaseTime = QList<int>(4, 0);
+    QList<bool> m_isGroupBpfOn = QList<bool>(4, false);
+    QList<int> m_chGroup = QList<int>(16, 0);
+    QList<int> m_chWeight = QList<int>(16, 0);
+    QList<bool> m_chPriority = QList<bool>(16, false);
 };

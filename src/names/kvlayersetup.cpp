@@ -22,3 +22,11 @@ void KvLayerSetup::setKeyColor(const QList<int>& keyColor)
     m_keyColor = keyColor;
     Q_EMIT keyColorChanged();
 }
+
+void KvLayerSetup::setKeyColorAt(int key, int colour)
+{
+    if (key < 0 || key >= m_keyColor.size())
+        return;
+    m_keyColor[key] = colour;
+    Q_EMIT keyColorChanged();
+}

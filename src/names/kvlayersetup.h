@@ -18,6 +18,9 @@ public:
     void setMaster(int chid);
     QList<int> keyColor() const { return m_keyColor; }
     void setKeyColor(const QList<int>& keyColor);
+    static constexpr int kLayerKeys = 8;
+    // Layer key 0-7; assigned without comparison and always signalled.
+    void setKeyColorAt(int key, int colour);
 
 Q_SIGNALS:
     void masterChanged(int master);
@@ -25,5 +28,5 @@ Q_SIGNALS:
 
 private:
     int m_master = 1024; // main L/R
-    QList<int> m_keyColor;
+    QList<int> m_keyColor = QList<int>(kLayerKeys, 0);
 };

@@ -57,3 +57,35 @@ void KvMultiTrackRecorder::setProjectList(const QList<ListEntry>& entries, bool 
     for (const ListEntry& e : std::as_const(m_projectList))
         Q_EMIT browseProjectChanged(e.id, e.num, e.name, e.time, e.protect);
 }
+
+void KvMultiTrackRecorder::setInPoint(const QList<int>& value)
+{
+    if (m_inPoint == value)
+        return;
+    m_inPoint = value;
+    Q_EMIT inPointChanged();
+}
+
+void KvMultiTrackRecorder::setOutPoint(const QList<int>& value)
+{
+    if (m_outPoint == value)
+        return;
+    m_outPoint = value;
+    Q_EMIT outPointChanged();
+}
+
+void KvMultiTrackRecorder::setInPoint_X(const QList<int>& value)
+{
+    if (m_inPoint_X == value)
+        return;
+    m_inPoint_X = value;
+    Q_EMIT inPoint_XChanged();
+}
+
+void KvMultiTrackRecorder::setOutPoint_X(const QList<int>& value)
+{
+    if (m_outPoint_X == value)
+        return;
+    m_outPoint_X = value;
+    Q_EMIT outPoint_XChanged();
+}

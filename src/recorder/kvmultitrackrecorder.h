@@ -18,6 +18,10 @@ class KvMultiTrackRecorder : public QObject
     Q_PROPERTY(QString projectName READ projectName WRITE setProjectName NOTIFY projectNameChanged)
     Q_PROPERTY(QString editedFileName READ editedFileName WRITE setEditedFileName NOTIFY editedFileNameChanged)
     Q_PROPERTY(bool soundCheck READ soundCheck WRITE setSoundCheck NOTIFY soundCheckChanged)
+    Q_PROPERTY(QList<int> inPoint READ inPoint WRITE setInPoint NOTIFY inPointChanged)
+    Q_PROPERTY(QList<int> outPoint READ outPoint WRITE setOutPoint NOTIFY outPointChanged)
+    Q_PROPERTY(QList<int> inPoint_X READ inPoint_X WRITE setInPoint_X NOTIFY inPoint_XChanged)
+    Q_PROPERTY(QList<int> outPoint_X READ outPoint_X WRITE setOutPoint_X NOTIFY outPoint_XChanged)
 public:
     // One take or project of the browse lists.
     struct ListEntry {
@@ -55,7 +59,20 @@ public:
     const QList<ListEntry>& takeList() const { return m_takeList; }
     const QList<ListEntry>& projectList() const { return m_projectList; }
 
+    QList<int> inPoint() const { return m_inPoint; }
+    void setInPoint(const QList<int>& value);
+    QList<int> outPoint() const { return m_outPoint; }
+    void setOutPoint(const QList<int>& value);
+    QList<int> inPoint_X() const { return m_inPoint_X; }
+    void setInPoint_X(const QList<int>& value);
+    QList<int> outPoint_X() const { return m_outPoint_X; }
+    void setOutPoint_X(const QList<int>& value);
+
 Q_SIGNALS:
+    void inPointChanged();
+    void outPointChanged();
+    void inPoint_XChanged();
+    void outPoint_XChanged();
     void mtrModeChanged();
     void virtualRoutingChanged();
     void undoRedoStatusChanged();
@@ -81,4 +98,8 @@ private:
     bool m_soundCheck = false;
     QList<ListEntry> m_takeList;
     QList<ListEntry> m_projectList;
+    QList<int> m_inPoint = {};
+    QList<int> m_outPoint = {};
+    QList<int> m_inPoint_X = {};
+    QList<int> m_outPoint_X = {};
 };

@@ -2,14 +2,18 @@
 
 #include <cmath>
 
+#include "recorder/kvrecwavmain.h"
+
 KvRecPlay::KvRecPlay(QObject* parent)
     : QObject(parent)
+    , m_recWavMain(new KvRecWavMain(this))
 {
 }
 
 KvRecPlay::KvRecPlay(WvDataManager* manager, QObject* parent)
     : QObject(parent)
     , m_manager(manager)
+    , m_recWavMain(new KvRecWavMain(this))
 {
 }
 
@@ -22,4 +26,15 @@ void KvRecPlay::setRecorderInputTrim(double dB)
         return;
     m_recorderInputTrim = rounded;
     Q_EMIT recorderInputTrimChanged();
+}
+
+void KvRecPlay::setPlayStatus(int status)
+{
+    m_playStatus = status;
+    Q_EMIT playStatusChanged(status);
+}
+
+QObject* KvRecPlay::recWavMainObject() const
+{
+    return m_recWavMain;
 }

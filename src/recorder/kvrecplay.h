@@ -7,6 +7,8 @@ class WvDataManager;
 class KvRecPlay : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(int playStatus READ playStatus WRITE setPlayStatus NOTIFY playStatusChanged)
+    Q_PROPERTY(QObject* recWavMain READ recWavMainObject CONSTANT)
 public:
     // Rec or Play, plus the Copy or Move bit while a copy or move is pending.
     enum BrowseModeEnum {
@@ -46,6 +48,12 @@ public:
     KvRecPlay(WvDataManager* manager, QObject* parent);
     ~KvRecPlay() override;
 
+    int playStatus() const { return m_playStatus; }
+    // Always emits.
+    void setPlayStatus(int status);
+    // The wave recorder of the 2-track recorder.
+    class KvRecWavMain* recWavMain() const { return m_recWavMain; }
+
     double recorderInputTrim() const { return m_recorderInputTrim; }
     // Kept to one decimal.
     void setRecorderInputTrim(double dB);
@@ -61,5 +69,8 @@ Q_SIGNALS:
 
 private:
     WvDataManager* m_manager = nullptr;
+    QObject* recWavMainObject() const;
     double m_recorderInputTrim = 0.0;
+    int m_playStatus = 0;
+    class KvRecWavMain* m_recWavMain = nullptr;
 };

@@ -6,3 +6,14 @@ KvStorageMount::KvStorageMount(QObject* parent)
 }
 
 KvStorageMount::~KvStorageMount() = default;
+
+void KvStorageMount::setMediaState(int flag, bool on)
+{
+    if (flag < 0 || flag >= m_mediaState.size() || m_mediaState.at(flag) == on)
+        return;
+    m_mediaState[flag] = on;
+    if (flag < 4)
+        Q_EMIT changeStateSD();
+    else
+        Q_EMIT changeStateUSB();
+}

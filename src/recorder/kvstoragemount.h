@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 class KvStorageMount : public QObject
@@ -9,6 +10,16 @@ public:
     explicit KvStorageMount(QObject* parent = nullptr);
     ~KvStorageMount() override;
 
+    static constexpr int kMediaFlags = 8;
+    // Flags 0-3: SD present, mounted, check running, unrecognized; 4-7 the same for USB.
+    QList<bool> mediaState() const { return m_mediaState; }
+    // Flags outside 0-7 are ignored.
+    void setMediaState(int flag, bool on);
+
 Q_SIGNALS:
     void changeStateSD();
+    void changeStateUSB();
+
+private:
+    QList<bool> m_mediaState = QList<bool>(kMediaFlags, false);
 };

@@ -70,3 +70,67 @@ void KvPreferencesSetting::setEqParamsOrder(int value)
     m_eqParamsOrder = value;
     Q_EMIT eqParamsOrderChanged(value);
 }
+
+void KvPreferencesSetting::setFanStatus(bool value)
+{
+    if (m_fanStatus == value)
+        return;
+    m_fanStatus = value;
+    Q_EMIT fanStatusChanged(value);
+}
+
+void KvPreferencesSetting::setSystemStatus(bool value)
+{
+    if (m_systemStatus == value)
+        return;
+    m_systemStatus = value;
+    Q_EMIT systemStatusChanged(value);
+}
+
+void KvPreferencesSetting::setCpuStatus(bool value)
+{
+    if (m_cpuStatus == value)
+        return;
+    m_cpuStatus = value;
+    Q_EMIT cpuStatusChanged(value);
+}
+
+void KvPreferencesSetting::setDspStatus(bool value)
+{
+    if (m_dspStatus == value)
+        return;
+    m_dspStatus = value;
+    Q_EMIT dspStatusChanged(value);
+}
+
+void KvPreferencesSetting::setContrastGang(bool value)
+{
+    if (m_contrastGang == value)
+        return;
+    m_contrastGang = value;
+    Q_EMIT contrastGangChanged(value);
+}
+
+void KvPreferencesSetting::setBrightnessGang(bool value)
+{
+    if (m_brightnessGang == value)
+        return;
+    m_brightnessGang = value;
+    Q_EMIT brightnessGangChanged(value);
+}
+
+void KvPreferencesSetting::setDigitalReferenceLevel(int value)
+{
+    if (m_digitalReferenceLevel == value)
+        return;
+    m_digitalReferenceLevel = value;
+    Q_EMIT digitalReferenceLevelChanged(value);
+}
+
+void KvPreferencesSetting::setAnalogReferenceLevel(int value)
+{
+    if (m_analogReferenceLevel == value)
+        return;
+    m_analogReferenceLevel = value;
+    Q_EMIT analogReferenceLevelChanged(value);
+}

@@ -15,6 +15,14 @@ class KvPreferencesSetting : public QObject
     Q_PROPERTY(bool isDcaMute READ isDcaMute WRITE setIsDcaMute NOTIFY isDcaMuteChanged)
     Q_PROPERTY(bool isDcaSolo READ isDcaSolo WRITE setIsDcaSolo NOTIFY isDcaSoloChanged)
     Q_PROPERTY(int eqParamsOrder READ eqParamsOrder WRITE setEqParamsOrder NOTIFY eqParamsOrderChanged)
+    Q_PROPERTY(bool fanStatus READ fanStatus WRITE setFanStatus NOTIFY fanStatusChanged)
+    Q_PROPERTY(bool systemStatus READ systemStatus WRITE setSystemStatus NOTIFY systemStatusChanged)
+    Q_PROPERTY(bool cpuStatus READ cpuStatus WRITE setCpuStatus NOTIFY cpuStatusChanged)
+    Q_PROPERTY(bool dspStatus READ dspStatus WRITE setDspStatus NOTIFY dspStatusChanged)
+    Q_PROPERTY(bool contrastGang READ contrastGang WRITE setContrastGang NOTIFY contrastGangChanged)
+    Q_PROPERTY(bool brightnessGang READ brightnessGang WRITE setBrightnessGang NOTIFY brightnessGangChanged)
+    Q_PROPERTY(int digitalReferenceLevel READ digitalReferenceLevel WRITE setDigitalReferenceLevel NOTIFY digitalReferenceLevelChanged)
+    Q_PROPERTY(int analogReferenceLevel READ analogReferenceLevel WRITE setAnalogReferenceLevel NOTIFY analogReferenceLevelChanged)
 public:
     explicit KvPreferencesSetting(QObject* parent = nullptr);
     ~KvPreferencesSetting() override;
@@ -36,7 +44,33 @@ public:
     int eqParamsOrder() const { return m_eqParamsOrder; }
     void setEqParamsOrder(int value);
 
+    bool fanStatus() const { return m_fanStatus; }
+    void setFanStatus(bool value);
+    bool systemStatus() const { return m_systemStatus; }
+    void setSystemStatus(bool value);
+    bool cpuStatus() const { return m_cpuStatus; }
+    void setCpuStatus(bool value);
+    bool dspStatus() const { return m_dspStatus; }
+    void setDspStatus(bool value);
+    bool contrastGang() const { return m_contrastGang; }
+    void setContrastGang(bool value);
+    bool brightnessGang() const { return m_brightnessGang; }
+    void setBrightnessGang(bool value);
+
+    int digitalReferenceLevel() const { return m_digitalReferenceLevel; }
+    void setDigitalReferenceLevel(int value);
+    int analogReferenceLevel() const { return m_analogReferenceLevel; }
+    void setAnalogReferenceLevel(int value);
+
 Q_SIGNALS:
+    void digitalReferenceLevelChanged(int digitalReferenceLevel);
+    void analogReferenceLevelChanged(int analogReferenceLevel);
+    void fanStatusChanged(bool fanStatus);
+    void systemStatusChanged(bool systemStatus);
+    void cpuStatusChanged(bool cpuStatus);
+    void dspStatusChanged(bool dspStatus);
+    void contrastGangChanged(bool contrastGang);
+    void brightnessGangChanged(bool brightnessGang);
     void status_OATallyInputChanged(bool status_OATallyInput);
     void keyboardTypeChanged(int keyboardType);
     void fadeCurveChanged(int fadeCurve);
@@ -55,4 +89,12 @@ private:
     bool m_isDcaMute = false;
     bool m_isDcaSolo = false;
     int m_eqParamsOrder = 0;
+    bool m_fanStatus = false;
+    bool m_systemStatus = false;
+    bool m_cpuStatus = false;
+    bool m_dspStatus = false;
+    bool m_contrastGang = false;
+    bool m_brightnessGang = false;
+    int m_digitalReferenceLevel = 0;
+    int m_analogReferenceLevel = 0;
 };

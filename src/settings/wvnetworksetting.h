@@ -26,6 +26,9 @@ public:
     void setNetPassword(const QString& value);
     bool listened() const { return m_listened; }
     void setListened(bool value);
+    // The console's unique password: a plain member, never logged or shown.
+    QString uniquePassword() const { return m_uniquePassword; }
+    void setUniquePassword(const QString& password) { m_uniquePassword = password; }
 
 Q_SIGNALS:
     void tcpConnectedChanged(bool tcpConnected);
@@ -35,6 +38,7 @@ Q_SIGNALS:
     void listenedChanged(bool listened);
 
 private:
+    QString m_uniquePassword;
     bool m_tcpConnected = false;
     bool m_dhcp = false;
     QString m_machineName;

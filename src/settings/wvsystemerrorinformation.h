@@ -1,10 +1,42 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 
+#include <cstdint>
+
 class KvSlotSetting;
 class KvSyncClock;
+
+// One entry of the console's error history.
+class WvSystemErrorInformationItem : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QDateTime dateTime MEMBER dateTime CONSTANT)
+    Q_PROPERTY(int error MEMBER error CONSTANT)
+    Q_PROPERTY(int type MEMBER type CONSTANT)
+    Q_PROPERTY(int viewType MEMBER viewType CONSTANT)
+    Q_PROPERTY(int additionalInfo1 MEMBER additionalInfo1 CONSTANT)
+    Q_PROPERTY(int additionalInfo2 MEMBER additionalInfo2 CONSTANT)
+    Q_PROPERTY(int additionalInfo3 MEMBER additionalInfo3 CONSTANT)
+    Q_PROPERTY(bool isRecoverd MEMBER isRecoverd CONSTANT)
+public:
+    using QObject::QObject;
+    // The console's 40-byte history record, multi-byte fields little-endian.
+    static constexpr int kRecordSize = 40;
+    void readRecord(const uint8_t* record);
+
+    int consoleIndex = 0;
+    QDateTime dateTime;
+    int error = 0;
+    int type = 0;
+    int viewType = 0;
+    int additionalInfo1 = 0;
+    int additionalInfo2 = 0;
+    int additionalInfo3 = 0;
+    bool isRecoverd = false;
+};
 
 class WvSystemErrorInformation : public QObject
 {
@@ -155,10 +187,23 @@ public:
     ~WvSystemErrorInformation() override;
 
     QList<QObject*> errorHistories() const { return m_errorHistories; }
+    // History restart: asks open alerts to close, schedules every item for
+    // deletion and empties the list.
+    void clearHistories();
+    // Adds one console history record (null record: nothing).
+    void errorInfoFromHontai(const uint8_t* record, int index);
+    // Makes a console record the current alert.
+    void errorPopupFromHontai(const uint8_t* record, qint16 index);
+    // Sorts the history by console index.
+    void errorInfoSort();
+    // Whether an unrecovered entry of one of the errors is in the history.
+    bool hasActiveError(std::initializer_list<int> errors) const;
 
 Q_SIGNALS:
     void errorCountsChanged();
     void errorHistoriesChanged();
+    void sig_requestCloseAlert();
+    void alertChanged(WvSystemErrorInformationItem* alert);
 
 private:
     KvSyncClock* m_syncClock = nullptr;

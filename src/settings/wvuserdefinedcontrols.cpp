@@ -40,3 +40,19 @@ const WvUserDefinedControls::Assignment* WvUserDefinedControls::userKeyAt(int ke
         return nullptr;
     return &m_userKeys.at(key);
 }
+
+void WvUserDefinedControls::setExtUserKeyLed(int key, int status)
+{
+    if (key < 0 || key >= m_extUserKeyLed.size() || m_extUserKeyLed.at(key) == status)
+        return;
+    m_extUserKeyLed[key] = status;
+    Q_EMIT extUserKeyLedChanged();
+}
+
+void WvUserDefinedControls::setExtUserKeyLedColor(int key, int colour)
+{
+    if (key < 0 || key >= m_extUserKeyLedColor.size() || m_extUserKeyLedColor.at(key) == colour)
+        return;
+    m_extUserKeyLedColor[key] = colour;
+    Q_EMIT extUserKeyLedColorChanged();
+}

@@ -26,9 +26,22 @@ public:
     // The user key `key`; null for a key outside 0-81.
     const Assignment* userKeyAt(int key) const;
 
+    static constexpr int kExtKeyCount = kUserKeyCount - 18;
+    // Extension key 0-63 (user key 18 + n); others are ignored.
+    QList<int> extUserKeyLed() const { return m_extUserKeyLed; }
+    void setExtUserKeyLed(int key, int status);
+    QList<int> extUserKeyLedColor() const { return m_extUserKeyLedColor; }
+    void setExtUserKeyLedColor(int key, int colour);
+    // Plain member, no signal.
+    int inputSourceToggleAll = 0;
+
 Q_SIGNALS:
     void userKeyChanged(int index);
+    void extUserKeyLedChanged();
+    void extUserKeyLedColorChanged();
 
 private:
     QList<Assignment> m_userKeys = QList<Assignment>(kUserKeyCount);
+    QList<int> m_extUserKeyLed = QList<int>(kExtKeyCount, 0);
+    QList<int> m_extUserKeyLedColor = QList<int>(kExtKeyCount, 0);
 };

@@ -14,3 +14,9 @@ void WvFaderHandler::setMode(FaderMode mode)
     m_mode = mode;
     Q_EMIT modeChanged(mode);
 }
+
+void WvFaderHandler::setPositions(const QList<int>& positions)
+{
+    m_positions = positions;
+    Q_EMIT positionsChanged();
+}

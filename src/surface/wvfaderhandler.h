@@ -27,11 +27,16 @@ public:
 
     FaderMode mode() const { return m_mode; }
     void setMode(FaderMode mode);
+    // The 25 fader positions of the last fader block (always signalled).
+    QList<int> positions() const { return m_positions; }
+    void setPositions(const QList<int>& positions);
 
 Q_SIGNALS:
     void modeChanged(int mode);
     void faderPosChanged(const QList<WvFaderHandler::FaderInfo>& list);
+    void positionsChanged();
 
 private:
     FaderMode m_mode = KNormal;
+    QList<int> m_positions;
 };

@@ -1,5 +1,7 @@
 #include "wvkeyhandler.h"
 
+#include <iterator>
+
 WvKeyHandler::WvKeyHandler(QObject* parent)
     : QObject(parent)
 {
@@ -58,4 +60,25 @@ QList<bool> WvKeyHandler::keyLock() const
     for (char c : m_keyLockSetup)
         flags.append(c != 0);
     return flags;
+}
+
+void WvKeyHandler::updateStatus(quint32 address, quint8 value)
+{
+    const int did = int(address >> 16);
+    const int key = int(address & 0xFFFF);
+    constexpr int kKeyMisc = 0xE006;
+    if (did == kKeyMisc && key >= 0 && key < int(std::size(m_miscKeyStates)))
+        setMiscKeyState(key, value);
+    Q_EMIT keyEvent(did, key, value);
+}
+
+void WvKeyHandler::encoderStep(int encoder, int step)
+{
+    if (step == 0)
+        return;
+    if (isLocked(0)) {
+        Q_EMIT lockedKeyPressed(KLockSystem);
+        return;
+    }
+    Q_EMIT encoderEvent(encoder, false, step);
 }

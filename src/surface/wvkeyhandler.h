@@ -50,6 +50,12 @@ public:
     int miscKeyState(int key) const;
     void setMiscKeyState(int key, int state);
 
+    // A key record of the console (DID address, status byte) as a key event.
+    void updateStatus(quint32 address, quint8 value);
+    // Encoder 0-23 turned by `step`: zero does nothing; while the console is
+    // locked the turn reports a locked-key press instead.
+    void encoderStep(int encoder, int step);
+
     // LED status of user-key LED 0-81; 1 when it changed, else 0.
     int setUserKeyLedStatus(int led, int status);
     int userKeyLedStatus(int led) const;
@@ -59,6 +65,7 @@ Q_SIGNALS:
     void userKeyLedStatusChanged(int index, uchar status);
     // A press refused by a panel lock of this type.
     void lockedKeyPressed(WvKeyHandler::eKeyLockType type);
+    void keyEvent(int did, int key, int status);
 
 private:
     QByteArray m_keyLockSetup = QByteArray(17, '\0');

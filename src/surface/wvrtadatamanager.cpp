@@ -19,3 +19,17 @@ WvRtaDataManager::~WvRtaDataManager()
     if (!isTerminating)
         delete m_receiver;
 }
+
+void WvRtaDataManager::setRtaSelect(int value)
+{
+    if (m_rtaSelect == value)
+        return;
+    m_rtaSelect = value;
+    Q_EMIT rtaSelectChanged();
+}
+
+void WvRtaDataManager::setAppRTAsw(bool on)
+{
+    m_appRTAsw = on;
+    Q_EMIT appRTAswChanged();
+}

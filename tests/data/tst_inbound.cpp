@@ -15,6 +15,7 @@
 #include "model/wvmodule.h"
 #include "model/wvresourcepool.h"
 #include "did/wvdataset.h"
+#include "names/kvfxparams.h"
 #include "qmlwarningguard.h"
 #include "sim/zhardsim.h"
 
@@ -194,6 +195,7 @@ private Q_SLOTS:
         manager->data(longer, WvNetApplication::eSID(0x32));
         QByteArray text = hex("E3600000") + QByteArray("Hall Reverb 2\0\0\0\0", 17);
         manager->data(text, WvNetApplication::eSID(0x32));
+        QCOMPARE(manager->kvFxParamsObject()->libraryName().value(0), QStringLiteral("Hall Reverb 2"));
         const auto* buffer = reinterpret_cast<const char*>(manager->valueBuffer());
         QCOMPARE(QByteArray(buffer, 13), QByteArray("Hall Reverb 2"));
         QCOMPARE(QByteArray(buffer + 13, 64), QByteArray(64, '\0'));
@@ -240,7 +242,7 @@ private Q_SLOTS:
         QTest::newRow("rtos alive index 0") << 0xE0F0 << 0 << false;
         QTest::newRow("serial number") << 0xE0F0 << 0xF18C << true;
         QTest::newRow("unique password") << 0xE0F0 << 0xF18D << true;
-        QTest::newRow("fader level") << 0xE1D1 << 3 << false;
+        QTest::newRow("mute switch") << 0xE1D2 << 3 << false;
         QTest::newRow("EQ gain") << 0xE160 << 3 << false;
         QTest::newRow("internal message") << 0xAF03 << 0 << true;
     }
@@ -313,19 +315,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("message");
         QTest::addColumn<int>("did");
-        QTest::newRow("system") << hex("F2030003 05") << 0xF203;
-        QTest::newRow("sync clock") << hex("F3100003 04") << 0xF310;
-        QTest::newRow("console dante") << hex("F3600001 01") << 0xF360;
-        QTest::newRow("recorder card") << hex("F7000000 01") << 0xF700;
-        QTest::newRow("application status") << hex("A0300000 01") << 0xA030;
-        QTest::newRow("monitor") << hex("E3010000 01") << 0xE301;
-        QTest::newRow("rtos alive, index 0") << hex("E0F00000 01") << 0xE0F0;
+        // Families with a handler of their own never log the missing-handler line.
+        QTest::addColumn<int>("missingHandlerLines");
+        QTest::newRow("system") << hex("F2030003 05") << 0xF203 << 1;
+        QTest::newRow("sync clock") << hex("F3100003 04") << 0xF310 << 1;
+        QTest::newRow("console dante") << hex("F3600001 01") << 0xF360 << 1;
+        QTest::newRow("recorder card") << hex("F7000000 01") << 0xF700 << 1;
+        QTest::newRow("application status") << hex("A0300000 01") << 0xA030 << 0;
+        QTest::newRow("monitor") << hex("E3010000 01") << 0xE301 << 0;
+        QTest::newRow("rtos alive, index 0") << hex("E0F00000 01") << 0xE0F0 << 1;
     }
 
     void unhandledFamiliesStayOutOfTheModules()
     {
         QFETCH(QByteArray, message);
         QFETCH(int, did);
+        QFETCH(int, missingHandlerLines);
         bool valid = false;
         manager->loadSetting()->findDid(quint32(did) << 16, &valid);
         QVERIFY2(valid, "the dictionary knows the DID");
@@ -338,7 +343,7 @@ private Q_SLOTS:
         for (int chid : chids)
             QVERIFY2(!manager->moduleByChid(chid)->dataSet()->contains(WvDid::DID(did)), qPrintable(QString::number(chid)));
         const QString line = QStringLiteral("no handler yet for DID %1").arg(did, 0, 16);
-        QCOMPARE(log.all().count(line), 1);
+        QCOMPARE(log.all().count(line), missingHandlerLines);
     }
 
     void moduleDidsStillReachTheModule()
@@ -378,7 +383,7 @@ private Q_SLOTS:
 
     void receiveDidIsAppliedLikeAConsoleWrite()
     {
-        manager->moduleByChid(0)->setParam(0xE1D2, 7);
+        manager->moduleByChid(0)->setParam(0xE1D2, 3);
         manager->receiveDid(0xE1D2, 1);
         QCOMPARE(param(0, 0xE1D2), 1);
     }

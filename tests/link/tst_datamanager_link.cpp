@@ -152,7 +152,7 @@ private Q_SLOTS:
             manager->uiTimer_100msec_tick(0);
         QCOMPARE(errors.size(), 1);
         QCOMPARE(errors.first().at(0).toInt(), 5);
-        QCOMPARE(errors.first().at(1).toString(), QStringLiteral("SocketTimeoutError"));
+        QCOMPARE(errors.first().at(1).toString(), QStringLiteral("SocketTimeout"));
         QCOMPARE(manager->keepAliveTicks(), -1);
         BPLog::instance()->logToUI();
         QVERIFY(BPLog::instance()->logStr().contains(QStringLiteral("TCP TIMEOUT")));

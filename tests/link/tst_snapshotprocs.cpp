@@ -88,6 +88,9 @@ private Q_SLOTS:
         manager->init();
         QVERIFY(settings());
         sent = new SentCapture(manager);
+        // The simulator answers the start-up reads late (it retries once it is
+        // ready); the protocol version's write-back is the last of them.
+        QTRY_VERIFY(sent->traces().contains(QStringLiteral("W a003:0000 fc080000")));
     }
 
     void cleanupTestCase()
@@ -132,7 +135,7 @@ private Q_SLOTS:
         QCOMPARE(proc.state(), 0);
         QCOMPARE(readFile(bufferPath(index)), QByteArray("RIFF\x08\x00snp F23B", 14));
         QVERIFY(log.contains(QStringLiteral("virtual int WvSnapshotStoreProc::start()")));
-        QVERIFY(sent->messages.isEmpty());
+        QVERIFY2(sent->messages.isEmpty(), qPrintable(sent->traces().join(QLatin1Char('|'))));
     }
 
     void storeAsksForTheModelCode_data()

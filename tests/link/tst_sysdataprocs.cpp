@@ -87,6 +87,9 @@ private Q_SLOTS:
         LinkLogCapture quiet;
         manager = new WvDataManager(2, nullptr);
         sent = new SentCapture(manager);
+        // The simulator answers the start-up reads late (it retries once it is
+        // ready); the protocol version's write-back is the last of them.
+        QTRY_VERIFY(sent->traces().contains(QStringLiteral("W a003:0000 fc080000")));
     }
 
     void cleanupTestCase()

@@ -18,3 +18,11 @@ bool KvChEditFxViewModel::isSupportedChannelType(int channelType)
         return false;
     }
 }
+
+void KvChEditFxViewModel::setFxType(int value)
+{
+    if (m_fxType == value)
+        return;
+    m_fxType = value;
+    Q_EMIT fxTypeChanged();
+}

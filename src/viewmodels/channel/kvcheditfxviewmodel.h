@@ -6,9 +6,19 @@
 class KvChEditFxViewModel : public WvViewModelBase
 {
     Q_OBJECT
+    Q_PROPERTY(int fxType READ fxType WRITE setFxType NOTIFY fxTypeChanged)
 public:
     KvChEditFxViewModel(WvDataManager* dataManager, QObject* parent);
     ~KvChEditFxViewModel() override;
 
     bool isSupportedChannelType(int channelType) override;
+
+    int fxType() const { return m_fxType; }
+    void setFxType(int value);
+
+Q_SIGNALS:
+    void fxTypeChanged();
+
+private:
+    int m_fxType = 0;
 };

@@ -8,3 +8,11 @@ WvMenuModel::WvMenuModel(WvDataManager* dataManager, QObject* parent)
 }
 
 WvMenuModel::~WvMenuModel() = default;
+
+void WvMenuModel::setSaving(bool value)
+{
+    if (m_saving == value)
+        return;
+    m_saving = value;
+    Q_EMIT savingChanged();
+}

@@ -1,0 +1,187 @@
+// Channel-side operations the console's channel rows call: input sources, pads,
+// graphic EQ gains, solo partners, stereo links, bus modes, input A/B and fader
+// blocks.
+#include "wvdatamanager.h"
+
+#include <QDebug>
+#include <QTimer>
+
+#include "data/didreadings.h"
+#include "model/wvgeq.h"
+#include "model/wvinputsource.h"
+#include "model/wvmodule.h"
+#include "model/wvrouter.h"
+#include "settings/wvsolosetting.h"
+#include "surface/wvfaderhandler.h"
+
+namespace {
+constexpr int kChannels = 40;
+constexpr int kMixFirst = 768;
+constexpr int kMixes = 22;
+constexpr int kMain = 1024;
+constexpr int kMainGeqHolder = 22;
+constexpr int kGeqMin = -180;
+constexpr int kGeqMax = 180;
+constexpr int kStereoHalfFirst = 3840;
+constexpr int kStereoHalves = 4;
+constexpr int kStereoInFirst = 256;
+constexpr int kChannelRouterOutFirst = 89;
+constexpr int kStereoRouterOutFirst = 153;
+constexpr int kFaderBlockEntries = 25;
+constexpr int kLinkMixFirst = 39;
+} // namespace
+
+WvInputSource* WvDataManager::getInputSource(int routerIn) const
+{
+    return m_inputSources.value(routerIn);
+}
+
+void WvDataManager::applyInstSwitch(int input, bool on)
+{
+    if (WvInputSource* source = getInputSource(input + 1))
+        source->setParam(WvDid::KDID_InstSw, on);
+}
+
+void WvDataManager::applyPhaseSwitch(int channel, bool on)
+{
+    if (WvModule* module = moduleByChid(channel))
+        module->setParam(WvDid::KDID_PhaseSw, on);
+}
+
+void WvDataManager::adjustGainForPad(WvInputSource* source, bool oldPad, bool newPad)
+{
+    // A RIFF image carries the gain that goes with its pad.
+    if (source && !m_recalling)
+        source->compensateGainForPad(oldPad, newPad);
+}
+
+int WvDataManager::setGEqGain(int chid, int band, int value, int flag)
+{
+    Q_UNUSED(flag)
+    if (value < kGeqMin || value > kGeqMax) {
+        qDebug() << "setGEqGain" << "Error (Wrong value)" << value;
+        return -1;
+    }
+    int holder = -1;
+    if (chid >= kMixFirst && chid < kMixFirst + kMixes)
+        holder = chid & 0xFF;
+    else if (chid == kMain)
+        holder = kMainGeqHolder;
+    auto* geq = qobject_cast<WvGEQ*>(m_geq.value(holder));
+    if (!geq) {
+        qDebug() << "setGEqGain" << "Error (Wrong type)" << chid;
+        return -1;
+    }
+    if (!geq->setBand(band, value)) {
+        qDebug() << "setGEqGain" << "Error (Wrong index)" << band;
+        return -1;
+    }
+    return 0;
+}
+
+void WvDataManager::setLinkedPartnerSolo(int chid, bool on)
+{
+    if (m_solo && linkSideOf(m_linkList, chid) == 1)
+        m_solo->setChannelSolo(chid + 1, on);
+}
+
+void WvDataManager::setStereoLink(int chid, bool on, bool fromSetData)
+{
+    Q_UNUSED(fromSetData)
+    int entry = -1;
+    if (chid >= 0 && chid < kChannels - 1)
+        entry = chid;
+    else if (chid >= kMixFirst && chid < kMixFirst + kMixes - 1)
+        entry = kLinkMixFirst + chid - kMixFirst;
+    if (!DidReading::indexIn(entry, m_linkList.size()))
+        return;
+    QList<bool> link = m_linkList;
+    link[entry] = on;
+    setLink(link);
+}
+
+void WvDataManager::setBussMode(int mix, bool fixed)
+{
+    if (!DidReading::indexIn(mix, m_bussFixed.size()))
+        return;
+    if (WvModule* module = moduleByChid(kMixFirst + mix))
+        module->setParam(WvDid::KDID_BussFixed, fixed);
+    if (m_bussFixed.at(mix) == fixed)
+        return;
+    m_bussFixed[mix] = fixed;
+    Q_EMIT bussFixedChanged(m_bussFixed);
+}
+
+int WvDataManager::applyModuleInputSource(int chid, int routerIn, bool aSide)
+{
+    // Channels 0-39 and the four stereo-input halves have a router output; nothing else does.
+    WvModule* module = nullptr;
+    bool right = false;
+    if (chid >= 0 && chid < kChannels) {
+        module = moduleByChid(chid);
+    } else if (chid >= kStereoHalfFirst && chid < kStereoHalfFirst + kStereoHalves) {
+        module = moduleByChid(kStereoInFirst + (chid - kStereoHalfFirst) / 2);
+        right = (chid - kStereoHalfFirst) % 2 == 1;
+    }
+    if (!module)
+        return -1;
+    if (aSide != module->isAInputAB())
+        return 0;
+    // A router input without a source object leaves the module's source as it is.
+    WvInputSource* source = getInputSource(routerIn);
+    if (!source)
+        return -1;
+    if (right)
+        module->setInputSrcR(source);
+    else
+        module->setInputSrc(source);
+    return 0;
+}
+
+void WvDataManager::setInputAB(int chid, bool inputA)
+{
+    WvModule* module = moduleByChid(chid);
+    if (!module || !m_router)
+        return;
+    module->setIsAInputAB(inputA);
+    // The sides of a channel or stereo half: its router output (A) and its input-B entry.
+    auto apply = [this, inputA](int half, int routerOut, int entry) {
+        const int routerIn = inputA ? m_router->routerIn(routerOut) : m_router->inputB().value(entry);
+        applyModuleInputSource(half, routerIn, inputA);
+    };
+    if (chid >= 0 && chid < kChannels) {
+        apply(chid, kChannelRouterOutFirst + chid, chid);
+        if (linkSideOf(m_linkList, chid) == 1)
+            setInputAB(chid + 1, inputA);
+    } else if (chid == kStereoInFirst || chid == kStereoInFirst + 1) {
+        const int first = (chid - kStereoInFirst) * 2;
+        for (int h = first; h < first + 2; ++h)
+            apply(kStereoHalfFirst + h, kStereoRouterOutFirst + h, kChannels + h);
+    }
+}
+
+namespace {
+QList<int> faderBlock(const uint8_t* data, int width)
+{
+    QList<int> positions;
+    for (int i = 0; i < kFaderBlockEntries; ++i)
+        positions.append(width == 2 ? int(qFromLittleEndian<quint16>(data + 2 * i))
+                                    : int(DidReading::leU32(data, 4 * i)));
+    return positions;
+}
+} // namespace
+
+void WvDataManager::applyFaderPosAll(const uint8_t* data)
+{
+    // A fader the user is moving here wins over the console's echo.
+    if (!data || !m_faderHandler || (m_faderModeTimer && m_faderModeTimer->isActive()) || m_heldRemoteUserKey >= 0)
+        return;
+    m_faderHandler->setPositions(faderBlock(data, 2));
+}
+
+void WvDataManager::applyFaderPosAllV2(const uint8_t* data)
+{
+    if (!data || !m_faderHandler || (m_faderModeTimer && m_faderModeTimer->isActive()) || m_heldRemoteUserKey >= 0)
+        return;
+    m_faderHandler->setPositions(faderBlock(data, 4));
+}

@@ -1,0 +1,87 @@
+// Snapshot requests the console's snapshot rows call, the internal message and the
+// waiting state. Snapshots are addressed by entry number only: a name or comment
+// from the console never becomes part of a file path.
+#include "wvdatamanager.h"
+
+#include <QDebug>
+#include <QTimer>
+
+#include "library/wvsettings.h"
+#include "data/didreadings.h"
+#include "library/wvsnapshot.h"
+
+namespace {
+constexpr int kInternalMessageSize = 512;
+constexpr int kStageBoxEntries = 256;
+} // namespace
+
+void WvDataManager::storeSnapshot(int index, const QString& name)
+{
+    WvSnapShot* entry = m_settings ? m_settings->getSnapshot(index) : nullptr;
+    if (!entry)
+        return;
+    entry->set_name(name);
+    entry->setEmpty(false);
+}
+
+void WvDataManager::recallSnapshotAt(int index)
+{
+    if (!m_settings || !m_settings->getSnapshot(index))
+        return;
+    Q_EMIT startRecallProcessing();
+    m_settings->setEdit(false);
+}
+
+void WvDataManager::recallSnapshot()
+{
+    if (m_settings)
+        recallSnapshotAt(m_settings->currentSnapshotIndex());
+}
+
+void WvDataManager::getAppSnapshotSetting(int size)
+{
+    if (!m_settings)
+        return;
+    const int count = qMin(size, int(m_settings->snapshotList().size()));
+    for (int n = 0; n < count; ++n)
+        requestReadDid(quint32(WvDid::KDID_AppSnapshotListItem) << 16 | quint32(n));
+    flushReadRequests();
+}
+
+void WvDataManager::sendInternalMessage(const QString& text)
+{
+    QByteArray bytes = text.toUtf8().left(kInternalMessageSize);
+    bytes.append(QByteArray(kInternalMessageSize - bytes.size(), '\0'));
+    sendBytes(quint32(WvDid::KDID_AppMessageFromInternal) << 16, bytes);
+}
+
+void WvDataManager::startWaitingOperation(int ms, bool write)
+{
+    if (write)
+        sendUInt32(quint32(WvDid::KDID_AppStartOperationWaitTimer) << 16, uint(ms));
+    set_isWaitingOperation(true);
+    // A shorter wait never cuts a longer one short.
+    if (m_busyTimer && (!m_busyTimer->isActive() || m_busyTimer->remainingTime() < ms))
+        m_busyTimer->start(qMax(ms, 0));
+}
+
+void WvDataManager::clearIsWaitingOperation()
+{
+    set_isWaitingOperation(false);
+}
+
+void WvDataManager::setQl16Init1(int index, int value)
+{
+    if (DidReading::indexIn(index, kStageBoxEntries))
+        m_ql16Init1[index] = value;
+    else
+        qDebug() << "setQl16Init1" << index << "out of range.";
+}
+
+void WvDataManager::setQl16Init2(int index, int value)
+{
+    if (DidReading::indexIn(index, kStageBoxEntries))
+        m_ql16Init2[index] = value;
+    else
+        qDebug() << "setQl16Init2" << index << "out of range.";
+}
