@@ -16,6 +16,7 @@ constexpr quint16 kAppErrorOperationBusy = 0xA00F;
 // its data are in, so the screens may show them.
 void WvDataManager::finishFirstSynchronisation()
 {
+    closeModuleBatch();
     if (m_meterManager)
         m_meterManager->resetHomeScreenMeters();
     Q_EMIT dcaChanged(dca());
