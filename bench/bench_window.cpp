@@ -8,7 +8,11 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTextStream>
+
+#include <algorithm>
+#include <vector>
 #include <QTimer>
 
 #include "app/processobjects.h"
@@ -80,6 +84,34 @@ void pressAndMeasure()
     });
 }
 Q_COREAPP_STARTUP_FUNCTION(pressAndMeasure)
+double median(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples.empty() ? -1 : samples[samples.size() / 2];
+}
+
+// One run in a child process with a fresh HOME; the QML cache folder is shared
+// so that only a model's first run compiles the QML. -1 when it did not finish.
+double runOnce(const char* argv0, const QString& model, const QString& cacheDir)
+{
+    QTemporaryDir home;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), cacheDir);
+    env.remove(QStringLiteral("QML_DISABLE_DISK_CACHE"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QString::fromLocal8Bit(argv0), {model});
+    child.waitForFinished(120000);
+    const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
+    for (const QByteArray& line : lines) {
+        if (line.startsWith(model.toLatin1() + ": ") && line.endsWith(" ms to initialized"))
+            return line.mid(model.size() + 2).split(' ').first().toDouble();
+    }
+    return -1;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -98,16 +130,23 @@ int main(int argc, char** argv)
             out << button << ": " << QString::number(elapsedMs, 'f', 1) << " ms to initialized\n";
         return 0;
     }
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen"));
+    const double goal = platform == QLatin1String("offscreen") ? 200 : 300;
+    const int runs = 6;
     for (const char* name : {"offline16", "offline16dp", "offline24", "offline24dp"}) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QString::fromLocal8Bit(argv[0]), {QString::fromLatin1(name)});
-        child.waitForFinished(120000);
-        const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
-        for (const QByteArray& line : lines) {
-            if (line.startsWith(name))
-                out << line << "\n";
-        }
+        const QString model = QString::fromLatin1(name);
+        QTemporaryDir cache;
+        const double first = runOnce(argv[0], model, cache.path());
+        std::vector<double> warm;
+        for (int i = 1; i < runs; ++i)
+            warm.push_back(runOnce(argv[0], model, cache.path()));
+        const double m = median(warm);
+        out << "offline start " << name << " (" << platform << "), button to initialized, median of " << runs - 1
+            << " warm runs: " << QString::number(m, 'f', 1) << " ms; goal <= " << goal << " ms; ratio "
+            << QString::number(m / goal, 'f', 2) << "\n";
+        out << "offline start " << name << " (" << platform << "), first run, empty QML cache: "
+            << QString::number(first, 'f', 1) << " ms; goal <= " << goal << " ms; ratio "
+            << QString::number(first / goal, 'f', 2) << "\n";
         out.flush();
     }
     return 0;
