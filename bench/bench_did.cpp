@@ -106,8 +106,11 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     auto line = [&reporter](const char* figure, const char* name, double goal, const char* unit) {
-        const auto it = reporter.times.find(name);
+        // Argument suffixes ("/1/0") follow the registered name.
+        auto it = reporter.times.find(name);
         if (it == reporter.times.end())
+            it = reporter.times.lower_bound(std::string(name) + "/");
+        if (it == reporter.times.end() || it->first.rfind(name, 0) != 0)
             return;
         std::printf("%s: %.1f %s; goal <= %.1f %s; ratio %.2f\n", figure, it->second, unit, goal, unit,
                     it->second / goal);

@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "app/processobjects.h"
+#include "benchsupport.h"
 #include "app/startup.h"
 #include "data/wvdatamanager.h"
 
@@ -113,19 +114,6 @@ void measure(WvDataManager& manager, const char* where, int rounds)
                     kind.goalNs, ns / kind.goalNs);
     }
     std::fflush(stdout);
-}
-
-QQuickItem* findItem(QQuickItem* from, const QString& name)
-{
-    if (!from)
-        return nullptr;
-    if (from->objectName() == name)
-        return from;
-    for (QQuickItem* child : from->childItems()) {
-        if (QQuickItem* hit = findItem(child, name))
-            return hit;
-    }
-    return nullptr;
 }
 
 bool inEditor = false;

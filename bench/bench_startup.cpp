@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "benchsupport.h"
 
 namespace {
 const char* const kBare = R"(
@@ -83,9 +84,7 @@ double firstFrameMs(const QString& program, const QString& mode, const QString& 
 {
     QTemporaryDir home;
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
+    QProcessEnvironment env = childEnvironment(home.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false"));
     process.setProcessEnvironment(env);
@@ -105,11 +104,6 @@ double firstFrameMs(const QString& program, const QString& mode, const QString& 
     return ms;
 }
 
-double median(std::vector<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples.empty() ? -1 : samples[samples.size() / 2];
-}
 } // namespace
 
 int main(int argc, char** argv)

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "app/processobjects.h"
+#include "benchsupport.h"
 #include "app/startup.h"
 #include "data/wvdatamanager.h"
 
@@ -28,20 +29,6 @@ QQuickWindow* window()
     if (!g_engine || g_engine->rootObjects().isEmpty())
         return nullptr;
     return qobject_cast<QQuickWindow*>(g_engine->rootObjects().first());
-}
-
-// Repeater delegates are only reachable through the item tree.
-QQuickItem* findItem(QQuickItem* from, const QString& name)
-{
-    if (!from)
-        return nullptr;
-    if (from->objectName() == name)
-        return from;
-    for (QQuickItem* child : from->childItems()) {
-        if (QQuickItem* hit = findItem(child, name))
-            return hit;
-    }
-    return nullptr;
 }
 
 void pressAndMeasure()
@@ -84,21 +71,13 @@ void pressAndMeasure()
     });
 }
 Q_COREAPP_STARTUP_FUNCTION(pressAndMeasure)
-double median(std::vector<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples.empty() ? -1 : samples[samples.size() / 2];
-}
-
 // One run in a child process with a fresh HOME; the QML cache folder is shared
 // so that only a model's first run compiles the QML. -1 when it did not finish.
 double runOnce(const char* argv0, const QString& model, const QString& cacheDir)
 {
     QTemporaryDir home;
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
+    QProcessEnvironment env = childEnvironment(home.path());
     env.insert(QStringLiteral("XDG_CACHE_HOME"), cacheDir);
     env.remove(QStringLiteral("QML_DISABLE_DISK_CACHE"));
     child.setProcessEnvironment(env);

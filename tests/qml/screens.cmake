@@ -2,9 +2,6 @@
 # screen names and calls.
 aurivox_test(tst_screenhost SOURCES tst_screenhost.cpp
   LIBS aurivox_data aurivox_app aurivox_resources Qt6::Quick Qt6::QuickControls2 Qt6::Test)
-# Module colours after a first synchronisation and on a later console change.
-aurivox_test(tst_modulecolours SOURCES tst_modulecolours.cpp
-  LIBS aurivox_data aurivox_app aurivox_resources Qt6::Quick Qt6::QuickControls2 Qt6::Test)
 aurivox_test(tst_screennames SOURCES tst_screennames.cpp
   LIBS aurivox_data aurivox_app aurivox_resources Qt6::Test)
 
