@@ -1,6 +1,8 @@
 // Offline start as the user sees it: press an offline-editor button on the
-// connection screen, wait until the data manager reports initialized. One run
-// of the whole application per model, in this process; prints milliseconds.
+// connection screen, wait until the data manager reports initialized. Each run
+// is a child process; per model the first run (empty QML cache) is reported
+// apart from the median of the others. Then the peak memory of the 24-fader
+// editor 10 s after its start, beside a bare window's.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -8,10 +10,13 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 #include <QTimer>
 
@@ -23,6 +28,20 @@
 namespace {
 QString button;
 double elapsedMs = -1;
+bool holdForMemory = false;
+
+// Peak resident memory of this process in KiB, -1 when unknown.
+long peakRssKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
 
 QQuickWindow* window()
 {
@@ -61,6 +80,11 @@ void pressAndMeasure()
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             }
         }
+        if (holdForMemory) {
+            QTest::qWait(10000);
+            std::printf("peak %ld\n", peakRssKiB());
+            std::fflush(stdout);
+        }
         // Let the next run take the single-instance guard again.
         if (g_dataManager)
             QMetaObject::invokeMethod(g_dataManager, "releaseDoubleBoot");
@@ -96,10 +120,21 @@ double runOnce(const char* argv0, const QString& model, const QString& cacheDir)
 int main(int argc, char** argv)
 {
     QTextStream out(stdout);
+    if (argc > 1 && qstrcmp(argv[1], "--bare-memory") == 0) {
+        QGuiApplication app(argc, argv);
+        QQmlApplicationEngine engine;
+        engine.loadData("import QtQuick\nimport QtQuick.Window\nWindow { width: 1024; height: 748; visible: true;"
+                        " Rectangle { anchors.centerIn: parent; width: 200; height: 100; color: \"white\" } }");
+        QTimer::singleShot(10000, &app, &QCoreApplication::quit);
+        app.exec();
+        std::printf("peak %ld\n", peakRssKiB());
+        return 0;
+    }
     if (argc > 1) {
         // One model per process: Qt's animation timer does not survive a
         // second application object.
         button = QString::fromLocal8Bit(argv[1]);
+        holdForMemory = argc > 2 && qstrcmp(argv[2], "--memory") == 0;
         elapsedMs = -1;
         int appArgc = 1;
         runApplication(appArgc, argv);
@@ -128,5 +163,24 @@ int main(int argc, char** argv)
             << QString::number(first / goal, 'f', 2) << "\n";
         out.flush();
     }
+    // Peak memory 10 s after the 24-fader start, beside a bare window's.
+    auto peak = [&argv](const QStringList& args) {
+        QTemporaryDir home;
+        QProcess child;
+        child.setProcessEnvironment(childEnvironment(home.path()));
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QString::fromLocal8Bit(argv[0]), args);
+        child.waitForFinished(120000);
+        for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+            if (line.startsWith("peak "))
+                return line.mid(5).toLong();
+        }
+        return -1L;
+    };
+    const long bareKiB = peak({QStringLiteral("--bare-memory")});
+    const long editorKiB = peak({QStringLiteral("offline24"), QStringLiteral("--memory")});
+    out << "peak memory (VmHWM) 10 s after the offline 24-fader start (" << platform << "): " << editorKiB / 1024
+        << " MiB; bare window " << bareKiB / 1024 << " MiB; no goal set; ratio "
+        << QString::number(bareKiB > 0 ? double(editorKiB) / bareKiB : 0, 'f', 2) << "\n";
     return 0;
 }
