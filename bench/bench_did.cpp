@@ -2,7 +2,11 @@
 // over a mixed stream, through the index and through the plain walk over all rows.
 #include "did/wvloadsetting.h"
 
+#include <QLoggingCategory>
 #include <QtGlobal>
+#include <cstdio>
+#include <map>
+#include <string>
 #include <benchmark/benchmark.h>
 #include <random>
 #include <vector>
@@ -52,6 +56,9 @@ BENCHMARK(BM_LoadTable)->Unit(benchmark::kMicrosecond);
 template<bool Walk>
 void BM_FindDid(benchmark::State& state)
 {
+    // Range 1 set: the lookup's debug lines on, as every lookup built them before.
+    if (state.range(1))
+        QLoggingCategory::setFilterRules(QStringLiteral("aurivox.did.lookup.debug=true"));
     const QtMessageHandler previous = qInstallMessageHandler(dropMessages);
     WvLoadSetting dict;
     const std::vector<uint32_t> stream = makeStream(int(state.range(0)));
@@ -61,20 +68,57 @@ void BM_FindDid(benchmark::State& state)
         bool valid = false;
         const uint32_t address = stream[k];
         k = (k + 1) % stream.size();
-        const DidDictionaryRow row = Walk ? dict.findDidByWalk(address, &valid) : dict.findDid(address, &valid);
+        const DidDictionaryRow& row = Walk ? dict.findDidByWalk(address, &valid) : dict.findDid(address, &valid);
         sizes += valid ? row.size : 0;
         benchmark::DoNotOptimize(sizes);
     }
     state.SetItemsProcessed(state.iterations());
     qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
 }
-BENCHMARK_TEMPLATE(BM_FindDid, false)->Name("BM_FindDid_Index/channel_params")->Arg(0);
-BENCHMARK_TEMPLATE(BM_FindDid, false)->Name("BM_FindDid_Index/mixed")->Arg(1);
-BENCHMARK_TEMPLATE(BM_FindDid, false)->Name("BM_FindDid_Index/mixed_with_misses")->Arg(2);
-BENCHMARK_TEMPLATE(BM_FindDid, true)->Name("BM_FindDid_Walk/channel_params")->Arg(0);
-BENCHMARK_TEMPLATE(BM_FindDid, true)->Name("BM_FindDid_Walk/mixed")->Arg(1);
-BENCHMARK_TEMPLATE(BM_FindDid, true)->Name("BM_FindDid_Walk/mixed_with_misses")->Arg(2);
+BENCHMARK_TEMPLATE(BM_FindDid, false)->Name("BM_FindDid_Index/channel_params")->Args({0, 0});
+BENCHMARK_TEMPLATE(BM_FindDid, false)->Name("BM_FindDid_Index/mixed")->Args({1, 0});
+BENCHMARK_TEMPLATE(BM_FindDid, false)->Name("BM_FindDid_Index/mixed_with_misses")->Args({2, 0});
+BENCHMARK_TEMPLATE(BM_FindDid, false)->Name("BM_FindDid_Index/mixed_debug_lines_on")->Args({1, 1});
+BENCHMARK_TEMPLATE(BM_FindDid, true)->Name("BM_FindDid_Walk/channel_params")->Args({0, 0});
+BENCHMARK_TEMPLATE(BM_FindDid, true)->Name("BM_FindDid_Walk/mixed")->Args({1, 0});
+BENCHMARK_TEMPLATE(BM_FindDid, true)->Name("BM_FindDid_Walk/mixed_with_misses")->Args({2, 0});
+
+// The console table as usual, then one line per figure with its goal.
+class GoalReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> times;
+};
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    GoalReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    auto line = [&reporter](const char* figure, const char* name, double goal, const char* unit) {
+        // Argument suffixes ("/1/0") follow the registered name.
+        auto it = reporter.times.find(name);
+        if (it == reporter.times.end())
+            it = reporter.times.lower_bound(std::string(name) + "/");
+        if (it == reporter.times.end() || it->first.rfind(name, 0) != 0)
+            return;
+        std::printf("%s: %.1f %s; goal <= %.1f %s; ratio %.2f\n", figure, it->second, unit, goal, unit,
+                    it->second / goal);
+    };
+    line("findDid, mixed stream", "BM_FindDid_Index/mixed", 60, "ns");
+    line("findDid, mixed stream with misses", "BM_FindDid_Index/mixed_with_misses", 60, "ns");
+    line("findDid, channel records", "BM_FindDid_Index/channel_params", 60, "ns");
+    line("findDid, mixed stream, debug lines on (as before)", "BM_FindDid_Index/mixed_debug_lines_on", 60, "ns");
+    line("dictionary table load", "BM_LoadTable", 200, "us");
+    return 0;
+}

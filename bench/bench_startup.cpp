@@ -1,53 +1,109 @@
-// Process start to first frame: the application's start-up against a bare Qt
-// Quick window showing the same QML. Each sample is a fresh process with an
-// empty HOME; the median of the runs is printed.
+// Cold start as the user waits for it: process start until the real main window
+// shows the connection screen in a frame, against a bare Qt Quick window showing
+// one rectangle, in the same run (the two alternate). Each sample is a fresh
+// process; the child reports its first frame on stdout.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "app/startup.h"
+#include "benchsupport.h"
 
 namespace {
-const char* const kQml = AURIVOX_BENCH_DATA "/firstframe.qml";
+const char* const kBare = R"(
+import QtQuick
+import QtQuick.Window
+Window {
+    width: 1024
+    height: 748
+    visible: true
+    color: "#000000"
+    Rectangle { anchors.centerIn: parent; width: 200; height: 100; color: "white" }
+}
+)";
+
+bool waitForScreen = false;
+
+bool connectionScreenShown(QQuickItem* from)
+{
+    if (!from)
+        return false;
+    if (from->objectName() == QLatin1String("zsselect"))
+        return from->isVisible() && from->width() > 0;
+    const QList<QQuickItem*> children = from->childItems();
+    return std::any_of(children.begin(), children.end(), connectionScreenShown);
+}
+
+// Watches windows as they appear, before their first frame.
+class FrameWatch : public QObject
+{
+public:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto* window = qobject_cast<QQuickWindow*>(object)) {
+                connect(window, &QQuickWindow::frameSwapped, this, [window] {
+                    if (waitForScreen && !connectionScreenShown(window->contentItem()))
+                        return;
+                    std::fputs("frame\n", stdout);
+                    std::fflush(stdout);
+                    std::_Exit(0);
+                });
+            }
+        }
+        return false;
+    }
+};
+
+void watchFrames()
+{
+    static FrameWatch watch;
+    qApp->installEventFilter(&watch);
+}
+Q_COREAPP_STARTUP_FUNCTION(watchFrames)
 
 int bare(int& argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     QQmlApplicationEngine engine;
-    engine.load(QUrl::fromLocalFile(QString::fromLatin1(kQml)));
+    engine.loadData(kBare);
     return app.exec();
 }
 
-double medianMs(const QString& program, const QString& mode, int runs)
+// The HOME stays from run to run, as a user's does: only the first run unpacks the library.
+double firstFrameMs(const QString& program, const QString& mode, const QString& platform, const QString& home)
 {
-    std::vector<double> samples;
-    for (int i = 0; i < runs; ++i) {
-        QTemporaryDir home;
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-        process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.setStandardOutputFile(QProcess::nullDevice());
-        QElapsedTimer timer;
-        timer.start();
-        process.start(program, {mode}, QIODevice::ReadOnly);
-        process.waitForFinished(60000);
-        samples.push_back(timer.nsecsElapsed() / 1e6);
+    QProcess process;
+    QProcessEnvironment env = childEnvironment(home);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false"));
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, {mode}, QIODevice::ReadOnly);
+    double ms = -1;
+    while (timer.elapsed() < 60000 && process.state() != QProcess::NotRunning) {
+        if (process.waitForReadyRead(100) && process.readAll().contains("frame")) {
+            ms = timer.nsecsElapsed() / 1e6;
+            break;
+        }
     }
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
+    process.kill();
+    process.waitForFinished(10000);
+    return ms;
 }
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -55,16 +111,29 @@ int main(int argc, char** argv)
     if (argc > 1 && qstrcmp(argv[1], "--bare") == 0)
         return bare(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], "--app") == 0) {
-        qputenv("QT_LOGGING_RULES", "*.debug=false");
-        return runApplication(argc, argv, QUrl::fromLocalFile(QString::fromLatin1(kQml)));
+        waitForScreen = true;
+        int appArgc = 1;
+        return runApplication(appArgc, argv);
     }
 
     QCoreApplication app(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
     const int runs = 9;
     QTextStream out(stdout);
-    out << "process start to first frame, median of " << runs << " runs\n";
-    out << "  bare Qt Quick window: " << medianMs(self, QStringLiteral("--bare"), runs) << " ms\n";
-    out << "  application start-up: " << medianMs(self, QStringLiteral("--app"), runs) << " ms\n";
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen"));
+    {
+        std::vector<double> bareMs, appMs;
+        QTemporaryDir bareHome, appHome;
+        for (int i = 0; i < runs; ++i) {
+            bareMs.push_back(firstFrameMs(self, QStringLiteral("--bare"), platform, bareHome.path()));
+            appMs.push_back(firstFrameMs(self, QStringLiteral("--app"), platform, appHome.path()));
+        }
+        const double b = median(bareMs);
+        const double a = median(appMs);
+        out << "cold start to the connection screen's first frame (" << platform << ", median of " << runs
+            << "): " << QString::number(a, 'f', 1) << " ms; bare window " << QString::number(b, 'f', 1)
+            << " ms; goal <= 1.50 x bare; ratio " << QString::number(b > 0 ? a / b : 0, 'f', 2) << "\n";
+        out.flush();
+    }
     return 0;
 }

@@ -1,6 +1,8 @@
 // Offline start as the user sees it: press an offline-editor button on the
-// connection screen, wait until the data manager reports initialized. One run
-// of the whole application per model, in this process; prints milliseconds.
+// connection screen, wait until the data manager reports initialized. Each run
+// is a child process; per model the first run (empty QML cache) is reported
+// apart from the median of the others. Then the peak memory of the 24-fader
+// editor 10 s after its start, beside a bare window's.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -8,36 +10,44 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
 #include <QTimer>
 
 #include "app/processobjects.h"
+#include "benchsupport.h"
 #include "app/startup.h"
 #include "data/wvdatamanager.h"
 
 namespace {
 QString button;
 double elapsedMs = -1;
+bool holdForMemory = false;
+
+// Peak resident memory of this process in KiB, -1 when unknown.
+long peakRssKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
 
 QQuickWindow* window()
 {
     if (!g_engine || g_engine->rootObjects().isEmpty())
         return nullptr;
     return qobject_cast<QQuickWindow*>(g_engine->rootObjects().first());
-}
-
-// Repeater delegates are only reachable through the item tree.
-QQuickItem* findItem(QQuickItem* from, const QString& name)
-{
-    if (!from)
-        return nullptr;
-    if (from->objectName() == name)
-        return from;
-    for (QQuickItem* child : from->childItems()) {
-        if (QQuickItem* hit = findItem(child, name))
-            return hit;
-    }
-    return nullptr;
 }
 
 void pressAndMeasure()
@@ -70,6 +80,11 @@ void pressAndMeasure()
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             }
         }
+        if (holdForMemory) {
+            QTest::qWait(10000);
+            std::printf("peak %ld\n", peakRssKiB());
+            std::fflush(stdout);
+        }
         // Let the next run take the single-instance guard again.
         if (g_dataManager)
             QMetaObject::invokeMethod(g_dataManager, "releaseDoubleBoot");
@@ -80,15 +95,46 @@ void pressAndMeasure()
     });
 }
 Q_COREAPP_STARTUP_FUNCTION(pressAndMeasure)
+// One run in a child process with a fresh HOME; the QML cache folder is shared
+// so that only a model's first run compiles the QML. -1 when it did not finish.
+double runOnce(const char* argv0, const QString& model, const QString& cacheDir)
+{
+    QTemporaryDir home;
+    QProcess child;
+    QProcessEnvironment env = childEnvironment(home.path());
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), cacheDir);
+    env.remove(QStringLiteral("QML_DISABLE_DISK_CACHE"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QString::fromLocal8Bit(argv0), {model});
+    child.waitForFinished(120000);
+    const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
+    for (const QByteArray& line : lines) {
+        if (line.startsWith(model.toLatin1() + ": ") && line.endsWith(" ms to initialized"))
+            return line.mid(model.size() + 2).split(' ').first().toDouble();
+    }
+    return -1;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
     QTextStream out(stdout);
+    if (argc > 1 && qstrcmp(argv[1], "--bare-memory") == 0) {
+        QGuiApplication app(argc, argv);
+        QQmlApplicationEngine engine;
+        engine.loadData("import QtQuick\nimport QtQuick.Window\nWindow { width: 1024; height: 748; visible: true;"
+                        " Rectangle { anchors.centerIn: parent; width: 200; height: 100; color: \"white\" } }");
+        QTimer::singleShot(10000, &app, &QCoreApplication::quit);
+        app.exec();
+        std::printf("peak %ld\n", peakRssKiB());
+        return 0;
+    }
     if (argc > 1) {
         // One model per process: Qt's animation timer does not survive a
         // second application object.
         button = QString::fromLocal8Bit(argv[1]);
+        holdForMemory = argc > 2 && qstrcmp(argv[2], "--memory") == 0;
         elapsedMs = -1;
         int appArgc = 1;
         runApplication(appArgc, argv);
@@ -98,17 +144,43 @@ int main(int argc, char** argv)
             out << button << ": " << QString::number(elapsedMs, 'f', 1) << " ms to initialized\n";
         return 0;
     }
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen"));
+    const double goal = platform == QLatin1String("offscreen") ? 200 : 300;
+    const int runs = 6;
     for (const char* name : {"offline16", "offline16dp", "offline24", "offline24dp"}) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QString::fromLocal8Bit(argv[0]), {QString::fromLatin1(name)});
-        child.waitForFinished(120000);
-        const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
-        for (const QByteArray& line : lines) {
-            if (line.startsWith(name))
-                out << line << "\n";
-        }
+        const QString model = QString::fromLatin1(name);
+        QTemporaryDir cache;
+        const double first = runOnce(argv[0], model, cache.path());
+        std::vector<double> warm;
+        for (int i = 1; i < runs; ++i)
+            warm.push_back(runOnce(argv[0], model, cache.path()));
+        const double m = median(warm);
+        out << "offline start " << name << " (" << platform << "), button to initialized, median of " << runs - 1
+            << " warm runs: " << QString::number(m, 'f', 1) << " ms; goal <= " << goal << " ms; ratio "
+            << QString::number(m / goal, 'f', 2) << "\n";
+        out << "offline start " << name << " (" << platform << "), first run, empty QML cache: "
+            << QString::number(first, 'f', 1) << " ms; goal <= " << goal << " ms; ratio "
+            << QString::number(first / goal, 'f', 2) << "\n";
         out.flush();
     }
+    // Peak memory 10 s after the 24-fader start, beside a bare window's.
+    auto peak = [&argv](const QStringList& args) {
+        QTemporaryDir home;
+        QProcess child;
+        child.setProcessEnvironment(childEnvironment(home.path()));
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QString::fromLocal8Bit(argv[0]), args);
+        child.waitForFinished(120000);
+        for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+            if (line.startsWith("peak "))
+                return line.mid(5).toLong();
+        }
+        return -1L;
+    };
+    const long bareKiB = peak({QStringLiteral("--bare-memory")});
+    const long editorKiB = peak({QStringLiteral("offline24"), QStringLiteral("--memory")});
+    out << "peak memory (VmHWM) 10 s after the offline 24-fader start (" << platform << "): " << editorKiB / 1024
+        << " MiB; bare window " << bareKiB / 1024 << " MiB; no goal set; ratio "
+        << QString::number(bareKiB > 0 ? double(editorKiB) / bareKiB : 0, 'f', 2) << "\n";
     return 0;
 }

@@ -47,12 +47,9 @@ Item {
     readonly property var moduleNameList: nameLists(false)
     readonly property var moduleNameUpperList: nameLists(true)
 
-    readonly property var mixColorList: {
-        var list = []
-        for (var i = 0; i < 22; ++i)
-            list.push(moduleColor(0x300 + i))
-        return list
-    }
+    // MIX 1-22, FX RTN 1-4, MAIN L/R; the list changes only with one of those colours.
+    readonly property var moduleColors: manager.moduleColors
+    readonly property var mixColorList: moduleColors.slice(0, 22)
     readonly property int mix1ModuleColor: mixColorList[0]
     readonly property int mix2ModuleColor: mixColorList[1]
     readonly property int mix3ModuleColor: mixColorList[2]
@@ -75,11 +72,11 @@ Item {
     readonly property int mix20ModuleColor: mixColorList[19]
     readonly property int mix21ModuleColor: mixColorList[20]
     readonly property int mix22ModuleColor: mixColorList[21]
-    readonly property int fx1ModuleColor: moduleColor(0x200)
-    readonly property int fx2ModuleColor: moduleColor(0x201)
-    readonly property int fx3ModuleColor: moduleColor(0x202)
-    readonly property int fx4ModuleColor: moduleColor(0x203)
-    readonly property int mainModuleColor: moduleColor(0x400)
+    readonly property int fx1ModuleColor: moduleColors[22]
+    readonly property int fx2ModuleColor: moduleColors[23]
+    readonly property int fx3ModuleColor: moduleColors[24]
+    readonly property int fx4ModuleColor: moduleColors[25]
+    readonly property int mainModuleColor: moduleColors[26]
 
     property int _shortcutParameter: 0
     property bool fullscreenCreating: false
@@ -610,18 +607,6 @@ Item {
             lists.push(list === undefined ? [] : list)
         }
         return lists
-    }
-
-    function moduleColor(chid) {
-        try {
-            var m = manager.getModule(chid)
-            if (!m || !m.module || typeof m.module.value !== "function")
-                return 0
-            var v = m.module.value(0xE2F1) // KDID_ChColor
-            return typeof v === "number" ? v : 0
-        } catch (e) {
-            return 0
-        }
     }
 
     function touchLocked() {

@@ -179,7 +179,7 @@ Popup {
     function pageChangeWithCh(blockId, channel, history) {
         if (history === undefined) history = true
         if (changeView(blockId)) {
-            viewManager.changeView(blockId, screenId, channel, [], history)
+            viewManager.changeViewOfChannel(blockId, screenId, channel, [], history)
             if (viewManager.isFullscreen)
                 viewManager.setFullscreenHistory(channel >> 8, screenId, blockId)
         }
@@ -188,13 +188,13 @@ Popup {
     function pageChangeWithChParam(blockId, channel, param, history) {
         if (history === undefined) history = true
         if (changeView(blockId))
-            viewManager.changeView(blockId, screenId, channel, param ? param : [], history)
+            viewManager.changeViewOfChannel(blockId, screenId, channel, param ? param : [], history)
     }
 
     function pageChangeWithChModuleIndexParam(blockId, blockIndex, moduleIndex, channel, param, history) {
         if (history === undefined) history = true
         if (changeView(blockId))
-            viewManager.changeView(blockId, screenId, blockIndex, moduleIndex, channel, param ? param : [], history)
+            viewManager.changeViewOfModule(blockId, screenId, blockIndex, moduleIndex, channel, param ? param : [], history)
     }
 
     // No full-screen mode in this application.
@@ -211,7 +211,7 @@ Popup {
         var type = fullscreenChannelType(channelId)
         var viewType = correction ? viewManager.fullscreenTabHistory(type, 0) : viewManager.fullscreenHistory(type, 0)
         if (changeView(viewType)) {
-            viewManager.changeView(viewType, 0, blockIndex, moduleIndex, channelId, [], false)
+            viewManager.changeViewOfModule(viewType, 0, blockIndex, moduleIndex, channelId, [], false)
             viewManager.setFullscreenHistory(type, 0, viewType)
         }
     }
@@ -221,7 +221,7 @@ Popup {
         var type = fullscreenChannelType(channel)
         var viewType = viewManager.fullscreenHistory(type, 0)
         if (changeView(viewType)) {
-            viewManager.changeView(viewType, 0, blockIndex, moduleIndex, channel, param ? param : [], history)
+            viewManager.changeViewOfModule(viewType, 0, blockIndex, moduleIndex, channel, param ? param : [], history)
             viewManager.setFullscreenHistory(type, 0, viewType)
         }
     }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds and runs the benchmarks; their numbers are shown, never asserted.
-# Benchmarks that start the application run in a loopback-only network
-# namespace (when the system allows one) and with a throw-away HOME.
+# Builds and runs the benchmarks; their numbers are shown, never asserted. Each
+# figure is one line with its goal and the ratio to it. Benchmarks that start the
+# application run in a loopback-only network namespace (when the system allows
+# one) and with a throw-away HOME; those the user waits for run again on a
+# virtual X server.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/tools/build.sh"
@@ -23,3 +25,11 @@ for b in "$build"/bench/bench_*; do
   echo "== $(basename "$b")"
   isolated "$b"
 done
+if command -v xvfb-run >/dev/null 2>&1; then
+  for name in bench_startup bench_window; do
+    b="$build/bench/$name"
+    [ -x "$b" ] || continue
+    echo "== $name (xcb on a virtual X server)"
+    QT_QPA_PLATFORM=xcb isolated xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$b"
+  done
+fi

@@ -45,7 +45,7 @@ QString maskedMessageHex(const QByteArray& message, int addressWidth, const WvLo
         const quint32 address = addressAt(p + pos, width);
         if (split) {
             bool valid = false;
-            const DidDictionaryRow row = dictionary->findDid(address, &valid);
+            const DidDictionaryRow& row = dictionary->findDid(address, &valid);
             if (valid && (address >> 16) != 0 && row.size >= 0) {
                 pos += width;
                 if (width == 4 && secretSize(address) > 0)

@@ -90,6 +90,9 @@ WvDataManager::~WvDataManager()
 {
     qDebug() << "virtual WvDataManager::~WvDataManager()";
     m_application.stop();
+    // Pending module announcements go with the modules.
+    if (m_moduleBatchOpen)
+        WvModule::endBatch(false);
     // The name-file saver may still be writing: let it finish, however long it takes.
     if (m_fileSaveThread) {
         m_fileSaveThread->exit(0);

@@ -182,6 +182,10 @@ public:
     WvResourcePool* resourcePool() const { return m_resourcePool; }
     // The no-assign module for an id without a module of its own.
     WvModule* moduleByChid(int chid) const;
+    QVariantList moduleColors() const;
+    // Module announcements of a first synchronisation wait for its end (or a disconnect).
+    void openModuleBatch();
+    void closeModuleBatch();
 
     // Raised while screens are built; model real and text writes then stay silent.
     static inline bool& initializingScreen = WvDataManagerFlags::initializingScreen;
@@ -312,6 +316,7 @@ private:
     QList<int> m_internalUserKeyLeds;
     bool m_messageDisplayEnabled = false;
     bool m_resumeSaveRequested = false;
+    bool m_moduleBatchOpen = false;
     WvResourcePool* createResourcePool();
     WvResourcePool* m_resourcePool = createResourcePool();
 
@@ -542,6 +547,9 @@ private:
     Q_PROPERTY(int radioStrength READ radioStrength NOTIFY radioStrengthChanged)
     Q_PROPERTY(int appDebugMode READ appDebugMode NOTIFY appDebugModeChanged)
     Q_PROPERTY(bool recalling READ recalling NOTIFY recallingChanged)
+    // KDID_ChColor of MIX 1-22, FX RTN 1-4 and MAIN L/R, in that order; changes only
+    // when one of those colours does.
+    Q_PROPERTY(QVariantList moduleColors READ moduleColors NOTIFY moduleColorsChanged)
     Q_PROPERTY(QList<int> remoteUserkeyLed READ remoteUserkeyLed NOTIFY remoteUserkeyLedChanged)
     Q_PROPERTY(QList<int> remoteUserkeyColor READ remoteUserkeyColor NOTIFY remoteUserkeyColorChanged)
     Q_PROPERTY(QList<int> appInternalUserkeyLed READ appInternalUserkeyLed NOTIFY appInternalUserkeyLedChanged)
@@ -699,6 +707,7 @@ Q_SIGNALS:
     void rtosStatusChanged();
     void led_arrayChanged();
     void recallingChanged();
+    void moduleColorsChanged();
     void slotCardNameArrayChanged();
     void customLayerAssignChanged(QList<QObject*> customLayerAssign);
     void geqChanged(QList<QObject*> geq);

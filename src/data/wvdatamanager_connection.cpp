@@ -195,6 +195,9 @@ void WvDataManager::ulx_changeModel(int arg_number_screens, bool arg_f_offline, 
 
     if (m_initialized)
         setInitialized(false);
+    // Until the console's data are in, each module announces its changes once.
+    closeModuleBatch();
+    openModuleBatch();
 
     if (m_link) {
         m_link->setNumberOfScreens(arg_number_screens);
@@ -418,6 +421,7 @@ void WvDataManager::releaseModelObjects()
 
 void WvDataManager::ulx_disconnect(bool arg_f_save_resume_file)
 {
+    closeModuleBatch();
     releaseDoubleBoot();
     if (m_network)
         m_network->setTcpConnected(false);

@@ -94,7 +94,7 @@ void WvDataManager::walkDidRecords(const QByteArray& data, int addressWidth)
         const quint16 group = quint16(address >> 16);
         const quint16 index = quint16(address);
         bool valid = false;
-        const DidDictionaryRow row = m_loadSetting->findDid(address, &valid);
+        const DidDictionaryRow& row = m_loadSetting->findDid(address, &valid);
         if (!valid || group == 0) {
             reportInvalidDid(message, addressWidth, address);
             return;
@@ -203,7 +203,7 @@ void WvDataManager::receiveDid(uint did, int value)
 {
     const quint32 address = did < 0x10000 ? quint32(did) << 16 : quint32(did);
     bool valid = false;
-    const DidDictionaryRow row = m_loadSetting->findDid(address, &valid);
+    const DidDictionaryRow& row = m_loadSetting->findDid(address, &valid);
     if (!valid) {
         qDebug().noquote() << QString::asprintf("%08x is invalid DID", address);
         return;

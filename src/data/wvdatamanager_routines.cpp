@@ -76,7 +76,7 @@ WvModule* ownModule(const WvDataManager* manager, int chid)
 
 void announce(WvModule* module)
 {
-    Q_EMIT module->moduleChanged(module->module());
+    module->announceChange();
 }
 
 // Channel ids of the GPIO-output group packets, MAIN R left out.

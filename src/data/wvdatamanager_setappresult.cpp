@@ -29,6 +29,7 @@ constexpr int kExpectedProtocolVersion = 2300;
 // its data are in, so the screens may show them.
 void WvDataManager::finishFirstSynchronisation()
 {
+    closeModuleBatch();
     if (m_meterManager)
         m_meterManager->resetHomeScreenMeters();
     Q_EMIT dcaChanged(dca());

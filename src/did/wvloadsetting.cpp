@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QDebug>
 #include <QFile>
+#include <QLoggingCategory>
 
 #include <algorithm>
 
@@ -15,6 +16,10 @@ void setGlobalLoadSetting(WvLoadSetting* dictionary)
 }
 
 const char* const WvLoadSetting::kTablePath = ":/resources/DID.csv";
+
+// The lookup's step-by-step lines cost more than the lookup; they are off unless asked
+// for (QT_LOGGING_RULES="aurivox.did.lookup.debug=true").
+Q_LOGGING_CATEGORY(lcDidLookup, "aurivox.did.lookup", QtInfoMsg)
 
 namespace {
 
@@ -307,7 +312,7 @@ bool WvLoadSetting::tryRow(const DidDictionaryRow& row, uint32_t address, bool& 
             return true;
         }
         // A later row of the same DID may cover the index (rows form a chain).
-        qDebug().noquote() << "DID is unmatch" << QString::number(address, 16) << ", continue."
+        qCDebug(lcDidLookup).noquote() << "DID is unmatch" << QString::number(address, 16) << ", continue."
                            << index << row.counts;
         return false;
     }
@@ -315,15 +320,16 @@ bool WvLoadSetting::tryRow(const DidDictionaryRow& row, uint32_t address, bool& 
     return true;
 }
 
-DidDictionaryRow WvLoadSetting::missing(uint32_t address) const
+const DidDictionaryRow& WvLoadSetting::missing(uint32_t address) const
 {
-    qDebug().noquote() << "DID is missing" << QString::number(address, 16);
+    qCDebug(lcDidLookup).noquote() << "DID is missing" << QString::number(address, 16);
+    static const DidDictionaryRow none;
     if (m_rows.isEmpty())
-        return DidDictionaryRow();
+        return none;
     return m_rows.first();
 }
 
-DidDictionaryRow WvLoadSetting::findDid(uint32_t address, bool* valid) const
+const DidDictionaryRow& WvLoadSetting::findDid(uint32_t address, bool* valid) const
 {
     const uint16_t did = uint16_t(address >> 16);
     bool ok = false;
@@ -344,7 +350,7 @@ DidDictionaryRow WvLoadSetting::findDid(uint32_t address, bool* valid) const
     return missing(address);
 }
 
-DidDictionaryRow WvLoadSetting::findDidByWalk(uint32_t address, bool* valid) const
+const DidDictionaryRow& WvLoadSetting::findDidByWalk(uint32_t address, bool* valid) const
 {
     const uint16_t did = uint16_t(address >> 16);
     bool ok = false;
@@ -365,7 +371,7 @@ DidDictionaryRow WvLoadSetting::findDidByWalk(uint32_t address, bool* valid) con
 int WvLoadSetting::dataSize(uint32_t address, bool* valid) const
 {
     bool ok = false;
-    const DidDictionaryRow row = findDid(address, &ok);
+    const DidDictionaryRow& row = findDid(address, &ok);
     if (valid)
         *valid = ok;
     return ok ? row.size : 0;
@@ -374,7 +380,7 @@ int WvLoadSetting::dataSize(uint32_t address, bool* valid) const
 bool WvLoadSetting::isRangeValid(uint32_t address, bool* valid) const
 {
     bool ok = false;
-    const DidDictionaryRow row = findDid(address, &ok);
+    const DidDictionaryRow& row = findDid(address, &ok);
     if (valid)
         *valid = ok;
     return ok && row.rangeValid;
@@ -383,7 +389,7 @@ bool WvLoadSetting::isRangeValid(uint32_t address, bool* valid) const
 int32_t WvLoadSetting::minValue(uint32_t address, bool* hasRange) const
 {
     bool ok = false;
-    const DidDictionaryRow row = findDid(address, &ok);
+    const DidDictionaryRow& row = findDid(address, &ok);
     const bool ranged = ok && row.rangeValid;
     if (hasRange)
         *hasRange = ranged;
@@ -393,7 +399,7 @@ int32_t WvLoadSetting::minValue(uint32_t address, bool* hasRange) const
 int32_t WvLoadSetting::maxValue(uint32_t address, bool* hasRange) const
 {
     bool ok = false;
-    const DidDictionaryRow row = findDid(address, &ok);
+    const DidDictionaryRow& row = findDid(address, &ok);
     const bool ranged = ok && row.rangeValid;
     if (hasRange)
         *hasRange = ranged;
@@ -403,7 +409,7 @@ int32_t WvLoadSetting::maxValue(uint32_t address, bool* hasRange) const
 bool WvLoadSetting::isValueValid(uint32_t address, int value) const
 {
     bool ok = false;
-    const DidDictionaryRow row = findDid(address, &ok);
+    const DidDictionaryRow& row = findDid(address, &ok);
     if (!ok)
         return false;
     if (!row.rangeValid)

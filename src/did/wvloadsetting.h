@@ -24,9 +24,10 @@ public:
 
     // The row describing the 32-bit DID address; valid tells whether its index is accepted.
     // A miss returns the stand-by row (or a zero row when the table is empty) with valid false.
-    DidDictionaryRow findDid(uint32_t address, bool* valid = nullptr) const;
+    // The row stays valid until the table is reloaded.
+    const DidDictionaryRow& findDid(uint32_t address, bool* valid = nullptr) const;
     // The same answer from a plain walk over all rows, without the index.
-    DidDictionaryRow findDidByWalk(uint32_t address, bool* valid = nullptr) const;
+    const DidDictionaryRow& findDidByWalk(uint32_t address, bool* valid = nullptr) const;
 
     int dataSize(uint32_t address, bool* valid = nullptr) const;
     bool isRangeValid(uint32_t address, bool* valid = nullptr) const;
@@ -61,7 +62,7 @@ private:
     void buildIndex();
     // One step of the walk: true when the row ends the walk, with the verdict in valid.
     bool tryRow(const DidDictionaryRow& row, uint32_t address, bool& valid) const;
-    DidDictionaryRow missing(uint32_t address) const;
+    const DidDictionaryRow& missing(uint32_t address) const;
 
     QString m_path;
     QList<DidDictionaryRow> m_rows;

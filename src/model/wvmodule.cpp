@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -24,6 +25,10 @@ int randomIn(int low, int high)
 {
     return low + std::rand() % (high - low + 1);
 }
+
+// Modules whose announcement waits for the end of the open batch, in first-change order.
+int s_batchDepth = 0;
+QList<WvModule*> s_pending;
 
 bool randomBit()
 {
@@ -169,7 +174,69 @@ WvModule::WvModule(QObject* parent)
         writeMember(WvDid::KDID_SendSwMix01 + n, randomBit() ? 1 : 0);
 }
 
-WvModule::~WvModule() = default;
+WvModule::~WvModule()
+{
+    if (m_pending)
+        s_pending.removeOne(this);
+}
+
+int WvModule::chColor() const
+{
+    WvDataSet* set = m_set;
+    return set ? set->value(WvDid::KDID_ChColor) : 0;
+}
+
+void WvModule::emitModuleChanged(QObject* module)
+{
+    Q_EMIT moduleChanged(module);
+    const int color = chColor();
+    if (color != m_announcedColor) {
+        m_announcedColor = color;
+        Q_EMIT chColorChanged(color);
+    }
+}
+
+void WvModule::announceChange()
+{
+    if (s_batchDepth == 0) {
+        emitModuleChanged(m_module);
+        return;
+    }
+    if (!m_pending) {
+        m_pending = true;
+        s_pending.append(this);
+    }
+}
+
+void WvModule::beginBatch()
+{
+    ++s_batchDepth;
+}
+
+void WvModule::endBatch(bool announce)
+{
+    if (s_batchDepth == 0 || --s_batchDepth > 0)
+        return;
+    // A receiver may change modules again; those announce at once now.
+    const QList<WvModule*> pending = std::exchange(s_pending, {});
+    for (WvModule* module : pending)
+        module->m_pending = false;
+    if (!announce)
+        return;
+    QList<QPointer<WvModule>> alive;
+    alive.reserve(pending.size());
+    for (WvModule* module : pending)
+        alive.append(module);
+    for (const QPointer<WvModule>& module : std::as_const(alive)) {
+        if (module)
+            module->emitModuleChanged(module->m_module);
+    }
+}
+
+bool WvModule::batchOpen()
+{
+    return s_batchDepth > 0;
+}
 
 bool WvModule::isMemberDid(int did)
 {
@@ -192,7 +259,7 @@ void WvModule::setModule(QObject* module)
         return;
     m_module = module;
     m_set = qobject_cast<WvDataSet*>(module);
-    Q_EMIT moduleChanged(module);
+    emitModuleChanged(module);
 }
 
 void WvModule::setInputSrc(QObject* src)
@@ -219,7 +286,7 @@ void WvModule::setRouterIn(int routerIn)
     const QString text = inputSource();
     if (m_set)
         m_set->setString(WvDid::KDID_InputSource, text);
-    Q_EMIT moduleChanged(m_module);
+    emitModuleChanged(m_module);
     Q_EMIT routerInChanged(routerIn);
 }
 
@@ -255,7 +322,7 @@ bool WvModule::setMeter(bool meter)
 
 void WvModule::updateModule()
 {
-    Q_EMIT moduleChanged(m_module);
+    emitModuleChanged(m_module);
 }
 
 // ---- DID access ----
@@ -269,7 +336,7 @@ int WvModule::writeDataSet(int did, int value)
     if (set->hasValue(key) && set->value(key) == value)
         return 0;
     set->setValue(key, value);
-    Q_EMIT moduleChanged(m_module);
+    announceChange();
     return 1;
 }
 
@@ -313,7 +380,7 @@ void WvModule::setDoubleValue(int did, double value)
         return;
     set->setDouble(key, value);
     if (!WvDataManagerFlags::initializingScreen)
-        Q_EMIT moduleChanged(m_module);
+        announceChange();
 }
 
 void WvModule::setStringValue(int did, const QString& value)
@@ -328,7 +395,7 @@ void WvModule::setStringValue(int did, const QString& value)
         return;
     set->setString(key, text);
     if (!WvDataManagerFlags::initializingScreen)
-        Q_EMIT moduleChanged(m_module);
+        announceChange();
 }
 
 // ---- send lists and texts ----

@@ -34,6 +34,8 @@ public:
     int routerIn() const { return m_routerIn; }
     int chid() const { return m_chid; }
     bool meter() const { return m_meter; }
+    // KDID_ChColor of the data set; chColorChanged follows a moduleChanged that changed it.
+    int chColor() const;
 
     // The module's data set (null only when "module" was set to another kind of object).
     WvDataSet* dataSet() const;
@@ -70,6 +72,15 @@ public:
 
     static QString defaultName(int chid, bool linked, bool linkedWithPrev);
 
+    // Emits moduleChanged now, or once at the end of the open batch.
+    void announceChange();
+    // While a batch is open (first synchronisation, bulk applies) data-set changes are
+    // announced once per module when the outermost batch ends. Batches nest.
+    static void beginBatch();
+    // announce false drops the pending announcements (their modules are going away).
+    static void endBatch(bool announce = true);
+    static bool batchOpen();
+
 public Q_SLOTS:
     void setModule(QObject* module);
     void setInputSrc(QObject* src);
@@ -87,12 +98,15 @@ Q_SIGNALS:
     void chidChanged(int chid);
     void meterChanged(bool meter);
     WVMODULE_GEN_SIGNALS
+    // Not a property: the property signals above are a fixed QML interface.
+    void chColorChanged(int chColor);
 
 private:
     bool writeMember(int did, int value);
     bool readMember(int did, int& value) const;
     int writeDataSet(int did, int value);
     void drawPreFlags();
+    void emitModuleChanged(QObject* module);
 
     QPointer<QObject> m_module;
     QPointer<WvDataSet> m_set;
@@ -101,5 +115,7 @@ private:
     int m_routerIn = 0;
     int m_chid = 65535;
     bool m_meter = false;
+    bool m_pending = false;
+    int m_announcedColor = 0;
 #include "model/wvmodule_fields_gen.inc"
 };

@@ -142,11 +142,21 @@ public:
     QObject* ulx_currentViewModel() const;
 
     // Navigation. A screen id is valid below the data manager's numScreens.
+    // QML sees one name per signature: an overloaded invokable is resolved on every call.
     Q_INVOKABLE int changeView(int viewType, int screenId, QList<QVariant> param, bool history);
-    Q_INVOKABLE int changeView(int viewType, int screenId, int blockIndex, int moduleIndex, int chid,
-                               QList<QVariant> param, bool history);
-    Q_INVOKABLE int changeView(int viewType, int screenId, int chid, QList<QVariant> param,
-                               bool history);
+    int changeView(int viewType, int screenId, int blockIndex, int moduleIndex, int chid,
+                   QList<QVariant> param, bool history);
+    int changeView(int viewType, int screenId, int chid, QList<QVariant> param, bool history);
+    Q_INVOKABLE int changeViewOfModule(int viewType, int screenId, int blockIndex, int moduleIndex, int chid,
+                                       QList<QVariant> param, bool history)
+    {
+        return changeView(viewType, screenId, blockIndex, moduleIndex, chid, param, history);
+    }
+    Q_INVOKABLE int changeViewOfChannel(int viewType, int screenId, int chid, QList<QVariant> param,
+                                        bool history)
+    {
+        return changeView(viewType, screenId, chid, param, history);
+    }
     Q_INVOKABLE int changePreviousView(int screenId, QList<QVariant> param);
     Q_INVOKABLE int changePreviousView(int screenId, int chid);
     Q_INVOKABLE int previousView(int screenId) const;

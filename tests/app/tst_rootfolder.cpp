@@ -193,6 +193,31 @@ private slots:
         }
     }
 
+    // Unpacking is skipped while nothing changed; any change to what it wrote
+    // brings the full unpack back.
+    void unchangedLibraryIsNotUnpackedAgain()
+    {
+        refreshRootFolder();
+        const QString builtIn = m_system + "library/comp/preset/P001_CMP_A.Gtr.cml";
+        const QByteArray original = readAll(builtIn);
+        const QDateTime copied = QFileInfo(m_root + "library.zip").lastModified();
+        QThread::msleep(20);
+
+        QDir::setCurrent(m_startDir);
+        refreshRootFolder();
+        QCOMPARE(QFileInfo(m_root + "library.zip").lastModified(), copied);
+        QCOMPARE(QFileInfo(QDir::currentPath()).canonicalFilePath(), QFileInfo(m_system).canonicalFilePath());
+
+        QVERIFY(QFile::remove(builtIn));
+        refreshRootFolder();
+        QCOMPARE(readAll(builtIn), original);
+        QVERIFY(QFileInfo(m_root + "library.zip").lastModified() > copied);
+
+        QVERIFY(writeFile(builtIn, "edited by the user"));
+        refreshRootFolder();
+        QCOMPARE(readAll(builtIn), original);
+    }
+
     void failuresAreSurvived_data()
     {
         QTest::addColumn<QString>("setup");

@@ -6,16 +6,25 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
 
+#include "app/processobjects.h"
 #include "app/wvfont.h"
 #include "data/wvdatamanager.h"
 #include "debuglines.h"
+#include "did/kvdidbank.h"
+#include "did/wvdid.h"
+#include "model/wvchannels.h"
+#include "model/wvmodule.h"
 #include "qmlwarningguard.h"
+#include "sim/zhardsim.h"
 #include "view/wvviewmanager.h"
 
 namespace {
@@ -217,6 +226,51 @@ QPair<int, int> errorTarget(int code)
     if (in(43, 100))
         return {WvViewManager::KKvMultiTrackRecorderView, 0};
     return {WvViewManager::KInformationView, 0};
+}
+
+// Every host property that shows a module colour, with its channel id.
+struct ShownColour {
+    int chid;
+    QByteArray property;
+};
+
+QList<ShownColour> shownColours()
+{
+    QList<ShownColour> list;
+    for (int i = 0; i < 22; ++i)
+        list.append({WvChannels::KCHID_MIX01 + i, "mix" + QByteArray::number(i + 1) + "ModuleColor"});
+    for (int i = 0; i < 4; ++i)
+        list.append({WvChannels::KCHID_FXRTN1 + i, "fx" + QByteArray::number(i + 1) + "ModuleColor"});
+    list.append({WvChannels::KCHID_MainLR, "mainModuleColor"});
+    return list;
+}
+
+quint32 colourAddress(int chid)
+{
+    return quint32(WvDid::KDID_ChColor) << 16 | quint32(chid);
+}
+
+// An offline start whose simulator the window's 50 ms tick drives.
+struct OfflineConsole {
+    explicit OfflineConsole(WvDataManager& manager)
+    {
+        if (!g_hardsim)
+            g_hardsim = new ZHardSim(qApp);
+        manager.ulx_mainBooted();
+        QObject::connect(&tick, &QTimer::timeout, &manager, &WvDataManager::uiTimer_50msec_tick);
+        tick.start(5);
+    }
+    QTimer tick;
+};
+
+int shown(QObject* wvmain, const QByteArray& property)
+{
+    return wvmain->property(property.constData()).toInt();
+}
+
+QSignalSpy* spyOn(QObject* wvmain, const QByteArray& property)
+{
+    return new QSignalSpy(wvmain, QQmlProperty(wvmain, QString::fromLatin1(property)).property().notifySignal());
 }
 } // namespace
 
@@ -670,6 +724,85 @@ private Q_SLOTS:
         QCOMPARE(alert->property("visible").toBool(), opens);
         if (opens)
             QCOMPARE(alert->property("alertText").toString(), text);
+    }
+
+    // A first synchronisation announces each module once; the host then shows the
+    // console's colours, and one later console change reaches it exactly once.
+    void firstSynchronisationShowsTheConsoleColours()
+    {
+        DebugLines quiet;
+        Host host(3);
+        OfflineConsole console(host.manager);
+        WvModule* mix1 = host.manager.moduleByChid(WvChannels::KCHID_MIX01);
+        QSignalSpy mix1Changes(mix1, &WvModule::moduleChanged);
+
+        host.manager.ulx_changeModel(3, true, QString(), QString(), false);
+        QVERIFY(WvModule::batchOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(host.manager.initialized(), 30000);
+        QVERIFY(!WvModule::batchOpen());
+        // The many records of MIX 1 (colour, GEQ bands, sends...) came as one announcement.
+        QCOMPARE(mix1Changes.size(), 1);
+
+        QVERIFY(g_didbank);
+        for (const ShownColour& s : shownColours()) {
+            qint32 console = -1;
+            QVERIFY(g_didbank->value(colourAddress(s.chid), console));
+            QCOMPARE(shown(host.wvmain, s.property), int(console));
+            QCOMPARE(host.manager.moduleByChid(s.chid)->chColor(), int(console));
+        }
+
+        for (const ShownColour& s : {shownColours().at(4), shownColours().last()}) {
+            const int next = (shown(host.wvmain, s.property) + 3) % 11;
+            std::unique_ptr<QSignalSpy> changes(spyOn(host.wvmain, s.property));
+            host.manager.receiveDid(colourAddress(s.chid), next);
+            QCOMPARE(changes->size(), 1);
+            QCOMPARE(shown(host.wvmain, s.property), next);
+            host.manager.receiveDid(colourAddress(s.chid), next);
+            QCOMPARE(changes->size(), 1);
+        }
+    }
+
+    // Changes that arrive before a connection ends mid-synchronisation show when it
+    // ends; a manager that goes away mid-synchronisation leaves no batch open.
+    void interruptedSynchronisationLeavesTheModelConsistent()
+    {
+        DebugLines quiet;
+        const int mix2 = WvChannels::KCHID_MIX01 + 1;
+        {
+            Host host(2);
+            OfflineConsole console(host.manager);
+            host.manager.ulx_changeModel(2, true, QString(), QString(), false);
+            QVERIFY(WvModule::batchOpen());
+            QVERIFY(!host.manager.initialized());
+            const int next = (shown(host.wvmain, "mix2ModuleColor") + 5) % 11;
+            std::unique_ptr<QSignalSpy> changes(spyOn(host.wvmain, "mix2ModuleColor"));
+            host.manager.receiveDid(colourAddress(mix2), next);
+            QCOMPARE(changes->size(), 0);
+
+            host.manager.ulx_disconnect(false);
+            QVERIFY(!WvModule::batchOpen());
+            QCOMPARE(changes->size(), 1);
+            QCOMPARE(shown(host.wvmain, "mix2ModuleColor"), next);
+            for (const ShownColour& s : shownColours())
+                QCOMPARE(shown(host.wvmain, s.property), host.manager.moduleByChid(s.chid)->chColor());
+
+            host.manager.receiveDid(colourAddress(mix2), (next + 1) % 11);
+            QCOMPARE(changes->size(), 2);
+            QCOMPARE(shown(host.wvmain, "mix2ModuleColor"), (next + 1) % 11);
+        }
+        {
+            Host host(2);
+            OfflineConsole console(host.manager);
+            host.manager.ulx_changeModel(2, true, QString(), QString(), false);
+            host.manager.receiveDid(colourAddress(WvChannels::KCHID_FXRTN1), 4);
+            QVERIFY(WvModule::batchOpen());
+        }
+        QVERIFY(!WvModule::batchOpen());
+        WvModule loose;
+        QSignalSpy announced(&loose, &WvModule::moduleChanged);
+        loose.setParam(WvDid::KDID_ChColor, 6);
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(loose.chColor(), 6);
     }
 };
 
