@@ -89,11 +89,12 @@ WvDataManager::~WvDataManager()
 {
     qDebug() << "virtual WvDataManager::~WvDataManager()";
     m_application.stop();
-    // The name-file saver may still be writing: let it finish, however long it takes.
-    if (m_fileSaveThread) {
-        m_fileSaveThread->exit(0);
-        m_fileSaveThread->wait();
-    }
+    // The model teardown of a model change: it owns the objects without a
+    // parent (meters, recorder, error alert) and lets the name-file saver
+    // finish, however long it takes.
+    releaseModelObjects();
+    delete m_singleInstanceGuard;
+    m_singleInstanceGuard = nullptr;
     delete[] m_valueBuffer;
     m_valueBuffer = nullptr;
     delete m_empty_blocks;

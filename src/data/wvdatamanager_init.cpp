@@ -218,6 +218,7 @@ void WvDataManager::init()
     m_systemErrorInformation = new WvSystemErrorInformation(
         m_syncClock, static_cast<KvSlotSetting*>(m_slot.at(0)), static_cast<KvSlotSetting*>(m_slot.at(1)), this);
     connectBySignature(m_systemErrorInformation, SIGNAL(errorCountsChanged()), this, SLOT(onErrorCountsChanged()));
+    delete m_errorAlert; // a second run without the teardown replaces it
     m_errorAlert = new KvErrorAlert(this);
     connect(m_lockedPopupManager, &WvLockedPopupManager::showPopupRequest, this, &WvDataManager::showLockedPopup);
 
@@ -294,6 +295,8 @@ void WvDataManager::createSettingsAndRecorders()
     m_internalDante = new KvInternalDante(this);
     m_externalDante = new KvExternalDante(this, this);
     m_firmwareVersions = new KvFirmwareVersions(this);
+    // Kept without a parent: a second run without the teardown replaces it.
+    delete m_multiTrackRecorder;
     m_multiTrackRecorder = new KvMultiTrackRecorder(this, nullptr);
     for (const char* signal : {SIGNAL(undoRedoStatusChanged()), SIGNAL(mtrModeChanged()),
                                SIGNAL(virtualRoutingChanged())})
@@ -335,6 +338,7 @@ void WvDataManager::createLibrariesAndSettings()
 void WvDataManager::createMeterObjects()
 {
     // 7. Meters and the analyser; the meter receiver writes into the analyser's block.
+    delete m_meterManager; // no parent; see the recorder
     m_meterManager = new WvMeterManager(this, nullptr);
     m_meterParam = 100;
     if (!m_rta)
