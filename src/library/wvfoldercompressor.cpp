@@ -58,6 +58,24 @@ bool staysInside(const QString& canonicalBase, const QString& existingPath)
     return canonical == canonicalBase || canonical.startsWith(canonicalBase + QLatin1Char('/'));
 }
 
+// Creates the folder path below target one level at a time, each only after the
+// level above it (links resolved) is found inside; a plain mkpath would follow a
+// link first and create folders wherever it points.
+bool makePathInside(const QString& target, const QString& canonicalTarget, const QString& path)
+{
+    QString current = target;
+    const QStringList parts = path.mid(target.size() + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        if (!staysInside(canonicalTarget, current))
+            return false;
+        current += QLatin1Char('/') + part;
+        const QFileInfo info(current);
+        if (!info.exists() && !info.isSymLink() && !QDir().mkdir(current))
+            return false;
+    }
+    return staysInside(canonicalTarget, current);
+}
+
 // Moves from over to; an existing file at to is replaced (in one step where the
 // system allows it).
 bool replaceFile(const QString& from, const QString& to)
@@ -156,7 +174,7 @@ bool WvFolderCompressor::uncompressToFolder(QString zipPath, QString folder)
         }
 
         if (isDir) {
-            if (!QDir().mkpath(dest) || !staysInside(canonicalTarget, dest)) {
+            if (!makePathInside(target, canonicalTarget, dest)) {
                 qWarning() << "uncompressToFolder: cannot create folder for entry" << name;
                 ok = false;
             }
@@ -171,7 +189,7 @@ bool WvFolderCompressor::uncompressToFolder(QString zipPath, QString folder)
 
         // A folder on disk may be a link to elsewhere: check where the parent really is.
         const QString parent = QFileInfo(dest).absolutePath();
-        if (!QDir().mkpath(parent) || !staysInside(canonicalTarget, parent)) {
+        if (!makePathInside(target, canonicalTarget, parent)) {
             qWarning() << "uncompressToFolder: skipped entry" << name << "- folder outside the target or not creatable";
             ok = false;
             continue;
