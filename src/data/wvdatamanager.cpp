@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "app/processobjects.h"
+#include "app/zsingleinstanceguard.h"
 #include "did/kvdidbank.h"
 #include "did/wvloadsetting.h"
 #include "model/wvblock.h"
