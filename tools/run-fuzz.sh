@@ -70,7 +70,8 @@ runOne() {
 running=0
 for name in "${targets[@]}"; do
   echo "fuzzing $name for ${seconds} s"
-  before=$(find "$build/fuzz-crashes/$name" -type f 2>/dev/null | wc -l)
+  mkdir -p "$build/fuzz-crashes/$name"
+  before=$(find "$build/fuzz-crashes/$name" -type f | wc -l)
   echo "$before" >"$build/.crashes-before-$name"
   runOne "$name" &
   running=$((running + 1))
