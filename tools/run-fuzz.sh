@@ -19,14 +19,8 @@ jobs=${AURIVOX_JOBS:-4}
 parallel=${AURIVOX_FUZZ_PARALLEL:-1}
 bash "$top/tools/install-deps.sh"
 
-# A build type of its own: only the flags below, quicker to build than RelWithDebInfo.
-sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
-if [ ! -f "$build/build.ninja" ]; then
-  CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
-    -DCMAKE_CXX_FLAGS="$sanitize -fsanitize=fuzzer-no-link -fno-omit-frame-pointer -O1 -gline-tables-only" \
-    -DCMAKE_EXE_LINKER_FLAGS="$sanitize" \
-    -DAURIVOX_FUZZ=ON -DAURIVOX_BUILD_BENCHMARKS=OFF
-fi
+source "$top/tools/sanitizer-common.sh"
+configure_sanitized "$build" -fsanitize=fuzzer-no-link -DAURIVOX_FUZZ=ON
 cmake --build "$build" --parallel "$jobs" --target fuzz_targets
 
 targets=()
@@ -43,9 +37,7 @@ corpusOf() {
 }
 
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software AURIVOX_NO_MULTICAST=1
-export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1:${ASAN_OPTIONS:-}"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
-export LSAN_OPTIONS="suppressions=$top/tools/lsan-suppressions.txt:print_suppressions=0:${LSAN_OPTIONS:-}"
+export_sanitizer_options
 
 runOne() {
   local name=$1 corpus work crashes home log
