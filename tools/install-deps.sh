@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project needs to build, run and test.
+# clang and its runtime libraries (sanitizers, libFuzzer) serve tools/run-fuzz.sh
+# and tools/run-sanitizers.sh.
 # Idempotent and non-interactive: does nothing when all packages are present.
 set -euo pipefail
 
@@ -16,6 +18,7 @@ packages=(
   zip python3
   xvfb xauth iproute2
   dbus gnome-keyring libsecret-1-0
+  clang libclang-rt-dev
 )
 
 missing=()

@@ -186,9 +186,12 @@ int runApplication(int& argc, char** argv, const QUrl& mainUrl)
     qputenv("QSG_RHI_BACKEND", "d3d11");
 #endif
 
-    // Heap objects live until the process ends.
+    // Heap objects live until the process ends; a second run in one process
+    // replaces the first run's instead of leaking them.
+    delete ZDataSettings::instance();
     new ZDataSettings;
     BPLog::instance();
+    delete g_didbank;
     g_didbank = new KvDidBank;
 
     // Locals are destroyed in reverse order of declaration: discovery first,

@@ -1,6 +1,7 @@
 // Construction, destruction, the test feed and the built-in fonts.
 #include "wvdatamanager.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -13,12 +14,14 @@
 
 #include "app/bplog.h"
 #include "app/processobjects.h"
+#include "app/zsingleinstanceguard.h"
 #include "did/kvdidbank.h"
 #include "did/wvloadsetting.h"
 #include "model/wvblock.h"
 #include "model/wvinputsource.h"
 #include "model/wvmodule.h"
 #include "model/wvresourcepool.h"
+#include "names/kvfilesave.h"
 #include "surface/wvrtadatamanager.h"
 #include "view/wvviewmanager.h"
 
@@ -93,11 +96,23 @@ WvDataManager::~WvDataManager()
     // Pending module announcements go with the modules.
     if (m_moduleBatchOpen)
         WvModule::endBatch(false);
-    // The name-file saver may still be writing: let it finish, however long it takes.
-    if (m_fileSaveThread) {
-        m_fileSaveThread->exit(0);
-        m_fileSaveThread->wait();
+    // The name-file saver may still be writing: saves already queued run, however
+    // long they take, before the teardown below ends its thread.
+    if (m_fileSaveThread && m_fileSave && m_fileSaveThread->isRunning()) {
+        QThread* thread = m_fileSaveThread;
+        // Without an application object the thread's loop delivers no queued
+        // call, and nothing can have queued a save either: stop it directly.
+        if (QCoreApplication::instance())
+            QMetaObject::invokeMethod(m_fileSave, [thread] { thread->quit(); }, Qt::QueuedConnection);
+        else
+            thread->quit();
+        thread->wait();
     }
+    // The model teardown of a model change: it owns the objects without a
+    // parent (meters, recorder, error alert).
+    releaseModelObjects();
+    delete m_singleInstanceGuard;
+    m_singleInstanceGuard = nullptr;
     delete[] m_valueBuffer;
     m_valueBuffer = nullptr;
     delete m_empty_blocks;

@@ -251,6 +251,7 @@ void WvDataManager::init()
     m_lockedPopupManager = new WvLockedPopupManager(this);
     m_systemErrorInformation = new WvSystemErrorInformation(
         m_syncClock, static_cast<KvSlotSetting*>(m_slot.at(0)), static_cast<KvSlotSetting*>(m_slot.at(1)), this);
+    delete m_errorAlert; // a second run without the teardown replaces it
     m_errorAlert = new KvErrorAlert(this);
     connect(m_lockedPopupManager, &WvLockedPopupManager::showPopupRequest, this, &WvDataManager::showLockedPopup);
 
@@ -314,6 +315,8 @@ void WvDataManager::createSettingsAndRecorders()
     m_internalDante = new KvInternalDante(this);
     m_externalDante = new KvExternalDante(this, this);
     m_firmwareVersions = new KvFirmwareVersions(this);
+    // Kept without a parent: a second run without the teardown replaces it.
+    delete m_multiTrackRecorder;
     m_multiTrackRecorder = new KvMultiTrackRecorder(this, nullptr);
 
     m_fwupdate = new KvFwupdate(this);
@@ -348,6 +351,7 @@ void WvDataManager::createLibrariesAndSettings()
 void WvDataManager::createMeterObjects()
 {
     // 7. Meters and the analyser; the meter receiver writes into the analyser's block.
+    delete m_meterManager; // no parent; see the recorder
     m_meterManager = new WvMeterManager(this, nullptr);
     m_meterParam = 100;
     if (!m_rta)

@@ -4,6 +4,8 @@
 
 #include "link/znetdatalink.h"
 
+#include <QtNumeric>
+
 namespace {
 qint64 readLittleEndian64(const QByteArray& a, int offset)
 {
@@ -39,7 +41,10 @@ void WvDataManager::appTransmitSpeed(const QByteArray& keepAlive)
         return;
     const qint64 sent = readLittleEndian64(keepAlive, 0);
     const qint64 received = readLittleEndian64(keepAlive, 8);
-    const qint64 elapsed = received - sent;
+    // Both times come from outside: a difference that does not fit is unusable, like a negative one.
+    qint64 elapsed = -1;
+    if (qSubOverflow(received, sent, &elapsed))
+        elapsed = -1;
     int strength = 0;
     if (elapsed >= 0 && elapsed < 50)
         strength = 5 - int(elapsed / 10);

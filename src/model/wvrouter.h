@@ -12,7 +12,7 @@ class WvRouter : public QObject
     Q_PROPERTY(QList<int> inputB READ inputB NOTIFY inputBChanged)
     Q_PROPERTY(QList<int> lock READ lock NOTIFY lockChanged)
 public:
-    enum OutputType {
+    enum OutputType : int {
         KOUT_TYPE_USB = 0,
         KOUT_TYPE_AOIP = 1,
         KOUT_TYPE_SLOT1 = 2,

@@ -11,7 +11,9 @@
 
 #include "app/processobjects.h"
 #include "app/startup.h"
+#include "app/zdatasettings.h"
 #include "app/zmaincallback.h"
+#include "did/kvdidbank.h"
 #include "data/wvdatamanager.h"
 #include "qmlwarningguard.h"
 
@@ -157,6 +159,17 @@ private Q_SLOTS:
         QVERIFY(g_mainCallback.isNull());
         QVERIFY(g_engine.isNull());
         QCOMPARE(ZMainCallback::userKeyFunctionKind(1), 0);
+    }
+
+    void secondRunReplacesTheFirstRunsSettings()
+    {
+        run(QFINDTESTDATA("data/twoScreens.qml"));
+        QPointer<ZDataSettings> first = ZDataSettings::instance();
+        QVERIFY(first);
+        run(QFINDTESTDATA("data/twoScreens.qml"));
+        QVERIFY(first.isNull());
+        QVERIFY(ZDataSettings::instance());
+        QVERIFY(g_didbank);
     }
 
     void zeroStepRunsBeforeParameterCompleted()

@@ -10,6 +10,7 @@
 
 #include "app/processobjects.h"
 #include "app/zmaincallback.h"
+#include "app/zsingleinstanceguard.h"
 #include "data/wvdatamanager.h"
 #include "library/wvlibrarycommon.h"
 #include "library/wvlibraryuserdefcon.h"
@@ -386,6 +387,31 @@ private Q_SLOTS:
         QCOMPARE(manager.layerKeyAssignList().size(), 14);
         // The lists the LED mirrors keep never grow past one entry per key.
         QCOMPARE(manager.remoteUserkeyLed().size(), 82);
+    }
+
+    // The objects kept without a parent go with the data manager, also those a
+    // second run without the teardown replaced; so does the single-editor lock.
+    void destructionFreesWhatHasNoParent()
+    {
+        QPointer<WvMeterManager> firstMeters, meters;
+        QPointer<KvMultiTrackRecorder> firstRecorder, recorder;
+        {
+            WvDataManager manager(2, nullptr);
+            firstMeters = manager.meterManager();
+            firstRecorder = manager.multiTrackRecorderObject();
+            manager.init();
+            QVERIFY(firstMeters.isNull());
+            QVERIFY(firstRecorder.isNull());
+            meters = manager.meterManager();
+            recorder = manager.multiTrackRecorderObject();
+            QVERIFY(meters);
+            QVERIFY(recorder);
+            QVERIFY(manager.notDoubleBoot());
+        }
+        QVERIFY(meters.isNull());
+        QVERIFY(recorder.isNull());
+        ZSingleInstanceGuard next;
+        QCOMPARE(next.tryAcquire(), ZSingleInstanceGuard::KAcquired);
     }
 
     void endsWithParameterCompletedWithOrWithoutHook()

@@ -366,14 +366,16 @@ private Q_SLOTS:
     void storesAndSelections()
     {
         WvDataManager data(3, nullptr);
-        QObject a, b;
+        // The manager's teardown deletes what its DCA list holds.
+        auto* a = new QObject;
+        auto* b = new QObject;
         QSignalSpy dca(&data, &WvDataManager::dcaChanged);
         QList<QObject*>* address = &data.dcaList();
-        data.setDca({&a, &b});
-        data.setDca({&a, &b});
+        data.setDca({a, b});
+        data.setDca({a, b});
         QCOMPARE(dca.count(), 1);
         QCOMPARE(&data.dcaList(), address);
-        QCOMPARE(data.dcaList(), (QList<QObject*>{&a, &b}));
+        QCOMPARE(data.dcaList(), (QList<QObject*>{a, b}));
 
         QSignalSpy locked(&data, &WvDataManager::lockedLayerChanged);
         data.setLockedLayer({1, 0});

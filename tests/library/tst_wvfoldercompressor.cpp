@@ -243,6 +243,12 @@ private slots:
         QVERIFY(!compressor.uncompressToFolder(m_zip, m_target));
         QCOMPARE(filesBelow(m_base + "/outside"), QSet<QString> { "victim.txt" });
         QCOMPARE(readAll(m_base + "/outside/victim.txt"), QByteArray("victim"));
+
+        // Nor may the folders an entry needs be made through the link.
+        QVERIFY(writeZip(m_zip, { { "linkdir/made/evil.txt", "x" }, { "linkdir/folder/", "" } }));
+        QVERIFY(!compressor.uncompressToFolder(m_zip, m_target));
+        QCOMPARE(QDir(m_base + "/outside").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList { "victim.txt" });
     }
 
     void damagedArchives_data()

@@ -114,6 +114,24 @@ private Q_SLOTS:
         QTest::newRow("clock went back") << -3 << 0;
     }
 
+    // The sent time is the console's to choose: one near INT64_MIN must not
+    // overflow the difference (the sanitizer runs and the fuzz replay catch it).
+    void keepAliveWithUnusableSentTime()
+    {
+        QByteArray usable = keepAlive(1'700'000'000'000, 1'700'000'000'005);
+        manager->data(usable, WvNetApplication::eSID(0xAF));
+        QCOMPARE(manager->radioStrength(), 5);
+        QSignalSpy changed(manager, &WvDataManager::radioStrengthChanged);
+        manager->link()->receiveBytes(
+            hex("58 41 52 9a af 80 10 00 00 00 00 00 00 00 00 80 00 00 00 00 00 00 00 00"));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(manager->radioStrength(), 0);
+        QByteArray farFuture = keepAlive(-10, std::numeric_limits<qint64>::max() - 5);
+        manager->data(farFuture, WvNetApplication::eSID(0xAF));
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(manager->radioStrength(), 0);
+    }
+
     void keepAliveSetsRadioStrength()
     {
         QFETCH(int, elapsed);

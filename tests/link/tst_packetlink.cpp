@@ -446,8 +446,9 @@ private Q_SLOTS:
 
     void closedSocketMidPacket()
     {
-        console->sendRaw(QByteArray("XAT\x01\xA3\x00\x10\x00abc", 11));
-        QTRY_COMPARE(link->receiveBuffer(), QByteArray("XAT\x01\xA3\x00\x10\x00abc", 11));
+        // Announces 16 payload bytes, carries 3: the link keeps the piece waiting.
+        console->sendRaw(QByteArray("XAT\x01\xA3\x00\x10\x00" "abc", 11));
+        QTRY_COMPARE(link->receiveBuffer(), QByteArray("XAT\x01\xA3\x00\x10\x00" "abc", 11));
         console->closeClient();
         QTRY_VERIFY(link->isOffline());
         QCOMPARE(login->phase(), ZPreConnect::Kdisconnect);

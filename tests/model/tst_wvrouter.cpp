@@ -11,8 +11,14 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <type_traits>
+
 using D = WvDid;
 using R = WvRouter;
+
+// QML and callers pass any int; without a fixed base, OutputType(-1) or (99) is
+// undefined before the range check sees it (the "negative type" rows below).
+static_assert(std::is_same_v<std::underlying_type_t<R::OutputType>, int>);
 
 class TstWvRouter : public QObject
 {

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (tests/fuzz/) with clang, libFuzzer, AddressSanitizer
+# and UndefinedBehaviorSanitizer in a build folder of their own, runs each for
+# the given seconds over its committed corpus and prints one row per target:
+# executions, executions per second, crashes. Not part of CI.
+#   tools/run-fuzz.sh [seconds] [target regex]
+# AURIVOX_FUZZ_BUILD_DIR: build folder (build-fuzz); AURIVOX_JOBS: build jobs (4);
+# AURIVOX_FUZZ_PARALLEL: targets run at once (1).
+# New corpus entries stay in <build>/fuzz-work/<target>/; crash, leak and
+# time-out inputs in <build>/fuzz-crashes/<target>/. Minimise a crash input
+# (the target binary with -minimize_crash=1) and commit it to the target's
+# corpus with the fix, so the replay test guards it.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-60}
+filter=${2:-.}
+build=${AURIVOX_FUZZ_BUILD_DIR:-$top/build-fuzz}
+jobs=${AURIVOX_JOBS:-4}
+parallel=${AURIVOX_FUZZ_PARALLEL:-1}
+bash "$top/tools/install-deps.sh"
+
+source "$top/tools/sanitizer-common.sh"
+configure_sanitized "$build" -fsanitize=fuzzer-no-link -DAURIVOX_FUZZ=ON
+cmake --build "$build" --parallel "$jobs" --target fuzz_targets
+
+targets=()
+for t in "$build"/tests/fuzz/fuzz_*; do
+  [ -f "$t" ] && [ -x "$t" ] || continue
+  name=$(basename "$t")
+  [[ $name =~ $filter ]] && targets+=("$name")
+done
+[ ${#targets[@]} -gt 0 ] || { echo "no fuzz target matches '$filter'" >&2; exit 1; }
+
+corpusOf() {
+  # The corpus folder the target's CMake line names.
+  sed -n "s/^aurivox_fuzz_target($1 .*CORPUS \([a-z0-9_]*\).*/\1/p" "$top/tests/fuzz/CMakeLists.txt"
+}
+
+export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software AURIVOX_NO_MULTICAST=1
+export_sanitizer_options
+
+runOne() {
+  local name=$1 corpus work crashes home log
+  corpus=$(corpusOf "$name")
+  work="$build/fuzz-work/$name"
+  crashes="$build/fuzz-crashes/$name"
+  log="$build/fuzz-logs/$name.log"
+  mkdir -p "$work" "$crashes" "$(dirname "$log")"
+  home=$(mktemp -d)
+  mkdir -p "$home/runtime" && chmod 700 "$home/runtime"
+  (
+    cd "$home"
+    HOME="$home" XDG_RUNTIME_DIR="$home/runtime" XDG_CONFIG_HOME="$home/config" \
+      XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" \
+      "$build/tests/fuzz/$name" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 \
+      -print_final_stats=1 -artifact_prefix="$crashes/" "$work" "$top/tests/fuzz/corpus/$corpus" \
+      >"$log" 2>&1 || true
+  )
+  rm -rf "$home"
+}
+
+running=0
+for name in "${targets[@]}"; do
+  echo "fuzzing $name for ${seconds} s"
+  mkdir -p "$build/fuzz-crashes/$name"
+  before=$(find "$build/fuzz-crashes/$name" -type f | wc -l)
+  echo "$before" >"$build/.crashes-before-$name"
+  runOne "$name" &
+  running=$((running + 1))
+  if [ "$running" -ge "$parallel" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+done
+wait || true
+
+status=0
+printf '\n%-24s %12s %10s %8s\n' target executions exec/s crashes
+for name in "${targets[@]}"; do
+  log="$build/fuzz-logs/$name.log"
+  execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
+  before=$(cat "$build/.crashes-before-$name")
+  after=$(find "$build/fuzz-crashes/$name" -type f | wc -l)
+  new=$((after - before))
+  printf '%-24s %12s %10s %8s\n' "$name" "${execs:-?}" "${rate:-?}" "$new"
+  if [ "$new" -gt 0 ] || [ -z "$execs" ]; then
+    status=1
+  fi
+done
+if [ "$status" -ne 0 ]; then
+  echo
+  echo "Crash inputs: $build/fuzz-crashes/<target>/; logs: $build/fuzz-logs/"
+fi
+exit $status

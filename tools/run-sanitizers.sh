@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds everything with clang, AddressSanitizer and UndefinedBehaviorSanitizer
+# (undefined behaviour stops the test) in a build folder of its own and runs
+# the whole ctest suite with leak checking on. Leaks allocated inside Qt, Mesa
+# or D-Bus are suppressed by tools/lsan-suppressions.txt. Not part of CI.
+#   tools/run-sanitizers.sh [ctest arguments...]
+# AURIVOX_SANITIZE_BUILD_DIR: build folder (build-sanitize); AURIVOX_JOBS: jobs (4).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${AURIVOX_SANITIZE_BUILD_DIR:-$top/build-sanitize}
+jobs=${AURIVOX_JOBS:-4}
+bash "$top/tools/install-deps.sh"
+
+source "$top/tools/sanitizer-common.sh"
+configure_sanitized "$build" ""
+cmake --build "$build" --parallel "$jobs"
+
+export_sanitizer_options
+cd "$build"
+# Sanitized tests run a few times slower; keep the parallelism of the normal runs.
+ctest --output-on-failure --parallel "$jobs" --timeout 1800 "$@"

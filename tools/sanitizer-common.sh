@@ -1,0 +1,22 @@
+# Sourced by tools/run-fuzz.sh and tools/run-sanitizers.sh (with $top set).
+
+# Configures a clang build with AddressSanitizer and UndefinedBehaviorSanitizer
+# (undefined behaviour stops the run) in a folder of its own, once.
+#   configure_sanitized <build folder> <extra compile flags> [cmake arguments...]
+configure_sanitized() {
+  local build=$1 extra=$2
+  shift 2
+  [ -f "$build/build.ninja" ] && return 0
+  local sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
+  # A build type of its own: only these flags, quicker to build than RelWithDebInfo.
+  CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
+    -DCMAKE_CXX_FLAGS="$sanitize $extra -fno-omit-frame-pointer -O1 -gline-tables-only" \
+    -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DAURIVOX_BUILD_BENCHMARKS=OFF "$@"
+}
+
+# Leak checking on, with the suppressions for leaks inside Qt, Mesa and D-Bus.
+export_sanitizer_options() {
+  export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1:${ASAN_OPTIONS:-}"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
+  export LSAN_OPTIONS="suppressions=$top/tools/lsan-suppressions.txt:print_suppressions=0:${LSAN_OPTIONS:-}"
+}
