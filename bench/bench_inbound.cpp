@@ -124,18 +124,8 @@ void startAndMeasure()
         return;
     QTimer::singleShot(0, [] {
         QQuickWindow* win = nullptr;
-        QQuickItem* button = nullptr;
+        QQuickItem* button = waitForButton(win, QStringLiteral("offline24"));
         QElapsedTimer wait;
-        wait.start();
-        while (wait.elapsed() < 10000 && !button) {
-            win = g_engine && !g_engine->rootObjects().isEmpty()
-                ? qobject_cast<QQuickWindow*>(g_engine->rootObjects().first())
-                : nullptr;
-            button = win ? findItem(win->contentItem(), QStringLiteral("offline24")) : nullptr;
-            if (button && (!win->isExposed() || button->width() <= 0))
-                button = nullptr;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
         if (button && g_dataManager) {
             const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
             QTest::mouseClick(win, Qt::LeftButton, Qt::NoModifier, centre);

@@ -102,18 +102,8 @@ void runOnce()
 
         // Wait until the connection screen is up, as a user would.
         QQuickWindow* win = nullptr;
-        QQuickItem* button = nullptr;
+        QQuickItem* button = waitForButton(win, QStringLiteral("offline24"));
         QElapsedTimer wait;
-        wait.start();
-        while (wait.elapsed() < 10000 && !button) {
-            win = g_engine && !g_engine->rootObjects().isEmpty()
-                ? qobject_cast<QQuickWindow*>(g_engine->rootObjects().first())
-                : nullptr;
-            button = win ? findItem(win->contentItem(), QStringLiteral("offline24")) : nullptr;
-            if (button && (!win->isExposed() || button->width() <= 0))
-                button = nullptr;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
         if (!button || !g_preConnect || !g_dataManager) {
             std::printf("online: the connection screen did not come up\n");
             std::fflush(stdout);
