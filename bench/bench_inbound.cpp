@@ -19,7 +19,7 @@
 #include <functional>
 
 #include "app/processobjects.h"
-#include "benchsupport.h"
+#include "benchoffline.h"
 #include "app/startup.h"
 #include "data/wvdatamanager.h"
 
@@ -124,31 +124,12 @@ void startAndMeasure()
         return;
     QTimer::singleShot(0, [] {
         QQuickWindow* win = nullptr;
-        QQuickItem* button = nullptr;
-        QElapsedTimer wait;
-        wait.start();
-        while (wait.elapsed() < 10000 && !button) {
-            win = g_engine && !g_engine->rootObjects().isEmpty()
-                ? qobject_cast<QQuickWindow*>(g_engine->rootObjects().first())
-                : nullptr;
-            button = win ? findItem(win->contentItem(), QStringLiteral("offline24")) : nullptr;
-            if (button && (!win->isExposed() || button->width() <= 0))
-                button = nullptr;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        if (button && g_dataManager) {
-            const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
-            QTest::mouseClick(win, Qt::LeftButton, Qt::NoModifier, centre);
-            wait.restart();
-            while (wait.elapsed() < 30000 && !g_dataManager->property("initialized").toBool())
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            QTest::qWait(500); // let the screens settle
-            if (g_dataManager->property("initialized").toBool())
-                measure(*g_dataManager, "in the editor (24 faders, QML attached)", 50);
-            else
-                std::printf("inbound in the editor: the offline start did not finish\n");
+        if (startOfflineEditor(win))
+            measure(*g_dataManager, "in the editor (24 faders, QML attached)", 50);
+        else
+            std::printf("inbound in the editor: the offline start did not finish\n");
+        if (g_dataManager)
             QMetaObject::invokeMethod(g_dataManager, "releaseDoubleBoot");
-        }
         std::fflush(stdout);
         std::_Exit(0);
     });

@@ -1,9 +1,15 @@
 #pragma once
 
 // Small helpers of the benchmarks that run the whole application.
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcessEnvironment>
+#include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QString>
+
+#include "app/processobjects.h"
 
 #include <algorithm>
 #include <vector>
@@ -20,6 +26,25 @@ inline QQuickItem* findItem(QQuickItem* from, const QString& name)
             return hit;
     }
     return nullptr;
+}
+
+// Runs the event loop until the application's window shows the named button
+// (at most 10 s), as a user waits for the connection screen; null when it did not.
+inline QQuickItem* waitForButton(QQuickWindow*& win, const QString& name)
+{
+    QQuickItem* button = nullptr;
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < 10000 && !button) {
+        win = g_engine && !g_engine->rootObjects().isEmpty()
+            ? qobject_cast<QQuickWindow*>(g_engine->rootObjects().first())
+            : nullptr;
+        button = win ? findItem(win->contentItem(), name) : nullptr;
+        if (button && (!win->isExposed() || button->width() <= 0))
+            button = nullptr;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return button;
 }
 
 inline double median(std::vector<double> samples)

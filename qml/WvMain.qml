@@ -47,36 +47,39 @@ Item {
     readonly property var moduleNameList: nameLists(false)
     readonly property var moduleNameUpperList: nameLists(true)
 
-    // MIX 1-22, FX RTN 1-4, MAIN L/R; the list changes only with one of those colours.
-    readonly property var moduleColors: manager.moduleColors
-    readonly property var mixColorList: moduleColors.slice(0, 22)
-    readonly property int mix1ModuleColor: mixColorList[0]
-    readonly property int mix2ModuleColor: mixColorList[1]
-    readonly property int mix3ModuleColor: mixColorList[2]
-    readonly property int mix4ModuleColor: mixColorList[3]
-    readonly property int mix5ModuleColor: mixColorList[4]
-    readonly property int mix6ModuleColor: mixColorList[5]
-    readonly property int mix7ModuleColor: mixColorList[6]
-    readonly property int mix8ModuleColor: mixColorList[7]
-    readonly property int mix9ModuleColor: mixColorList[8]
-    readonly property int mix10ModuleColor: mixColorList[9]
-    readonly property int mix11ModuleColor: mixColorList[10]
-    readonly property int mix12ModuleColor: mixColorList[11]
-    readonly property int mix13ModuleColor: mixColorList[12]
-    readonly property int mix14ModuleColor: mixColorList[13]
-    readonly property int mix15ModuleColor: mixColorList[14]
-    readonly property int mix16ModuleColor: mixColorList[15]
-    readonly property int mix17ModuleColor: mixColorList[16]
-    readonly property int mix18ModuleColor: mixColorList[17]
-    readonly property int mix19ModuleColor: mixColorList[18]
-    readonly property int mix20ModuleColor: mixColorList[19]
-    readonly property int mix21ModuleColor: mixColorList[20]
-    readonly property int mix22ModuleColor: mixColorList[21]
-    readonly property int fx1ModuleColor: moduleColors[22]
-    readonly property int fx2ModuleColor: moduleColors[23]
-    readonly property int fx3ModuleColor: moduleColors[24]
-    readonly property int fx4ModuleColor: moduleColors[25]
-    readonly property int mainModuleColor: moduleColors[26]
+    // MIX 1-22, FX RTN 1-4, MAIN L/R: each binding follows its own colour only.
+    readonly property QtObject moduleColorMap: manager.moduleColorMap
+    readonly property int mix1ModuleColor: moduleColorMap.mix1
+    readonly property int mix2ModuleColor: moduleColorMap.mix2
+    readonly property int mix3ModuleColor: moduleColorMap.mix3
+    readonly property int mix4ModuleColor: moduleColorMap.mix4
+    readonly property int mix5ModuleColor: moduleColorMap.mix5
+    readonly property int mix6ModuleColor: moduleColorMap.mix6
+    readonly property int mix7ModuleColor: moduleColorMap.mix7
+    readonly property int mix8ModuleColor: moduleColorMap.mix8
+    readonly property int mix9ModuleColor: moduleColorMap.mix9
+    readonly property int mix10ModuleColor: moduleColorMap.mix10
+    readonly property int mix11ModuleColor: moduleColorMap.mix11
+    readonly property int mix12ModuleColor: moduleColorMap.mix12
+    readonly property int mix13ModuleColor: moduleColorMap.mix13
+    readonly property int mix14ModuleColor: moduleColorMap.mix14
+    readonly property int mix15ModuleColor: moduleColorMap.mix15
+    readonly property int mix16ModuleColor: moduleColorMap.mix16
+    readonly property int mix17ModuleColor: moduleColorMap.mix17
+    readonly property int mix18ModuleColor: moduleColorMap.mix18
+    readonly property int mix19ModuleColor: moduleColorMap.mix19
+    readonly property int mix20ModuleColor: moduleColorMap.mix20
+    readonly property int mix21ModuleColor: moduleColorMap.mix21
+    readonly property int mix22ModuleColor: moduleColorMap.mix22
+    readonly property int fx1ModuleColor: moduleColorMap.fx1
+    readonly property int fx2ModuleColor: moduleColorMap.fx2
+    readonly property int fx3ModuleColor: moduleColorMap.fx3
+    readonly property int fx4ModuleColor: moduleColorMap.fx4
+    readonly property int mainModuleColor: moduleColorMap.main
+    readonly property var mixColorList: [mix1ModuleColor, mix2ModuleColor, mix3ModuleColor, mix4ModuleColor, mix5ModuleColor, mix6ModuleColor,
+                                         mix7ModuleColor, mix8ModuleColor, mix9ModuleColor, mix10ModuleColor, mix11ModuleColor, mix12ModuleColor,
+                                         mix13ModuleColor, mix14ModuleColor, mix15ModuleColor, mix16ModuleColor, mix17ModuleColor, mix18ModuleColor,
+                                         mix19ModuleColor, mix20ModuleColor, mix21ModuleColor, mix22ModuleColor]
 
     property int _shortcutParameter: 0
     property bool fullscreenCreating: false

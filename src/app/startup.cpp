@@ -224,9 +224,8 @@ int runApplication(int& argc, char** argv, const QUrl& mainUrl)
     setContext(context, "isDebugMode", false);
     setContext(context, "isReleaseMode", true);
 
-    QLoggingCategory::setFilterRules(QStringLiteral("net.debug=true"));
-    QLoggingCategory::setFilterRules(QStringLiteral("data.debug=true"));
-    QLoggingCategory::setFilterRules(QStringLiteral("key.debug=true"));
+    // One call: each call replaces the rules of the one before.
+    QLoggingCategory::setFilterRules(QStringLiteral("net.debug=true\ndata.debug=true\nkey.debug=true"));
 
     WvDid did;
     WvChannels channels;

@@ -183,6 +183,9 @@ public:
     // The no-assign module for an id without a module of its own.
     WvModule* moduleByChid(int chid) const;
     QVariantList moduleColors() const;
+    // The same colours one property each ("mix1"-"mix22", "fx1"-"fx4", "main"), so a
+    // binding on one colour re-runs only when that colour changes.
+    QObject* moduleColorMap() const { return m_moduleColorMap; }
     // Module announcements of a first synchronisation wait for its end (or a disconnect).
     void openModuleBatch();
     void closeModuleBatch();
@@ -318,6 +321,7 @@ private:
     bool m_resumeSaveRequested = false;
     bool m_moduleBatchOpen = false;
     WvResourcePool* createResourcePool();
+    QObject* m_moduleColorMap = nullptr; // a QQmlPropertyMap, filled by createResourcePool
     WvResourcePool* m_resourcePool = createResourcePool();
 
     // View framework (wvdatamanager_view.cpp).
@@ -550,6 +554,7 @@ private:
     // KDID_ChColor of MIX 1-22, FX RTN 1-4 and MAIN L/R, in that order; changes only
     // when one of those colours does.
     Q_PROPERTY(QVariantList moduleColors READ moduleColors NOTIFY moduleColorsChanged)
+    Q_PROPERTY(QObject* moduleColorMap READ moduleColorMap CONSTANT)
     Q_PROPERTY(QList<int> remoteUserkeyLed READ remoteUserkeyLed NOTIFY remoteUserkeyLedChanged)
     Q_PROPERTY(QList<int> remoteUserkeyColor READ remoteUserkeyColor NOTIFY remoteUserkeyColorChanged)
     Q_PROPERTY(QList<int> appInternalUserkeyLed READ appInternalUserkeyLed NOTIFY appInternalUserkeyLedChanged)

@@ -1,6 +1,8 @@
 // The module pool and module lookup.
 #include "wvdatamanager.h"
 
+#include <QQmlPropertyMap>
+
 #include "model/wvchannels.h"
 #include "model/wvmodule.h"
 #include "model/wvresourcepool.h"
@@ -25,15 +27,34 @@ const QList<int>& moduleColourChids()
     return ids;
 }
 
+// The key of a colour module's own property in the colour map.
+QString colourKey(int index)
+{
+    if (index < 22)
+        return QStringLiteral("mix") + QString::number(index + 1);
+    if (index < 26)
+        return QStringLiteral("fx") + QString::number(index - 21);
+    return QStringLiteral("main");
+}
+
 } // namespace
 
 WvResourcePool* WvDataManager::createResourcePool()
 {
     // Runs as a member initialiser, so the pool exists before construct() and init().
     auto* pool = new WvResourcePool(this);
-    for (int chid : moduleColourChids()) {
-        if (WvModule* module = pool->moduleByChid(chid))
-            connect(module, &WvModule::chColorChanged, this, &WvDataManager::moduleColorsChanged);
+    auto* colourMap = new QQmlPropertyMap(this);
+    m_moduleColorMap = colourMap;
+    const QList<int>& chids = moduleColourChids();
+    for (int i = 0; i < chids.size(); ++i) {
+        WvModule* module = pool->moduleByChid(chids.at(i));
+        const QString key = colourKey(i);
+        colourMap->insert(key, module ? module->chColor() : 0);
+        if (!module)
+            continue;
+        connect(module, &WvModule::chColorChanged, colourMap,
+                [colourMap, key](int colour) { colourMap->insert(key, colour); });
+        connect(module, &WvModule::chColorChanged, this, &WvDataManager::moduleColorsChanged);
     }
     return pool;
 }

@@ -32,9 +32,9 @@ TestConsole::~TestConsole()
         m_client->abort();
 }
 
-bool TestConsole::listen()
+bool TestConsole::listen(quint16 port)
 {
-    return m_server->listen(QHostAddress::LocalHost, 0);
+    return m_server->listen(QHostAddress::LocalHost, port);
 }
 
 quint16 TestConsole::port() const

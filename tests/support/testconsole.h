@@ -29,8 +29,8 @@ public:
     explicit TestConsole(QObject* parent = nullptr);
     ~TestConsole() override;
 
-    // Listens on 127.0.0.1 and any free port.
-    bool listen();
+    // Listens on 127.0.0.1 and the given port, any free one by default.
+    bool listen(quint16 port = 0);
     quint16 port() const;
     // A port on which nothing listens (bound once, then closed).
     static quint16 closedPort();
