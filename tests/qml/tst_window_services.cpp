@@ -111,9 +111,16 @@ private Q_SLOTS:
         manager.startDidCheckTimer();
         manager.startDidCheckTimer();
         QVERIFY(manager.isDidCheckTimerActive());
-        QTRY_COMPARE(fired.count(), 1);
-        QTest::qWait(50);
+        // Timers fire in the order they fall due: once this later one has fired, a second
+        // or repeated check (16 ms apart) would have fired before it.
+        QTimer marker;
+        marker.setTimerType(Qt::PreciseTimer);
+        marker.setSingleShot(true);
+        QSignalSpy markerFired(&marker, &QTimer::timeout);
+        marker.start(100);
+        QTRY_COMPARE(markerFired.count(), 1);
         QCOMPARE(fired.count(), 1);
+        QVERIFY(!manager.isDidCheckTimerActive());
     }
 };
 
