@@ -28,6 +28,7 @@
 #include "link/zpreconnect.h"
 #include "qmlwarningguard.h"
 #include "testconsole.h"
+#include "timermarker.h"
 
 namespace {
 std::function<void()> scenario;
@@ -359,14 +360,8 @@ private Q_SLOTS:
             typeInto(QStringLiteral("manual_ip_address"), QStringLiteral("127.0.0.1"));
             QTest::keyClick(window(), Qt::Key_Return);
             QVERIFY(!qobject_cast<QQuickItem*>(find(QStringLiteral("manual_ip_address")))->hasActiveFocus());
-            // A login starts its connect from a 100 ms timer; timers fire in the order they fall
-            // due, so once this later one has fired such a start would have happened.
-            QTimer marker;
-            marker.setTimerType(Qt::PreciseTimer);
-            marker.setSingleShot(true);
-            QSignalSpy markerFired(&marker, &QTimer::timeout);
-            marker.start(300);
-            QTRY_COMPARE(markerFired.count(), 1);
+            // A login starts its connect from a 100 ms timer.
+            QVERIFY(waitPastTimersDueWithin(300));
             QCOMPARE(attempts.count(), 0);
             QCOMPARE(results.count(), 0);
             QVERIFY(!find(QStringLiteral("initializing_overlay")));

@@ -7,6 +7,7 @@
 #include "data/wvdatamanager.h"
 #include "did/wvdid.h"
 #include "qmlwarningguard.h"
+#include "timermarker.h"
 
 class TestWindowServices : public QObject
 {
@@ -111,14 +112,8 @@ private Q_SLOTS:
         manager.startDidCheckTimer();
         manager.startDidCheckTimer();
         QVERIFY(manager.isDidCheckTimerActive());
-        // Timers fire in the order they fall due: once this later one has fired, a second
-        // or repeated check (16 ms apart) would have fired before it.
-        QTimer marker;
-        marker.setTimerType(Qt::PreciseTimer);
-        marker.setSingleShot(true);
-        QSignalSpy markerFired(&marker, &QTimer::timeout);
-        marker.start(100);
-        QTRY_COMPARE(markerFired.count(), 1);
+        // A second or repeated check would fall due 16 ms after the first.
+        QVERIFY(waitPastTimersDueWithin(100));
         QCOMPARE(fired.count(), 1);
         QVERIFY(!manager.isDidCheckTimerActive());
     }
