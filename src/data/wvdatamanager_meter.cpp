@@ -111,6 +111,138 @@ QString hexText(int value)
 {
     return QString::number(value, 16);
 }
+
+void resetModuleMeters(WvMeterManager* mm)
+{
+    mm->resetInputMeters(0);
+    mm->resetOverviewMeter(0);
+    mm->resetDynMeters(0);
+}
+
+// What the block decoders of one packet share.
+struct MeterPacket {
+    WvMeterManager* mm;
+    const QByteArray& packet;
+    const uchar* p;
+    qint64 interval;
+    bool debugTexts;
+    bool overload = false;
+
+    // A channel, bus or monitor meter: its debug word, level and lamp; full scale counts as an overload.
+    void busMeter(WvMeterData* m, int w, int row)
+    {
+        mm->appendMeterWord(row, w);
+        m->setLevel(WvMeterManager::levelToDb(w), interval);
+        m->setOverLoadReal(w == kFullScale);
+        overload = overload || w == kFullScale;
+    }
+
+    // The two sides of a monitor bus, one word each from offset on.
+    void monitorPair(WvMeterData* (WvMeterManager::*meter)(int) const, int offset)
+    {
+        for (int side = 0; side < 2; ++side)
+            busMeter((mm->*meter)(side), levelWord(p, offset + 2 * side), WvMeterManager::KRowMainEtc);
+    }
+};
+
+// Channel and bus meters, talkback, oscillator, monitor 1.
+void decodeBusMeters(MeterPacket& mp)
+{
+    int index = 0;
+    for (const MeterRun& run : kChannelRuns) {
+        for (int i = 0; i < run.count; ++i, ++index)
+            mp.busMeter(mp.mm->channelMeter(index), levelWord(mp.p, run.offset + 2 * i), run.firstRow + i / 8);
+    }
+    const int tb = levelWord(mp.p, kTalkBackOffset);
+    const int osc = levelWord(mp.p, kOscillatorOffset);
+    mp.mm->appendMeterWord(WvMeterManager::KRowMainEtc, tb);
+    mp.mm->appendMeterWord(WvMeterManager::KRowMainEtc, osc);
+    // Talkback and oscillator never count as an overload.
+    mp.mm->talkBackMeter()->setLevel(WvMeterManager::levelToDb(tb), mp.interval);
+    mp.mm->oscillatorMeter()->setLevel(WvMeterManager::levelToDb(osc), mp.interval);
+    mp.monitorPair(&WvMeterManager::monitor, kMonitorOffset);
+}
+
+void decodeMtr(MeterPacket& mp)
+{
+    mp.mm->updateMtrMeters(mp.packet, kMtrOffset, 100);
+}
+
+void emitMeterTexts(MeterPacket& mp)
+{
+    if (mp.debugTexts)
+        mp.mm->emitMeterTexts();
+}
+
+void decodeMonitor2(MeterPacket& mp)
+{
+    mp.monitorPair(&WvMeterManager::monitor2, kMonitor2Offset);
+}
+
+void raiseOverload(MeterPacket& mp)
+{
+    if (mp.overload)
+        mp.mm->setOverLoadState(true);
+}
+
+// Automatic-mixer inputs, outputs and gains, and the return talkback.
+void decodeAutoMixer(MeterPacket& mp)
+{
+    WvMeterManager* mm = mp.mm;
+    mm->clearAutoMixerTexts();
+    mm->addAutoMixerText(QStringLiteral("Auto Mixer"));
+    const struct {
+        int offset;
+        WvMeterData* (WvMeterManager::*meter)(int) const;
+    } runs[] = {{kAutoMixerInputOffset, &WvMeterManager::autoMixerInput},
+                {kAutoMixerOutputOffset, &WvMeterManager::autoMixerOutput}};
+    for (const auto& run : runs) {
+        for (int i = 0; i < WvMeterManager::kAutoMixerChannels; ++i) {
+            const int w = levelWord(mp.p, run.offset + 2 * i);
+            WvMeterData* m = (mm->*run.meter)(i);
+            m->feedLevel(WvMeterManager::levelToDb(w), mp.interval);
+            m->setOverLoadReal(w == kFullScale);
+        }
+        addHexRows(mm, mp.p, run.offset, WvMeterManager::kAutoMixerChannels);
+    }
+    mm->updateAutoMixerGainMeters(mp.packet, kAutoMixerGainOffset);
+    addHexRows(mm, mp.p, kAutoMixerGainOffset, WvMeterManager::kAutoMixerChannels);
+    const int rtb = levelWord(mp.p, kReturnTalkBackOffset);
+    mm->updateReturnTalkBackMeter(rtb, mp.interval);
+    mm->addAutoMixerText(QStringLiteral("RTB %1 ").arg(rtb, 4, 16, QLatin1Char('0')));
+}
+
+void decodeKeyIn(MeterPacket& mp)
+{
+    mp.mm->updateAutoMixerKeyInIndicators(mp.packet, kKeyInOffset);
+    const int bits = mp.p[kKeyInOffset] | mp.p[kKeyInOffset + 1] << 8;
+    QString keyIn = QStringLiteral("AMkey-in ");
+    for (int i = 0; i < 16; ++i)
+        keyIn += QLatin1Char((bits >> i) & 1 ? '1' : '0');
+    mp.mm->addAutoMixerText(keyIn);
+    mp.mm->emitAutoMixerTexts();
+}
+
+void emitAutoMixerTexts(MeterPacket& mp)
+{
+    mp.mm->emitAutoMixerTexts();
+}
+
+// The steps behind the analyser, in order. A step with an end runs only when the packet
+// holds every byte up to it; the debug rows go out before monitor 2 is added to them.
+struct TailStep {
+    int end;
+    void (*run)(MeterPacket&);
+};
+constexpr TailStep kTailSteps[] = {
+    {kMtrEnd, decodeMtr},
+    {0, emitMeterTexts},
+    {kMonitor2End, decodeMonitor2},
+    {0, raiseOverload},
+    {kAutoMixerEnd, decodeAutoMixer},
+    {kKeyInEnd, decodeKeyIn},
+    {kAutoMixerEnd, emitAutoMixerTexts},
+};
 } // namespace
 
 void WvDataManager::decodeMeterPacket(const QByteArray& packet)
@@ -147,29 +279,9 @@ void WvDataManager::decodeMeterPacket(const QByteArray& packet)
     if ((flags & 0x01) && mm->homeSkipCount() == 0)
         decodeHomeStrips(mm, p, interval);
 
-    // Channel and bus meters, talkback, oscillator, monitor 1.
-    bool overload = false;
-    const auto busMeter = [&](WvMeterData* m, int w, int row) {
-        mm->appendMeterWord(row, w);
-        m->setLevel(WvMeterManager::levelToDb(w), interval);
-        m->setOverLoadReal(w == kFullScale);
-        overload = overload || w == kFullScale;
-    };
-    if (flags & 0x02) {
-        int index = 0;
-        for (const MeterRun& run : kChannelRuns) {
-            for (int i = 0; i < run.count; ++i, ++index)
-                busMeter(mm->channelMeter(index), levelWord(p, run.offset + 2 * i), run.firstRow + i / 8);
-        }
-        const int tb = levelWord(p, kTalkBackOffset);
-        const int osc = levelWord(p, kOscillatorOffset);
-        mm->appendMeterWord(WvMeterManager::KRowMainEtc, tb);
-        mm->appendMeterWord(WvMeterManager::KRowMainEtc, osc);
-        mm->talkBackMeter()->setLevel(WvMeterManager::levelToDb(tb), interval);
-        mm->oscillatorMeter()->setLevel(WvMeterManager::levelToDb(osc), interval);
-        busMeter(mm->monitor(0), levelWord(p, kMonitorOffset), WvMeterManager::KRowMainEtc);
-        busMeter(mm->monitor(1), levelWord(p, kMonitorOffset + 2), WvMeterManager::KRowMainEtc);
-    }
+    MeterPacket mp{mm, packet, p, interval, m_appDebugMode != 0};
+    if (flags & 0x02)
+        decodeBusMeters(mp);
 
     // The channel-edit meters of screen 0.
     if (flags & 0x04) {
@@ -180,15 +292,10 @@ void WvDataManager::decodeMeterPacket(const QByteArray& packet)
             const int kind = p[kModuleKindOffset] | p[kModuleKindOffset + 1] << 8;
             const int chid = p[kModuleChidOffset] | p[kModuleChidOffset + 1] << 8;
             if (chid != m_viewManager->currentChannelId(0)) {
-                mm->resetInputMeters(0);
-                mm->resetOverviewMeter(0);
-                mm->resetDynMeters(0);
+                resetModuleMeters(mm);
             } else {
-                if (chid != m_lastModuleMeterChannel) {
-                    mm->resetInputMeters(0);
-                    mm->resetOverviewMeter(0);
-                    mm->resetDynMeters(0);
-                }
+                if (chid != m_lastModuleMeterChannel)
+                    resetModuleMeters(mm);
                 m_lastModuleMeterChannel = chid;
                 switch (kind) {
                 case 0:
@@ -221,51 +328,8 @@ void WvDataManager::decodeMeterPacket(const QByteArray& packet)
                                           qobject_cast<WvRtaData*>(rtaData.value(1)));
     }
 
-    if (n >= kMtrEnd)
-        mm->updateMtrMeters(packet, kMtrOffset, 100);
-
-    if (m_appDebugMode != 0)
-        mm->emitMeterTexts();
-
-    if (n >= kMonitor2End) {
-        busMeter(mm->monitor2(0), levelWord(p, kMonitor2Offset), WvMeterManager::KRowMainEtc);
-        busMeter(mm->monitor2(1), levelWord(p, kMonitor2Offset + 2), WvMeterManager::KRowMainEtc);
-    }
-
-    if (overload)
-        mm->setOverLoadState(true);
-
-    if (n >= kAutoMixerEnd) {
-        mm->clearAutoMixerTexts();
-        mm->addAutoMixerText(QStringLiteral("Auto Mixer"));
-        const struct {
-            int offset;
-            WvMeterData* (WvMeterManager::*meter)(int) const;
-        } runs[] = {{kAutoMixerInputOffset, &WvMeterManager::autoMixerInput},
-                    {kAutoMixerOutputOffset, &WvMeterManager::autoMixerOutput}};
-        for (const auto& run : runs) {
-            for (int i = 0; i < WvMeterManager::kAutoMixerChannels; ++i) {
-                const int w = levelWord(p, run.offset + 2 * i);
-                WvMeterData* m = (mm->*run.meter)(i);
-                m->feedLevel(WvMeterManager::levelToDb(w), interval);
-                m->setOverLoadReal(w == kFullScale);
-            }
-            addHexRows(mm, p, run.offset, WvMeterManager::kAutoMixerChannels);
-        }
-        mm->updateAutoMixerGainMeters(packet, kAutoMixerGainOffset);
-        addHexRows(mm, p, kAutoMixerGainOffset, WvMeterManager::kAutoMixerChannels);
-        const int rtb = levelWord(p, kReturnTalkBackOffset);
-        mm->updateReturnTalkBackMeter(rtb, interval);
-        mm->addAutoMixerText(QStringLiteral("RTB %1 ").arg(rtb, 4, 16, QLatin1Char('0')));
-        if (n >= kKeyInEnd) {
-            mm->updateAutoMixerKeyInIndicators(packet, kKeyInOffset);
-            const int bits = p[kKeyInOffset] | p[kKeyInOffset + 1] << 8;
-            QString keyIn = QStringLiteral("AMkey-in ");
-            for (int i = 0; i < 16; ++i)
-                keyIn += QLatin1Char((bits >> i) & 1 ? '1' : '0');
-            mm->addAutoMixerText(keyIn);
-            mm->emitAutoMixerTexts();
-        }
-        mm->emitAutoMixerTexts();
+    for (const TailStep& step : kTailSteps) {
+        if (n >= step.end)
+            step.run(mp);
     }
 }

@@ -548,7 +548,19 @@ private Q_SLOTS:
         manager->requestSystemSettings();
         manager->flushReadRequests();
         QTRY_VERIFY_WITH_TIMEOUT(sim->replyQueueLength() == 0 && !answers.isEmpty(), 30000);
-        QTest::qWait(100);
+        // A lone read sent behind the bursts comes back behind every earlier answer:
+        // once it is in, nothing the bursts asked for is still on its way.
+        const quint32 marker = 0xF2170000u;
+        const auto markerAnswers = [&] {
+            int count = 0;
+            for (const QByteArray& d : answers)
+                count += d.size() >= 4 && qFromBigEndian<quint32>(d.constData()) == marker ? 1 : 0;
+            return count;
+        };
+        const int markersBefore = markerAnswers();
+        manager->requestReadDid(marker);
+        manager->flushReadRequests();
+        QTRY_COMPARE_WITH_TIMEOUT(markerAnswers(), markersBefore + 1, 30000);
         QCOMPARE(sim->replyQueueLength(), 0);
 
         QList<quint32> requested;

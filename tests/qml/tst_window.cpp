@@ -28,6 +28,7 @@
 #include "link/zpreconnect.h"
 #include "qmlwarningguard.h"
 #include "testconsole.h"
+#include "timermarker.h"
 
 namespace {
 std::function<void()> scenario;
@@ -355,10 +356,13 @@ private Q_SLOTS:
             QCOMPARE(typeInto(QStringLiteral("passwd_in_list"), QStringLiteral("a\"b<c")), QStringLiteral("ab<c"));
             // Enter only ends the editing; no login test starts.
             QSignalSpy results(g_preConnect.data(), &ZPreConnect::sig_result);
+            QSignalSpy attempts(&g_preConnect->socket(), &QAbstractSocket::stateChanged);
             typeInto(QStringLiteral("manual_ip_address"), QStringLiteral("127.0.0.1"));
             QTest::keyClick(window(), Qt::Key_Return);
             QVERIFY(!qobject_cast<QQuickItem*>(find(QStringLiteral("manual_ip_address")))->hasActiveFocus());
-            QTest::qWait(300);
+            // A login starts its connect from a 100 ms timer.
+            QVERIFY(waitPastTimersDueWithin(300));
+            QCOMPARE(attempts.count(), 0);
             QCOMPARE(results.count(), 0);
             QVERIFY(!find(QStringLiteral("initializing_overlay")));
         });
@@ -530,8 +534,8 @@ private Q_SLOTS:
             QVERIFY(find(QStringLiteral("left_area")));
 
             // The overlay goes once the simulator has answered the initial load.
-            QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, 30000);
-            const bool initialized = g_dataManager->property("initialized").toBool();
+            const bool initialized =
+                QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, 30000);
             QMetaObject::invokeMethod(g_dataManager.data(), "releaseDoubleBoot");
             QVERIFY2(initialized, "the simulator did not answer the initial load");
             QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));

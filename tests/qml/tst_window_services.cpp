@@ -7,6 +7,7 @@
 #include "data/wvdatamanager.h"
 #include "did/wvdid.h"
 #include "qmlwarningguard.h"
+#include "timermarker.h"
 
 class TestWindowServices : public QObject
 {
@@ -111,9 +112,10 @@ private Q_SLOTS:
         manager.startDidCheckTimer();
         manager.startDidCheckTimer();
         QVERIFY(manager.isDidCheckTimerActive());
-        QTRY_COMPARE(fired.count(), 1);
-        QTest::qWait(50);
+        // A second or repeated check would fall due 16 ms after the first.
+        QVERIFY(waitPastTimersDueWithin(100));
         QCOMPARE(fired.count(), 1);
+        QVERIFY(!manager.isDidCheckTimerActive());
     }
 };
 
