@@ -86,4 +86,25 @@ inline bool indexIn(int index, qsizetype count)
     return index >= 0 && index < count;
 }
 
+// An IPv4 value as dotted text; the first octet is the most significant byte.
+inline QString ipv4Text(quint32 value)
+{
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(value >> 24)
+        .arg((value >> 16) & 0xFF)
+        .arg((value >> 8) & 0xFF)
+        .arg(value & 0xFF);
+}
+
+// Six bytes as upper-case hex pairs joined by ":"; a record cut short gives the
+// pairs that are there.
+inline QString macText(const uint8_t* data, int size)
+{
+    if (!data || size <= 0)
+        return QString();
+    const int count = size < 6 ? size : 6;
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char*>(data), count).toHex(':').toUpper());
+}
+
 } // namespace DidReading
