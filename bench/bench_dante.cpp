@@ -57,6 +57,7 @@ int main(int argc, char** argv)
     constexpr int kRounds = 50;
     QByteArray copy = message;
     manager.data(copy, WvNetApplication::eSID(0x32)); // warm up
+    const int readsBefore = WvNetApplication::readRequestCount();
     const auto start = std::chrono::steady_clock::now();
     for (int r = 0; r < kRounds; ++r) {
         copy = message;
@@ -64,7 +65,10 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents(); // the queued reads leave like a connection's
     }
     const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
-    std::printf("Dante discovery burst (%d records, 4 mounted) %8.1f us per burst, %6.2f us per device (%d rounds)\n",
-                records, elapsed.count() / kRounds, elapsed.count() / (double(kDevices) * kRounds), kRounds);
+    const int reads = (WvNetApplication::readRequestCount() - readsBefore) / kRounds;
+    std::printf("Dante discovery burst (%d records, 4 mounted, %d reads) %8.1f us per burst, %6.2f us per device,"
+                " %5.2f us per read (%d rounds)\n",
+                records, reads, elapsed.count() / kRounds, elapsed.count() / (double(kDevices) * kRounds),
+                elapsed.count() / (double(reads) * kRounds), kRounds);
     return 0;
 }
