@@ -826,12 +826,19 @@ private Q_SLOTS:
             for (QObject* o : {static_cast<QObject*>(clock()), static_cast<QObject*>(card(0)),
                                static_cast<QObject*>(card(1)), static_cast<QObject*>(dante()),
                                static_cast<QObject*>(ext()), static_cast<QObject*>(device(255)),
+                               static_cast<QObject*>(device(256)), static_cast<QObject*>(device(44)),
                                static_cast<QObject*>(device(259))}) {
                 const QMetaObject* mo = o->metaObject();
-                for (int p = 0; p < mo->propertyCount(); ++p)
-                    s.append(QString::fromLatin1(mo->property(p).name()) + QLatin1Char('=')
-                             + QVariant(mo->property(p).read(o)).toString()
-                             + QString::number(mo->property(p).read(o).toList().size()));
+                for (int p = 0; p < mo->propertyCount(); ++p) {
+                    const QVariant v = mo->property(p).read(o);
+                    QString text = v.toString();
+                    if (v.canConvert<QVariantList>() && v.metaType().id() != QMetaType::QString) {
+                        const QSequentialIterable list = v.value<QSequentialIterable>();
+                        for (const QVariant& e : list)
+                            text += e.toString() + QLatin1Char(',');
+                    }
+                    s.append(QString::fromLatin1(mo->property(p).name()) + QLatin1Char('=') + text);
+                }
             }
             return s;
         };
