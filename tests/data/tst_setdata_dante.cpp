@@ -161,6 +161,26 @@ private Q_SLOTS:
         QCOMPARE(clock()->property(property.constData()), expected);
     }
 
+    // A slot's measured rate reports a move between the 48 kHz and 96 kHz bands.
+    void slotRateBands()
+    {
+        SetDataFeed set(manager);
+        QSignalSpy bands(clock(), &KvSyncClock::slotFsChanged);
+        QSignalSpy slotRates(clock(), &KvSyncClock::externalFsTblSlotChanged);
+        QVERIFY(set(0xF305, 3, 0));
+        QVERIFY(set(0xF305, 3, 48000)); // from 0: outside both bands
+        QCOMPARE(bands.count(), 0);
+        QVERIFY(set(0xF305, 3, 95100));
+        QCOMPARE(bands.count(), 1);
+        QCOMPARE(bands.at(0).at(0).toInt(), 3);
+        QVERIFY(set(0xF305, 3, 96900)); // within the band
+        QVERIFY(set(0xF305, 3, 44100)); // out of both
+        QCOMPARE(bands.count(), 1);
+        QVERIFY(set(0xF305, 1, 96000)); // not a slot
+        QCOMPARE(bands.count(), 1);
+        QCOMPARE(slotRates.count(), 4);
+    }
+
     void lockStatusEmitsAfterEveryByte()
     {
         QSignalSpy spy(clock(), &KvSyncClock::lockStatusTblChanged);
