@@ -1,7 +1,9 @@
 #include "kvinternaldante.h"
 
+#include "data/didreadings.h"
+
 KvInternalDante::KvInternalDante(QObject* parent)
-    : QObject(parent)
+    : KvDantePorts(parent)
 {
 }
 
@@ -17,26 +19,41 @@ void KvInternalDante::setDeviceName(const QString& name)
     Q_EMIT deviceNameChanged();
 }
 
-void KvInternalDante::setSoftwareVersion(const QString& text)
+#define KV_DANTE_TEXT(setter, member, signal)           \
+    void KvInternalDante::setter(const QString& text)   \
+    {                                                   \
+        if (member == text)                             \
+            return;                                     \
+        member = text;                                  \
+        Q_EMIT signal();                                \
+    }
+KV_DANTE_TEXT(setSoftwareVersion, m_softwareVersion, softwareVersionChanged)
+KV_DANTE_TEXT(setFirmwareVersion, m_firmwareVersion, firmwareVersionChanged)
+KV_DANTE_TEXT(setModuleModelName, m_moduleModelName, moduleModelNameChanged)
+#undef KV_DANTE_TEXT
+
+void KvInternalDante::setLinkStatus(int port, int status)
 {
-    if (m_softwareVersion == text)
+    if (!DidReading::indexIn(port, kPorts) || m_linkStatus.at(port) == status)
         return;
-    m_softwareVersion = text;
-    Q_EMIT softwareVersionChanged();
+    m_linkStatus[port] = status;
+    Q_EMIT linkStatusChanged(m_linkStatus);
 }
 
-void KvInternalDante::setFirmwareVersion(const QString& text)
-{
-    if (m_firmwareVersion == text)
-        return;
-    m_firmwareVersion = text;
-    Q_EMIT firmwareVersionChanged();
-}
-
-void KvInternalDante::setModuleModelName(const QString& text)
-{
-    if (m_moduleModelName == text)
-        return;
-    m_moduleModelName = text;
-    Q_EMIT moduleModelNameChanged();
-}
+#define KV_DANTE_PLAIN(setter, T, member, signal) \
+    void KvInternalDante::setter(T value)         \
+    {                                             \
+        if (member == value)                      \
+            return;                               \
+        member = value;                           \
+        Q_EMIT signal(value);                     \
+    }
+KV_DANTE_PLAIN(setSamplingRate, bool, m_samplingRate, samplingRateChanged)
+KV_DANTE_PLAIN(setBitDepth, int, m_bitDepth, bitDepthChanged)
+KV_DANTE_PLAIN(setModuleStatus, bool, m_moduleStatus, moduleStatusChanged)
+KV_DANTE_PLAIN(setClockSyncStatus, int, m_clockSyncStatus, clockSyncStatusChanged)
+KV_DANTE_PLAIN(setIsAes67, bool, m_isAes67, isAes67Changed)
+KV_DANTE_PLAIN(setLatency, int, m_latency, latencyChanged)
+KV_DANTE_PLAIN(setIsClockSource, bool, m_isClockSource, isClockSourceChanged)
+KV_DANTE_PLAIN(setIsPreferredLeader, bool, m_isPreferredLeader, isPreferredLeaderChanged)
+#undef KV_DANTE_PLAIN

@@ -1223,4 +1223,27 @@ private:
     int slotCardType(int slot) const;
     int slotChannelCountOf(bool input, int slot) const;
     // ==== end of screen names and screen calls ====
+
+    // ==== external Dante devices: reads and line-level requests (wvdatamanager_danterequests.cpp) ====
+public:
+    // Reads the data of device 0-255 or of mount slot 0-3 in flushed batches.
+    void appGetExternalDanteDeviceData(int device);
+    void appGetMountedDanteDeviceData(int slot);
+    // Routing entry 0-63 fed to an insert return: the stage box goes to line level.
+    void setDanteInputToLineLevelIfRouted(int routingIndex, int deviceIndex);
+    // Every routed entry of the mount slot (its 16 entries at 96 kHz for slots 2 and 3).
+    void setDanteDeviceInputsToLineLevel(int mountSlot, int deviceIndex);
+    void setToLineLevel(int routerIn, qint32 deviceIndex);
+Q_SIGNALS:
+    // The card type of an option slot changed.
+    void sig_slotChanged();
+private:
+    bool danteAt96k() const;
+    // Inbound Dante steps (wvdatamanager_setexdante.cpp, wvdatamanager_setmounteddante.cpp).
+    void mountDeviceByUnitId(int slot, int32_t value);
+    void applyDeviceLoginState(int device, int32_t value);
+    void applyDevicePreampControl(int device, int32_t value);
+    void applyPreampControlRequester(int device, const uint8_t* data);
+    void followMountedInputAssign(int entry);
+    // ==== end of external Dante devices ====
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/zatta.h"
+
 WvUserDefinedControls::WvUserDefinedControls(QObject* parent)
     : QObject(parent)
 {
@@ -55,4 +57,32 @@ void WvUserDefinedControls::setExtUserKeyLedColor(int key, int colour)
         return;
     m_extUserKeyLedColor[key] = colour;
     Q_EMIT extUserKeyLedColorChanged();
+}
+
+int WvUserDefinedControls::setGpioInAssign(int gpio, int function, const QList<int>& params)
+{
+    if (gpio < 0 || gpio >= m_gpioIn.size())
+        return -1;
+    m_gpioIn[gpio] = Assignment{function, params};
+    return 0;
+}
+
+int WvUserDefinedControls::setGpioOutAssign(int gpio, int function, const QList<int>& params)
+{
+    if (gpio < 0 || gpio >= m_gpioOut.size())
+        return -1;
+    m_gpioOut[gpio] = Assignment{function, params};
+    if (Zatta* zatta = Zatta::instance())
+        Q_EMIT zatta->gpioOutAssignChanged(gpio);
+    return 0;
+}
+
+const WvUserDefinedControls::Assignment* WvUserDefinedControls::gpioInAt(int gpio) const
+{
+    return gpio >= 0 && gpio < m_gpioIn.size() ? &m_gpioIn.at(gpio) : nullptr;
+}
+
+const WvUserDefinedControls::Assignment* WvUserDefinedControls::gpioOutAt(int gpio) const
+{
+    return gpio >= 0 && gpio < m_gpioOut.size() ? &m_gpioOut.at(gpio) : nullptr;
 }

@@ -35,6 +35,16 @@ public:
     // Plain member, no signal.
     int inputSourceToggleAll = 0;
 
+    // GPIO 0-39 (8-39 are the mounted Dante devices' GPIOs): function and three
+    // parameters; -1 and no change for another GPIO. An output assignment is also
+    // announced through Zatta's gpioOutAssignChanged.
+    static constexpr int kGpioCount = 40;
+    int setGpioInAssign(int gpio, int function, const QList<int>& params);
+    int setGpioOutAssign(int gpio, int function, const QList<int>& params);
+    // Null outside 0-39.
+    const Assignment* gpioInAt(int gpio) const;
+    const Assignment* gpioOutAt(int gpio) const;
+
 Q_SIGNALS:
     void userKeyChanged(int index);
     void extUserKeyLedChanged();
@@ -44,4 +54,6 @@ private:
     QList<Assignment> m_userKeys = QList<Assignment>(kUserKeyCount);
     QList<int> m_extUserKeyLed = QList<int>(kExtKeyCount, 0);
     QList<int> m_extUserKeyLedColor = QList<int>(kExtKeyCount, 0);
+    QList<Assignment> m_gpioIn = QList<Assignment>(kGpioCount);
+    QList<Assignment> m_gpioOut = QList<Assignment>(kGpioCount);
 };

@@ -318,8 +318,8 @@ private Q_SLOTS:
         // Families with a handler of their own never log the missing-handler line.
         QTest::addColumn<int>("missingHandlerLines");
         QTest::newRow("system") << hex("F2030003 05") << 0xF203 << 1;
-        QTest::newRow("sync clock") << hex("F3100003 04") << 0xF310 << 1;
-        QTest::newRow("console dante") << hex("F3600001 01") << 0xF360 << 1;
+        QTest::newRow("sync clock") << hex("F3100003 04") << 0xF310 << 0;
+        QTest::newRow("console dante") << hex("F3600001 01") << 0xF360 << 0;
         QTest::newRow("recorder card") << hex("F7000000 01") << 0xF700 << 1;
         QTest::newRow("application status") << hex("A0300000 01") << 0xA030 << 0;
         QTest::newRow("monitor") << hex("E3010000 01") << 0xE301 << 0;
