@@ -1,6 +1,7 @@
 #include "wvdataproc.h"
 
 #include "data/wvdatamanager.h"
+#include "copy/wvcopydata.h"
 #include "did/wvdataset.h"
 #include "did/wvdid.h"
 #include "model/wvmodule.h"
@@ -73,4 +74,11 @@ bool WvDataProc::holds(const WvModule* module, int did)
 {
     const WvDataSet* set = module ? module->dataSet() : nullptr;
     return set && set->hasValue(WvDid::DID(did));
+}
+
+int WvDataProc::rightOrLeft(const WvCopyData* copy, int rightDid, int left)
+{
+    if (!copy->hasIntValue(rightDid) || copy->intValue(rightDid) == -1)
+        return left;
+    return copy->intValue(rightDid);
 }

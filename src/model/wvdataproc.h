@@ -41,6 +41,9 @@ protected:
     WvModule* moduleOf(int chid) const;
     // Whether the module's data set holds an integer for the DID.
     static bool holds(const WvModule* module, int did);
+    // The right half a stereo paste gives: the buffer's value under rightDid, unless
+    // it is missing or -1 (copied from a mono module), then the left value.
+    static int rightOrLeft(const WvCopyData* copy, int rightDid, int left);
     // DID << 16 | index.
     static quint32 address(int did, int index) { return quint32(did) << 16 | quint32(index & 0xFFFF); }
 

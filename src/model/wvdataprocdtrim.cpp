@@ -49,9 +49,7 @@ int WvDataProcDTrim::write(int did, WvCopyData* copy, WvModule* module)
     const int left = copy->intValue(WvDid::KDID_DTrimLvl);
     module->setParam(WvDid::KDID_DTrimLvl, left);
     if (isStereo(module)) {
-        // A buffer from an unlinked channel (or -1) gives both halves the left trim.
-        const bool hasRight = copy->hasIntValue(WvDid::KDID_DTrimLvl2) && copy->intValue(WvDid::KDID_DTrimLvl2) != -1;
-        const int right = hasRight ? copy->intValue(WvDid::KDID_DTrimLvl2) : left;
+        const int right = rightOrLeft(copy, WvDid::KDID_DTrimLvl2, left);
         if (isStereoInModule(module))
             module->setParam(WvDid::KDID_DTrimLvl_StInR, right);
         else if (WvModule* partner = moduleOf(module->chid() + 1))

@@ -40,10 +40,8 @@ int WvDataProcPhaseSw::write(int did, WvCopyData* copy, WvModule* module)
         return KNothingPasted;
     const int left = copy->intValue(WvDid::KDID_PhaseSw);
     module->setParam(WvDid::KDID_PhaseSw, left);
-    if (isStereo(module)) {
-        const bool hasRight = copy->hasIntValue(WvDid::KDID_PhaseSw2) && copy->intValue(WvDid::KDID_PhaseSw2) != -1;
-        module->setParam(WvDid::KDID_PhaseSw2, hasRight ? copy->intValue(WvDid::KDID_PhaseSw2) : left);
-    }
+    if (isStereo(module))
+        module->setParam(WvDid::KDID_PhaseSw2, rightOrLeft(copy, WvDid::KDID_PhaseSw2, left));
     return KPasted;
 }
 

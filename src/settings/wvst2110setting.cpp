@@ -88,29 +88,28 @@ void WvST2110Setting::busyProgressUpdate()
     Q_EMIT busyRemainTimeChanged(m_busyRemainTime);
 }
 
-#define WV_ST2110_INT_SETTER(setter, member, signal) \
-    void WvST2110Setting::setter(int value)          \
-    {                                                \
-        if (member == value)                         \
-            return;                                  \
-        member = value;                              \
-        Q_EMIT signal(value);                        \
+#define WV_ST2110_SETTER(setter, T, member, signal) \
+    void WvST2110Setting::setter(T value)          \
+    {                                              \
+        if (member == value)                       \
+            return;                                \
+        member = value;                            \
+        Q_EMIT signal(value);                      \
     }
-WV_ST2110_INT_SETTER(setSamplingRate, m_samplingRate, samplingRateChanged)
-WV_ST2110_INT_SETTER(setPacketTime, m_packetTime, packetTimeChanged)
-WV_ST2110_INT_SETTER(setDhcpControl, m_dhcpControl, dhcpControlChanged)
-WV_ST2110_INT_SETTER(setDhcpPort1, m_dhcpPort1, dhcpPort1Changed)
-WV_ST2110_INT_SETTER(setDhcpPort2, m_dhcpPort2, dhcpPort2Changed)
-WV_ST2110_INT_SETTER(setLinkStatusControl, m_linkStatusControl, linkStatusControlChanged)
-WV_ST2110_INT_SETTER(setLinkStatusPort1, m_linkStatusPort1, linkStatusPort1Changed)
-WV_ST2110_INT_SETTER(setLinkStatusPort2, m_linkStatusPort2, linkStatusPort2Changed)
-WV_ST2110_INT_SETTER(setLockStatusPort1, m_lockStatusPort1, lockStatusPort1Changed)
-WV_ST2110_INT_SETTER(setLockStatusPort2, m_lockStatusPort2, lockStatusPort2Changed)
-WV_ST2110_INT_SETTER(setFanStatus, m_fanStatus, fanStatusChanged)
-WV_ST2110_INT_SETTER(setFanRPM, m_fanRPM, fanRPMChanged)
-WV_ST2110_INT_SETTER(setAvailable_source, m_available_source, available_sourceChanged)
-WV_ST2110_INT_SETTER(setAvailable_destination, m_available_destination, available_destinationChanged)
-#undef WV_ST2110_INT_SETTER
+WV_ST2110_SETTER(setSamplingRate, int, m_samplingRate, samplingRateChanged)
+WV_ST2110_SETTER(setPacketTime, int, m_packetTime, packetTimeChanged)
+WV_ST2110_SETTER(setDhcpControl, int, m_dhcpControl, dhcpControlChanged)
+WV_ST2110_SETTER(setDhcpPort1, int, m_dhcpPort1, dhcpPort1Changed)
+WV_ST2110_SETTER(setDhcpPort2, int, m_dhcpPort2, dhcpPort2Changed)
+WV_ST2110_SETTER(setLinkStatusControl, int, m_linkStatusControl, linkStatusControlChanged)
+WV_ST2110_SETTER(setLinkStatusPort1, int, m_linkStatusPort1, linkStatusPort1Changed)
+WV_ST2110_SETTER(setLinkStatusPort2, int, m_linkStatusPort2, linkStatusPort2Changed)
+WV_ST2110_SETTER(setLockStatusPort1, int, m_lockStatusPort1, lockStatusPort1Changed)
+WV_ST2110_SETTER(setLockStatusPort2, int, m_lockStatusPort2, lockStatusPort2Changed)
+WV_ST2110_SETTER(setFanStatus, int, m_fanStatus, fanStatusChanged)
+WV_ST2110_SETTER(setFanRPM, int, m_fanRPM, fanRPMChanged)
+WV_ST2110_SETTER(setAvailable_source, int, m_available_source, available_sourceChanged)
+WV_ST2110_SETTER(setAvailable_destination, int, m_available_destination, available_destinationChanged)
 
 void WvST2110Setting::setSwitchSetting(int value)
 {
@@ -166,18 +165,10 @@ WV_ST2110_ADDRESS_SETTER(setDefaultGatewayStaticPort1, m_defaultGatewayStaticPor
 WV_ST2110_ADDRESS_SETTER(setDefaultGatewayStaticPort2, m_defaultGatewayStaticPort2, defaultGatewayStaticPort2Changed)
 #undef WV_ST2110_ADDRESS_SETTER
 
-#define WV_ST2110_TEXT_SETTER(setter, member, signal) \
-    void WvST2110Setting::setter(const QString& text)  \
-    {                                                  \
-        if (member == text)                            \
-            return;                                    \
-        member = text;                                 \
-        Q_EMIT signal(text);                           \
-    }
-WV_ST2110_TEXT_SETTER(setMacAdrsControl, m_macAdrsControl, macAdrsControlChanged)
-WV_ST2110_TEXT_SETTER(setMacAdrsPort1, m_macAdrsPort1, macAdrsPort1Changed)
-WV_ST2110_TEXT_SETTER(setMacAdrsPort2, m_macAdrsPort2, macAdrsPort2Changed)
-#undef WV_ST2110_TEXT_SETTER
+WV_ST2110_SETTER(setMacAdrsControl, const QString&, m_macAdrsControl, macAdrsControlChanged)
+WV_ST2110_SETTER(setMacAdrsPort1, const QString&, m_macAdrsPort1, macAdrsPort1Changed)
+WV_ST2110_SETTER(setMacAdrsPort2, const QString&, m_macAdrsPort2, macAdrsPort2Changed)
+#undef WV_ST2110_SETTER
 
 #define WV_ST2110_ELEMENT_SETTER(setter, T, member, signal)   \
     void WvST2110Setting::setter(int index, T value)          \
