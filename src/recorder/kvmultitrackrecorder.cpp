@@ -15,6 +15,82 @@ constexpr int kCautionNoCard = 5;
 // A format progress above 100 ends a running format display.
 constexpr int kFormatEnded = 201;
 
+using Notice = void (KvMultiTrackRecorder::*)();
+struct NoticeRow
+{
+    int code;
+    Notice signal;
+};
+// The no-card codes are not here: they also end a running format display.
+const NoticeRow kErrors[] = {
+    {1, &KvMultiTrackRecorder::error_notContinued},
+    {2, &KvMultiTrackRecorder::error_fileNotFound},
+    {3, &KvMultiTrackRecorder::error_fileError},
+    {4, &KvMultiTrackRecorder::error_writeTimeOut},
+    {5, &KvMultiTrackRecorder::error_bufferOverFlow},
+    {6, &KvMultiTrackRecorder::error_cardPerformanceLow},
+    {7, &KvMultiTrackRecorder::error_wavFormat},
+    {10, &KvMultiTrackRecorder::error_writeNumFull},
+    {11, &KvMultiTrackRecorder::error_writeFail},
+    {14, &KvMultiTrackRecorder::error_memoryFull},
+    {15, &KvMultiTrackRecorder::error_fileFull},
+    {16, &KvMultiTrackRecorder::error_maxFileSize},
+    {17, &KvMultiTrackRecorder::error_playerError},
+    {18, &KvMultiTrackRecorder::error_fileName},
+    {19, &KvMultiTrackRecorder::error_dupFileName},
+    {20, &KvMultiTrackRecorder::error_eraseCurrentSong},
+    {22, &KvMultiTrackRecorder::error_protectedCard},
+    {64, &KvMultiTrackRecorder::error_cardError},
+    {65, &KvMultiTrackRecorder::error_shut},
+    {66, &KvMultiTrackRecorder::error_readBusy},
+    {67, &KvMultiTrackRecorder::error_writeBusy},
+    {68, &KvMultiTrackRecorder::error_sysRom},
+    {69, &KvMultiTrackRecorder::error_fatalError},
+    {80, &KvMultiTrackRecorder::error_sysIniErrCard},
+    {81, &KvMultiTrackRecorder::error_sysIniErrCardProtect},
+    {82, &KvMultiTrackRecorder::error_sysIniErrFormat},
+    {83, &KvMultiTrackRecorder::error_sysIniErrFat},
+    {84, &KvMultiTrackRecorder::error_sysIniErrNoCard},
+    {85, &KvMultiTrackRecorder::error_sysIniErrNoMusic},
+    {86, &KvMultiTrackRecorder::error_sysIniErrNoSysFile},
+    {87, &KvMultiTrackRecorder::error_sysIniErrSysFile},
+    {88, &KvMultiTrackRecorder::error_sysIniErrSysRom},
+    {89, &KvMultiTrackRecorder::error_sysIniErrFatal},
+    {90, &KvMultiTrackRecorder::error_sysIniErrNoSong},
+    {91, &KvMultiTrackRecorder::error_sysIniErrSongOpen},
+    {92, &KvMultiTrackRecorder::error_sysIniErrMtrFileSys},
+};
+const NoticeRow kCautions[] = {
+    {0, &KvMultiTrackRecorder::caution_inOutTooShort},
+    {1, &KvMultiTrackRecorder::caution_noInOutpoint},
+    {3, &KvMultiTrackRecorder::caution_noSoundFile},
+    {4, &KvMultiTrackRecorder::caution_noPlaybackFile},
+    {6, &KvMultiTrackRecorder::caution_protectedCard},
+    {8, &KvMultiTrackRecorder::caution_readOnly},
+    {10, &KvMultiTrackRecorder::caution_nowAutoRec},
+    {12, &KvMultiTrackRecorder::caution_noRecFunction},
+    {16, &KvMultiTrackRecorder::caution_noAutoRecOff},
+    {17, &KvMultiTrackRecorder::caution_noMarkFull},
+    {19, &KvMultiTrackRecorder::caution_notEnoughRemain},
+    {23, &KvMultiTrackRecorder::caution_canNotStreaming},
+    {24, &KvMultiTrackRecorder::caution_notEmpty},
+    {26, &KvMultiTrackRecorder::caution_markReadOnly},
+    {27, &KvMultiTrackRecorder::caution_markPosition},
+    {29, &KvMultiTrackRecorder::caution_duplicateFileName},
+    {30, &KvMultiTrackRecorder::caution_canNotExcute},
+    {33, &KvMultiTrackRecorder::caution_takeNameShort},
+};
+
+template <size_t N>
+Notice noticeOf(const NoticeRow (&rows)[N], int code)
+{
+    for (const NoticeRow& row : rows) {
+        if (row.code == code)
+            return row.signal;
+    }
+    return nullptr;
+}
+
 bool anyNonZero(const QList<int>& time)
 {
     for (int field : time) {
@@ -248,7 +324,10 @@ void KvMultiTrackRecorder::setErrorPopup(int code)
         Q_EMIT error_noCard();
         return;
     }
-    Q_EMIT error_unknown(code);
+    if (const Notice notice = noticeOf(kErrors, code))
+        Q_EMIT(this->*notice)();
+    else
+        Q_EMIT error_unknown(code);
 }
 
 void KvMultiTrackRecorder::setCautionPopup(int code)
@@ -260,5 +339,8 @@ void KvMultiTrackRecorder::setCautionPopup(int code)
         Q_EMIT caution_noCard();
         return;
     }
-    Q_EMIT caution_unknown(code);
+    if (const Notice notice = noticeOf(kCautions, code))
+        Q_EMIT(this->*notice)();
+    else
+        Q_EMIT caution_unknown(code);
 }

@@ -288,10 +288,14 @@ private Q_SLOTS:
         QCOMPARE(recorder()->cautionPopup(), 5);
         QCOMPARE(noCard.count(), 1);
         QCOMPARE(recorder()->formatProgress(), 201);
+        QSignalSpy cardError(recorder(), &KvMultiTrackRecorder::error_cardError);
         QVERIFY(set(0xF777, 0, 0, QByteArray(1, '\x01') + SetDataFeed::le32(64)));
         QCOMPARE(recorder()->errorPopup(), 64);
+        QCOMPARE(cardError.count(), 1);
+        QCOMPARE(unknownError.count(), 0);
+        QVERIFY(set(0xF777, 0, 0, QByteArray(1, '\x01') + SetDataFeed::le32(-3)));
         QCOMPARE(unknownError.count(), 1);
-        QCOMPARE(unknownError.first().first().toInt(), 64);
+        QCOMPARE(unknownError.first().first().toInt(), -3);
     }
 
     void repeatClear()
