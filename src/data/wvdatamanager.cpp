@@ -39,6 +39,7 @@ WvDataManager::WvDataManager(QObject* parent)
     m_numScreens = 2;
     construct();
     init();
+    createDataProcessors();
     setGlobalLoadSetting(m_loadSetting);
 }
 
@@ -49,6 +50,7 @@ WvDataManager::WvDataManager(int numScreens, QObject* parent)
     buildEmptyBlock();
     set_numScreens(numScreens);
     init();
+    createDataProcessors();
     setGlobalLoadSetting(m_loadSetting);
 }
 

@@ -1246,4 +1246,17 @@ private:
     void applyPreampControlRequester(int device, const uint8_t* data);
     void followMountedInputAssign(int entry);
     // ==== end of external Dante devices ====
+
+    // ==== special-DID processors (wvdatamanager_dataprocs.cpp) ====
+public:
+    // Creates the processors that resend the DIDs a module does not hold as one
+    // plain integer, in the order they are offered each DID; both constructors.
+    void createDataProcessors();
+    const QList<class WvDataProc*>& dataProcs() const { return m_dataProcs; }
+    // DCA number 1-8: fills whether chid belongs to that DCA and returns 0; -1
+    // with nothing filled for another number.
+    int getDcaValue(int dca, int chid, uchar& value);
+private:
+    QList<class WvDataProc*> m_dataProcs;
+    // ==== end of special-DID processors ====
 };

@@ -320,7 +320,8 @@ private Q_SLOTS:
         QTest::newRow("system") << hex("F2030003 05") << 0xF203 << 1;
         QTest::newRow("sync clock") << hex("F3100003 04") << 0xF310 << 0;
         QTest::newRow("console dante") << hex("F3600001 01") << 0xF360 << 0;
-        QTest::newRow("recorder card") << hex("F7000000 01") << 0xF700 << 1;
+        QTest::newRow("recorder card") << hex("F7320000 01") << 0xF732 << 0;
+        QTest::newRow("ST 2110 card") << hex("F7A10000 01") << 0xF7A1 << 0;
         QTest::newRow("application status") << hex("A0300000 01") << 0xA030 << 0;
         QTest::newRow("monitor") << hex("E3010000 01") << 0xE301 << 0;
         QTest::newRow("rtos alive, index 0") << hex("E0F00000 01") << 0xE0F0 << 1;

@@ -47,3 +47,39 @@ void KvFirmwareVersions::received_required_json(const QByteArray& json)
     }
     m_requiredVersions = doc.object().toVariantMap();
 }
+
+void KvFirmwareVersions::setVersionData(WvDid::sEXDID exdid, const char* data)
+{
+    if (!data)
+        return;
+    // Only the first 64 bytes count, also of the 128-byte recorder record.
+    constexpr int kTextBytes = 64;
+    QString text = QString::fromLatin1(data, kTextBytes);
+    text.replace(QChar(0), QLatin1Char(' '));
+    text = text.trimmed();
+    qDebug() << "void KvFirmwareVersions::setVersionData(WvDid::sEXDID, char*)" << Qt::hex << exdid.did << exdid.index
+             << Qt::dec << text;
+    if (exdid.did != WvDid::KDID_XRWTVersion)
+        return;
+
+    // 14 leading characters, the main version with its build, then ", FPGA Ver " and the FPGA version.
+    constexpr int kLeading = 14;
+    qDebug() << "XRWT original" << text;
+    if (text.isEmpty())
+        return;
+    const QStringList pieces = text.split(QStringLiteral(", FPGA Ver "));
+    if (pieces.size() < 2)
+        return;
+    qDebug() << "strList" << pieces << pieces.first() << pieces.first().mid(kLeading);
+    QString main = pieces.first().mid(kLeading);
+    main.replace(QStringLiteral("Build"), QStringLiteral("build"));
+    m_versionStringXrWtMain = main.simplified();
+    Q_EMIT versionStringXrWtMainChanged();
+    qDebug() << "XRWT MAIN" << m_versionStringXrWtMain;
+    const QString fpga = QStringLiteral("Ver ") + pieces.at(1).split(QLatin1Char(' ')).first();
+    if (m_versionStringXrWtFpga != fpga) {
+        m_versionStringXrWtFpga = fpga;
+        Q_EMIT versionStringXrWtFpgaChanged();
+    }
+    qDebug() << "XRWT FPGA" << m_versionStringXrWtFpga;
+}

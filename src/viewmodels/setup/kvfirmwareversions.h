@@ -5,12 +5,15 @@
 #include <QString>
 #include <QVariantMap>
 
+#include "did/wvdid.h"
+
 // Firmware versions of the console and its cards, and the versions this
 // application requires.
 class KvFirmwareVersions : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString serialNumber READ serialNumber WRITE setSerialNumber NOTIFY serialNumberChanged)
+    Q_PROPERTY(QString versionStringXrWtFpga READ versionStringXrWtFpga NOTIFY versionStringXrWtFpgaChanged)
     Q_PROPERTY(QString versionStringXrWtMain READ versionStringXrWtMain WRITE setVersionStringXrWtMain NOTIFY versionStringXrWtMainChanged)
 public:
     static constexpr int kVersionLines = 12;
@@ -22,6 +25,11 @@ public:
     void setSerialNumber(const QString& serial);
     QString versionStringXrWtMain() const { return m_versionStringXrWtMain; }
     void setVersionStringXrWtMain(const QString& text);
+    // A version DID's record (64 bytes of Latin-1 text count). The recorder card's
+    // KDID_XRWTVersion sets its main and FPGA version texts; the console's own
+    // version DIDs are only logged so far.
+    void setVersionData(WvDid::sEXDID exdid, const char* data);
+    QString versionStringXrWtFpga() const { return m_versionStringXrWtFpga; }
     // Line 0-11 of the version information.
     void setVersionText(int line, const QString& text);
     QString versionText(int line) const { return m_versionTexts.value(line); }
@@ -37,11 +45,13 @@ public:
 Q_SIGNALS:
     void serialNumberChanged();
     void versionStringXrWtMainChanged();
+    void versionStringXrWtFpgaChanged();
     void versionTextChanged(int line);
 
 private:
     QString m_serialNumber;
     QString m_versionStringXrWtMain;
+    QString m_versionStringXrWtFpga;
     QList<QString> m_versionTexts = QList<QString>(kVersionLines);
     QVariantMap m_requiredVersions;
 };
