@@ -331,7 +331,6 @@ private:
     QList<int> m_blockIndexes;
     QList<WvBlock*> m_blocks;
     QList<WvBlock*> m_dcaSpillBlocks;
-    QList<QPair<int, int>> m_encoderLeds;
     int m_appViewType_by_noticeView = 0;
     bool m_meterScreenKeep = false;
     bool m_fullscreenMode = false;

@@ -90,7 +90,6 @@ constexpr int kFxSendPans = 4;
 constexpr int kModuleLocations = 68;
 constexpr int kCustomLayers = 9;
 constexpr int kLayerKeys = 7;
-constexpr int kMaxEncoders = 24;
 constexpr int kSnapshots = 128;
 constexpr int kInputSourceTalkback = 445;
 constexpr int kLastAnalogSource = 256;
@@ -179,7 +178,6 @@ void WvDataManager::init()
         while (list->size() < kRemoteUserKeyCount)
             list->append(0);
     }
-    m_encoderLeds = QList<QPair<int, int>>(kMaxEncoders, qMakePair(-1, -1));
 
     // 2. The service layer and the key decoder (both survive a model change, so
     // every connection is unique).
@@ -201,6 +199,8 @@ void WvDataManager::init()
             Qt::UniqueConnection);
     if (!m_keyHandler)
         m_keyHandler = new WvKeyHandler(this);
+    // A new console has none of the encoder LEDs the previous one was sent.
+    m_keyHandler->resetEncoderLeds();
     connect(m_keyHandler, &WvKeyHandler::lockedKeyPressed, this, &WvDataManager::handleLockedKeyPressed,
             Qt::UniqueConnection);
     logPendingConnections();

@@ -328,20 +328,18 @@ int WvDataManager::setEncoderLedBlock(int screen, const QList<QPair<int, int>>& 
     if (!m_keyHandler || screen < 0 || screen >= m_numScreens || leds.size() != kEncodersPerScreen)
         return -1;
     bool changed = force;
-    QByteArray record;
-    const quint32 did = address(WvDid::KDID_EncorderLedBlock, screen);
-    for (int shift = 24; shift >= 0; shift -= 8)
-        record.append(char(did >> shift));
+    QByteArray value;
     for (int i = 0; i < kEncodersPerScreen; ++i) {
         const int encoder = kEncodersPerScreen * screen + i;
         // Both setters run: each stores its value.
         const bool status = m_keyHandler->setEncoderLedStatus(encoder, leds.at(i).first);
         const bool colour = m_keyHandler->setEncoderLedColor(encoder, leds.at(i).second);
         changed = changed || status || colour;
-        record.append(char(leds.at(i).first)).append(char(leds.at(i).second));
+        value.append(char(leds.at(i).first)).append(char(leds.at(i).second));
     }
+    // One write: the block's address, then status and colour of the 8 encoders.
     if (changed)
-        m_application.requestEXWDBIRecords(record);
+        sendBytes(address(WvDid::KDID_EncorderLedBlock, screen), value);
     return 0;
 }
 

@@ -168,6 +168,12 @@ int WvKeyHandler::encoderLedColor(int index) const
     return m_encoderLedColor.value(index, -1);
 }
 
+void WvKeyHandler::resetEncoderLeds()
+{
+    m_encoderLedStatus.fill(-1);
+    m_encoderLedColor.fill(-1);
+}
+
 int WvKeyHandler::setUserKeyLedStatus(int led, int status)
 {
     if (led < 0 || led >= m_userKeyLeds.size() || m_userKeyLeds.at(led) == status)

@@ -72,6 +72,8 @@ public:
     bool setEncoderLedColor(int index, int value);
     int encoderLedStatus(int index) const;
     int encoderLedColor(int index) const;
+    // Forgets every stored LED: the next write of each encoder goes out.
+    void resetEncoderLeds();
 
     // A key record of the console (DID address, status byte) as a key event.
     void updateStatus(quint32 address, quint8 value);
