@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 
 class WvModuleCopyBase : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(int state READ state NOTIFY stateChanged)
+    Q_PROPERTY(int pastedChId READ pastedChId NOTIFY pastedChIdChanged)
 public:
     // Index of a controller in the data manager's copy list.
     enum Type {
@@ -31,4 +34,24 @@ public:
 
     explicit WvModuleCopyBase(QObject* parent = nullptr);
     ~WvModuleCopyBase() override;
+
+    int state() const { return m_state; }
+    int pastedChId() const { return m_pastedChId; }
+    // Back to idle: state None, no pasted channel (0xFFFF), copy buffers freed.
+    void clearState();
+
+Q_SIGNALS:
+    void stateChanged();
+    void pastedChIdChanged();
+
+protected:
+    void setState(int state);
+    void setPastedChId(int chid);
+    // The copied values; a controller fills them on copy.
+    QByteArray m_copyBuffer;
+    QByteArray m_undoBuffer;
+
+private:
+    int m_state = KStateNone;
+    int m_pastedChId = 0xFFFF;
 };

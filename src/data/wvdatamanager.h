@@ -212,7 +212,6 @@ public:
     void set_isDcaSpillOverOn(bool on);
     int appViewType_by_noticeView() const { return m_appViewType_by_noticeView; }
     bool appInOperationFlag() const { return m_appInOperationFlag; }
-    void appSetInOperationFlag(bool inOperation);
     bool appBusyFlag() const { return m_appBusyFlag; }
     void setAppBusyFlag(bool busy) { m_appBusyFlag = busy; }
     bool storedImageFlag() const { return m_storedImageFlag; }
@@ -225,10 +224,6 @@ public:
     QList<WvBlock*>& blocks() { return m_blocks; }
     QList<WvBlock*>& dcaSpillBlocks() { return m_dcaSpillBlocks; }
     WvModule* moduleFromModuleIndex(int position) const;
-    int getModuleValue(int screenId, int chid, int did, int& out) const;
-    int setModuleValue(int screenId, int chid, int did, int value);
-    void setEncoderLed(int index, int status, int colour, bool force);
-    void setEncoderLedBlock(int screenId, const QList<QPair<int, int>>& leds, bool force);
     void noticeViewChange(int viewType, int screenId, int blockIndex);
     void pageChangeRequest(int screenId, int viewType, QList<QVariant>& param, bool history);
     void pageChangeRequest(int screenId, int viewType, int chid, QList<QVariant>& param, bool history);
@@ -336,7 +331,6 @@ private:
     QList<int> m_blockIndexes;
     QList<WvBlock*> m_blocks;
     QList<WvBlock*> m_dcaSpillBlocks;
-    QList<QPair<int, int>> m_encoderLeds;
     int m_appViewType_by_noticeView = 0;
     bool m_meterScreenKeep = false;
     bool m_fullscreenMode = false;
@@ -446,7 +440,6 @@ private:
     X(int, selectedSends4xBlocksIndex, SelectedSends4xBlocksIndex, 0) \
     X(int, selectedIndexIn4XView, SelectedIndexIn4XView, 0) \
     X(QList<int>, sendType, SendType, {}) \
-    X(int, sendsOnFaderMix, SendsOnFaderMix, 0xFFFF) \
     X(bool, showSendAll, ShowSendAll, false) \
     X(int, selectedHeight, SelectedHeight, 0) \
     X(int, verticalOffset, VerticalOffset, 0) \
@@ -1150,7 +1143,6 @@ public:
     const QList<int>& ql16Init1() const { return m_ql16Init1; }
     const QList<int>& ql16Init2() const { return m_ql16Init2; }
     void appSendKeyUser(int key, int value) { Q_UNUSED(key) Q_UNUSED(value) }
-    void updateAvailableMemoryPercent(int percent) { set_availableMemoryPercent(percent); }
     // Set while the console's processing window is open.
     bool processingOpened() const { return m_consoleProcessingOpened; }
 public Q_SLOTS:
@@ -1172,18 +1164,11 @@ private:
 public:
     // Position 0-67 of moduleLocation (wvdatamanager_setmonitor.cpp); signalled on change.
     void setModuleLocation(int position, int location);
-    class WvInputSource* getInputSource(int routerIn) const;
     void applyInstSwitch(int input, bool on);
     void applyPhaseSwitch(int channel, bool on);
     // Unless a RIFF image is applied, shifts the source's analog gain for a pad change.
     void adjustGainForPad(class WvInputSource* source, bool oldPad, bool newPad);
-    // Mix (768-789) or main (1024) band gain -180..180; -1 with a log line otherwise.
-    int setGEqGain(int chid, int band, int value, int flag);
-    // For the left half of a linked pair: the solo of its right partner.
-    void setLinkedPartnerSolo(int chid, bool on);
     void setStereoLink(int chid, bool on, bool fromSetData);
-    // Mix 0-21 fixed or variable.
-    void setBussMode(int mix, bool fixed);
     // Channel 0-39 or stereo half 3840-3843 takes the router input when that side
     // (A or B) is the active one; -1 for any other channel (no router output).
     int applyModuleInputSource(int chid, int routerIn, bool aSide);
@@ -1253,10 +1238,110 @@ public:
     // plain integer, in the order they are offered each DID; both constructors.
     void createDataProcessors();
     const QList<class WvDataProc*>& dataProcs() const { return m_dataProcs; }
-    // DCA number 1-8: fills whether chid belongs to that DCA and returns 0; -1
-    // with nothing filled for another number.
-    int getDcaValue(int dca, int chid, uchar& value);
 private:
     QList<class WvDataProc*> m_dataProcs;
     // ==== end of special-DID processors ====
+
+    // ==== module access, status flags, fader pages, DCA spill and bus modes
+    // (wvdatamanager_moduleaccess.cpp, _status.cpp, _spill.cpp, _busmodes.cpp) ====
+    Q_MOC_INCLUDE("model/wvinputsource.h")
+    Q_PROPERTY(int sendsOnFaderMix READ sendsOnFaderMix WRITE setSendsOnFaderMix NOTIFY sendsOnFaderMixChanged)
+public:
+    // Module values by channel id: the edit module when it shows the channel, else
+    // the pool's module. 0 done, -1 no module; an empty edit list gives 0 and does nothing.
+    int getModuleValue(int chid, int did, int& out);
+    int getModuleDoubleValue(int chid, int did, double& out);
+    int getModuleString(int chid, int did, QString& out);
+    int getModuleRouterIn(int chid, int& out);
+    int setModuleValue(int chid, int did, int value);
+    int setModuleDoubleValue(int chid, int did, double value);
+    int setModuleString(int chid, int did, const QString& value);
+    int setModuleInputSourceValue(int chid, int did, int value);
+    Q_INVOKABLE WvInputSource* getInputSource(int routerIn);
+    int setRouterAssign(int routerOut, int routerIn, bool stereo);
+    int routerAssign(int routerOut);
+    Q_INVOKABLE int getRouterInFromChid(int chid);
+    int getDcaValue(int dcaNumber, int chid, uchar& out);
+    int getGEqGain(int chid, int band, int& out);
+    int stepPanValue(int chid, int did, int delta, bool localOnly, bool passCentre);
+    int sendModuleDidValues(const QList<int>& dids, int chid);
+    // Encoder 0-23; -1 outside.
+    int setEncoderLed(int index, int status, int colour, bool force);
+    // Eight status/colour pairs of screen's encoders; -1 for a bad screen or list.
+    int setEncoderLedBlock(int screen, const QList<QPair<int, int>>& leds, bool force);
+    int faderPosition(int index);
+    void resetAllCopies();
+
+    void updateAvailableMemoryPercent(int percent);
+    int sendsOnFaderMix() const { return m_sendsOnFaderMix; }
+    int previousSendsOnFaderMix() const { return m_previousSendsOnFaderMix; }
+    void setSendsOnFaderMix(int chid);
+    int sendsChidAt(int index) const;
+    int sendsIndexFromChid(int chid) const;
+    Q_INVOKABLE int currentSendsIndex();
+    Q_INVOKABLE int getKeyStatus(int did, int index);
+    void refreshCurrentViewLeds();
+    void redirectViewsFromLinkedChannels();
+    void setDidBankFxParam(int n, const QList<float>& params);
+    Q_INVOKABLE void sendCloseCreateNewTakePopup();
+    void invokeQmlMethodWithText(QObject* object, const char* method, const QString& text);
+    Q_INVOKABLE void setGpioToLow();
+    Q_INVOKABLE void appSendSnapshotMessage(int didH, int index, QString snapshotName);
+    Q_INVOKABLE void requestToTcpServer(int arg_code);
+    Q_INVOKABLE void dumpDebugMessage();
+    Q_INVOKABLE int saveSystemSettings();
+    void machineNameSent() {}
+    void notifyLongOperation(int percent) { Q_UNUSED(percent) }
+
+    void updateKeyInSource(ushort chid);
+    void appSetInOperationFlag(bool on, QString caller);
+    void sendLibrary(int libraryType);
+
+    Q_INVOKABLE void updatePage(int screenIndex, int blockIndex);
+    void setDcaSpillOver(quint16 dcaIndex);
+    Q_INVOKABLE void setDcaSpills(bool state, ushort dcaIndex, bool toRtos);
+    Q_INVOKABLE void setDcaSpills(bool state, ushort dcaIndex);
+
+    void setPanLinkLocal(int position, bool link);
+    void rebuildSendsIndexes();
+    void propagatePanLink(int chid, int did, int delta, bool passCentre);
+    void setLinkedPartnerSolo(int chid, int state);
+    int setGEqGain(int chid, int band, int gain, bool moveFaders);
+
+public Q_SLOTS:
+    void setFaderLevelToZero(int chid);
+    void setSendLevelToZero(int chid, int sendsIndex, bool useMapping);
+    void setSendLevelToZero(int chid, int sendsIndex);
+    void setAvailableMemoryPercent(int i);
+    void onErrorCountsChanged();
+    void updateUserKeyLedSendsOnFader();
+    void onRecStatusChanged();
+    void onPlayStatusChanged();
+    void onPlayTrackChanged();
+    void slot_dataFromTcp(int sid, QByteArray bytes);
+    void handleEncoderKeyEvent(int index, char value);
+    void handleMuteKeyEvent(int index, char value);
+    void sendMultiPacketToRTOS(QByteArray& arg);
+    void setDcaSpillsPrivate();
+    int setBussMode(int index, bool fixed);
+    int setBussModeNoSignal(int index, bool fixed);
+
+Q_SIGNALS:
+    void sendsOnFaderMixChanged(int sendsOnFaderMix);
+    void outOfMemory();
+
+private:
+    void respillOnDcaChange();
+    void fillDcaSpillIds(int dcaIndex, QList<int>& ids) const;
+    void resetScreensShowingChannel(int chid);
+    void stepLinkedSendPans(int chid, int delta, bool passCentre, int skipPosition);
+    // Source modules of the send matrix: CH 1-40, ST IN 1-2, FX RTN 1-4, MIX 1-22, MAIN.
+    static const QList<int>& sendSourceChids();
+    int m_previousSendsOnFaderMix = 0xFFFF;
+    struct PendingSpill {
+        bool state = false;
+        int index = 0;
+        bool toRtos = true;
+    } m_pendingSpill;
+    // ==== end of module access, status flags, pages, spill and bus modes ====
 };

@@ -7,11 +7,9 @@
 #include <QTimer>
 
 #include "data/didreadings.h"
-#include "model/wvgeq.h"
 #include "model/wvinputsource.h"
 #include "model/wvmodule.h"
 #include "model/wvrouter.h"
-#include "settings/wvsolosetting.h"
 #include "surface/wvfaderhandler.h"
 
 namespace {
@@ -19,9 +17,6 @@ constexpr int kChannels = 40;
 constexpr int kMixFirst = 768;
 constexpr int kMixes = 22;
 constexpr int kMain = 1024;
-constexpr int kMainGeqHolder = 22;
-constexpr int kGeqMin = -180;
-constexpr int kGeqMax = 180;
 constexpr int kStereoHalfFirst = 3840;
 constexpr int kStereoHalves = 4;
 constexpr int kStereoInFirst = 256;
@@ -30,11 +25,6 @@ constexpr int kStereoRouterOutFirst = 153;
 constexpr int kFaderBlockEntries = 25;
 constexpr int kLinkMixFirst = 39;
 } // namespace
-
-WvInputSource* WvDataManager::getInputSource(int routerIn) const
-{
-    return m_inputSources.value(routerIn);
-}
 
 void WvDataManager::applyInstSwitch(int input, bool on)
 {
@@ -55,36 +45,6 @@ void WvDataManager::adjustGainForPad(WvInputSource* source, bool oldPad, bool ne
         source->compensateGainForPad(oldPad, newPad);
 }
 
-int WvDataManager::setGEqGain(int chid, int band, int value, int flag)
-{
-    Q_UNUSED(flag)
-    if (value < kGeqMin || value > kGeqMax) {
-        qDebug() << "setGEqGain" << "Error (Wrong value)" << value;
-        return -1;
-    }
-    int holder = -1;
-    if (chid >= kMixFirst && chid < kMixFirst + kMixes)
-        holder = chid & 0xFF;
-    else if (chid == kMain)
-        holder = kMainGeqHolder;
-    auto* geq = qobject_cast<WvGEQ*>(m_geq.value(holder));
-    if (!geq) {
-        qDebug() << "setGEqGain" << "Error (Wrong type)" << chid;
-        return -1;
-    }
-    if (!geq->setBand(band, value)) {
-        qDebug() << "setGEqGain" << "Error (Wrong index)" << band;
-        return -1;
-    }
-    return 0;
-}
-
-void WvDataManager::setLinkedPartnerSolo(int chid, bool on)
-{
-    if (m_solo && linkSideOf(m_linkList, chid) == 1)
-        m_solo->setChannelSolo(chid + 1, on);
-}
-
 void WvDataManager::setStereoLink(int chid, bool on, bool fromSetData)
 {
     Q_UNUSED(fromSetData)
@@ -98,18 +58,10 @@ void WvDataManager::setStereoLink(int chid, bool on, bool fromSetData)
     QList<bool> link = m_linkList;
     link[entry] = on;
     setLink(link);
-}
-
-void WvDataManager::setBussMode(int mix, bool fixed)
-{
-    if (!DidReading::indexIn(mix, m_bussFixed.size()))
-        return;
-    if (WvModule* module = moduleByChid(kMixFirst + mix))
-        module->setParam(WvDid::KDID_BussFixed, fixed);
-    if (m_bussFixed.at(mix) == fixed)
-        return;
-    m_bussFixed[mix] = fixed;
-    Q_EMIT bussFixedChanged(m_bussFixed);
+    // Dynamics keyed by the new right half follow its left half.
+    if (on)
+        updateKeyInSource(ushort(chid + 1));
+    rebuildSendsIndexes();
 }
 
 int WvDataManager::applyModuleInputSource(int chid, int routerIn, bool aSide)

@@ -175,7 +175,7 @@ void WvDataManager::ulx_changeModel(int arg_number_screens, bool arg_f_offline, 
     }
     for (int key = 0; key < kRemoteUserKeys; ++key)
         setRemoteUserkeyLed(key, 0);
-    appSetInOperationFlag(false);
+    appSetInOperationFlag(false, QStringLiteral("ulx_changeModel"));
     clear_all_solo();
 
     m_connectStartMs = QDateTime::currentMSecsSinceEpoch();

@@ -197,8 +197,7 @@ void WvDataManager::resetTalkback()
 
 void WvDataManager::reloadFollowUp()
 {
-    // The module clipboards are emptied by the request side's resetAllCopies once it exists.
-    QMetaObject::invokeMethod(this, "resetAllCopies");
+    resetAllCopies();
     if (isConsoleLinkOffline())
         clear_all_solo();
     resetTalkback();

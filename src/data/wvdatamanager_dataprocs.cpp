@@ -1,4 +1,4 @@
-// The data manager's special-DID processors and the DCA membership they read.
+// The data manager's special-DID processors.
 #include "wvdatamanager.h"
 
 #include "model/wvdataprocdcaassign.h"
@@ -7,11 +7,6 @@
 #include "model/wvdataprocgeqgain.h"
 #include "model/wvdataprocphasesw.h"
 #include "model/wvdataprocstring.h"
-#include "model/wvdca.h"
-
-namespace {
-constexpr int kDcaCount = 8;
-} // namespace
 
 void WvDataManager::createDataProcessors()
 {
@@ -22,15 +17,4 @@ void WvDataManager::createDataProcessors()
     m_dataProcs.append(new WvDataProcFxParam(this, this));
     m_dataProcs.append(new WvDataProcString(this, this));
     m_dataProcs.append(new WvDataProcDcaAssign(this, this));
-}
-
-int WvDataManager::getDcaValue(int dca, int chid, uchar& value)
-{
-    if (dca < 1 || dca > kDcaCount)
-        return -1;
-    const auto* group = qobject_cast<const WvDca*>(m_dcaList.value(dca - 1));
-    if (!group)
-        return -1;
-    value = group->value(chid) ? 1 : 0;
-    return 0;
 }

@@ -16,6 +16,7 @@
 #include "data/datadebugcategory.h"
 #include "data/inboundhexdump.h"
 #include "did/wvloadsetting.h"
+#include "library/wvsettings.h"
 #include "model/wvmodule.h"
 
 namespace {
@@ -257,7 +258,8 @@ bool WvDataManager::isModuleDid(quint16 did)
 void WvDataManager::applyModuleDid(quint32 address, int value)
 {
     const quint16 did = quint16(address >> 16);
-    if (!isModuleDid(did)) {
+    // The recall-safe status is kept per module as well.
+    if (!isModuleDid(did) && did != WvDid::KDID_ModuleRecallSafeStatus) {
         // A family whose handler is not built yet: its values must not become
         // parameters of the channel whose id equals the index.
         static std::bitset<0x10000> logged;
@@ -269,6 +271,10 @@ void WvDataManager::applyModuleDid(quint32 address, int value)
     }
     if (WvModule* module = moduleByChid(int(address & 0xFFFF)))
         module->setParam(int(did), value);
+    if (did == WvDid::KDID_ModuleRecallSafeStatus && m_settings)
+        m_settings->updateModuleSafeEnable();
+    if (did >= WvDid::KDID_MuteGrpAsgn01 && did <= WvDid::KDID_MuteGrpAsgn08)
+        setMuteModuleUpdate(!m_muteModuleUpdate);
 }
 
 void WvDataManager::appReadResult(QByteArray& data)

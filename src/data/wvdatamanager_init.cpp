@@ -90,7 +90,6 @@ constexpr int kFxSendPans = 4;
 constexpr int kModuleLocations = 68;
 constexpr int kCustomLayers = 9;
 constexpr int kLayerKeys = 7;
-constexpr int kMaxEncoders = 24;
 constexpr int kSnapshots = 128;
 constexpr int kInputSourceTalkback = 445;
 constexpr int kLastAnalogSource = 256;
@@ -126,8 +125,6 @@ const PendingConnection kPendingConnections[] = {
      "handleExtKeyEvent(WvKeyHandler::eExtKey)"},
     {&WvKeyHandler::staticMetaObject, "userKeyLedStatusChanged(int,uchar)",
      "handleUserKeyLedStatusChanged(int,uchar)"},
-    {&KvRecPlay::staticMetaObject, "playStatusChanged(int)", "onPlayStatusChanged()"},
-    {&KvRecPlay::staticMetaObject, "playTrackChanged()", "onPlayTrackChanged()"},
     {&KvRecPlay::staticMetaObject, "isFileSkipPrevButtonPressedChanged()", "onFileSkipPrevButtonPressedChanged()"},
     {&KvRecPlay::staticMetaObject, "isFileSkipNextButtonPressedChanged()", "onFileSkipNextButtonPressedChanged()"},
     {&KvRecPlay::staticMetaObject, "working_ffChanged()", "onWorking_ffChanged()"},
@@ -143,7 +140,6 @@ const PendingConnection kPendingConnections[] = {
     {&WvFaderHandler::staticMetaObject, "faderPosChanged(QList<WvFaderHandler::FaderInfo>)",
      "faderPosChanged(QList<WvFaderHandler::FaderInfo>)"},
     {&WvUserDefinedControls::staticMetaObject, "userKeyChanged(int)", "onUserKeyChanged(int)"},
-    {&WvSystemErrorInformation::staticMetaObject, "errorCountsChanged()", "onErrorCountsChanged()"},
     {&WvKeyHandler::staticMetaObject, "encoderEvent(int,bool,int)", "handleEncoderEvent(int,bool,int)"},
     {&WvDataManager::staticMetaObject, "afvMasterEnableChanged()", "updateUserKeyLedAFV()"},
     {&KvAutoMixer::staticMetaObject, "isTopPriorityOnChanged()", "updateUserKeyLedAutoMixer()"},
@@ -182,7 +178,6 @@ void WvDataManager::init()
         while (list->size() < kRemoteUserKeyCount)
             list->append(0);
     }
-    m_encoderLeds = QList<QPair<int, int>>(kMaxEncoders, qMakePair(-1, -1));
 
     // 2. The service layer and the key decoder (both survive a model change, so
     // every connection is unique).
@@ -204,6 +199,8 @@ void WvDataManager::init()
             Qt::UniqueConnection);
     if (!m_keyHandler)
         m_keyHandler = new WvKeyHandler(this);
+    // A new console has none of the encoder LEDs the previous one was sent.
+    m_keyHandler->resetEncoderLeds();
     connect(m_keyHandler, &WvKeyHandler::lockedKeyPressed, this, &WvDataManager::handleLockedKeyPressed,
             Qt::UniqueConnection);
     logPendingConnections();
@@ -254,6 +251,8 @@ void WvDataManager::init()
     delete m_errorAlert; // a second run without the teardown replaces it
     m_errorAlert = new KvErrorAlert(this);
     connect(m_lockedPopupManager, &WvLockedPopupManager::showPopupRequest, this, &WvDataManager::showLockedPopup);
+    connect(m_systemErrorInformation, &WvSystemErrorInformation::errorCountsChanged, this,
+            &WvDataManager::onErrorCountsChanged);
 
     // 28. The view manager, after every model its view models read.
     // A second run without the teardown must not leave the old view manager
@@ -267,6 +266,9 @@ void WvDataManager::init()
     if (metaObject()->indexOfMethod("faderPosChanged(QList<WvFaderHandler::FaderInfo>)") < 0)
         connect(m_faderHandler, &WvFaderHandler::faderPosChanged, m_viewManager,
                 &WvViewManager::dispatchFaderPositions);
+
+    // 29. The sends-area order from the mix link pairs.
+    rebuildSendsIndexes();
 
     // 30. Sends selection, effect texts and the user-key LED followers.
     m_sendsSelected = new WvSelected(this);
@@ -309,6 +311,8 @@ void WvDataManager::createSettingsAndRecorders()
     m_preferences = new KvPreferencesSetting(this);
     m_syncClock = new KvSyncClock(this);
     m_recPlay = new KvRecPlay(this, this);
+    connect(m_recPlay, &KvRecPlay::playStatusChanged, this, &WvDataManager::onPlayStatusChanged);
+    connect(m_recPlay, &KvRecPlay::playTrackChanged, this, &WvDataManager::onPlayTrackChanged);
 
     m_layerSetup = new KvLayerSetup(this);
     m_systemData = new KvSystemData(this);
@@ -501,8 +505,9 @@ void WvDataManager::createListsAndControllers()
     for (int i = 0; i < kModuleLocations; ++i)
         m_moduleLocation.append(i % 3 != 0 ? 2 : (i % 2 != 0 ? 1 : 0));
 
-    // 24. DCAs and their hierarchy objects.
+    // 24. DCAs and their hierarchy objects; a spill follows every assignment change.
     createDcas();
+    connect(this, &WvDataManager::dcaChanged, this, &WvDataManager::respillOnDcaChange, Qt::UniqueConnection);
 
     // 25. Copy controllers, in the order of WvModuleCopyBase::Type.
     m_copy.append(new WvModuleOverviewCopy(this, this));

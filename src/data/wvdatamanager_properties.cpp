@@ -400,20 +400,6 @@ void WvDataManager::createDcas()
     }
 }
 
-int WvDataManager::setDcaAssign(int dca, int chid, bool status)
-{
-    if (dca < 1 || dca > kDcaCount)
-        return -1;
-    auto* group = qobject_cast<WvDca*>(m_dcaList.value(dca - 1));
-    if (!group)
-        return -1;
-    group->insert(chid, status);
-    Q_EMIT dcaChanged(m_dcaList);
-    if (chid >= WvChannels::KCHID_DCA1 && chid < WvChannels::KCHID_DCA1 + kDcaCount)
-        rebuildDcaHierarchy();
-    return 0;
-}
-
 void WvDataManager::rebuildDcaHierarchy()
 {
     // parents[d]: the DCAs that DCA d is assigned to directly.

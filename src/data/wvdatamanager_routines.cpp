@@ -182,7 +182,7 @@ void WvDataManager::clear_all_solo()
         if (!it.value())
             continue;
         qDebug() << "clear_all_solo" << "chid:" << QString::number(it.key(), 16);
-        setModuleValue(0, it.key(), WvDid::KDID_SoloStat, 0);
+        setModuleValue(it.key(), WvDid::KDID_SoloStat, 0);
         m_solo->setChannelSolo(it.key(), false);
     }
     m_solo->clearSolo();

@@ -68,7 +68,7 @@ bool WvDataManager::setDataAppStatus(WvDid::sEXDID exdid, int32_t value, uint8_t
         openProcessingWindow(value != 0);
         return true;
     case WvDid::KDID_AppInOperation:
-        appSetInOperationFlag(value != 0);
+        appSetInOperationFlag(value != 0, QStringLiteral("setData"));
         return true;
     case WvDid::KDID_AppRequestTemporaryPreampControl: {
         const int kind = int(quint32(value) >> 24);

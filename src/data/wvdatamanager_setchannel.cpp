@@ -56,7 +56,7 @@ bool WvDataManager::setDataChannel(WvDid::sEXDID exdid, int32_t value, uint8_t* 
     const int did = exdid.did;
     if (did >= WvDid::KDID_GEQMix01 && did <= WvDid::KDID_GEQLR) {
         const int chid = did == WvDid::KDID_GEQLR ? kMain : kMixFirst + did - WvDid::KDID_GEQMix01;
-        setGEqGain(chid, index, value, 1);
+        setGEqGain(chid, index, value, true);
         return true;
     }
     if (did >= WvDid::KDID_DcaAsgn01 && did <= WvDid::KDID_DcaAsgn08) {
@@ -100,14 +100,14 @@ bool WvDataManager::setDataChannel(WvDid::sEXDID exdid, int32_t value, uint8_t* 
     case WvDid::KDID_SoloStat:
         if (m_solo)
             m_solo->setChannelSolo(index, asBool(value));
-        setLinkedPartnerSolo(index, false);
-        setModuleValue(0, index, did, value);
+        setLinkedPartnerSolo(index, 0);
+        setModuleValue(index, did, value);
         return true;
     case WvDid::KDID_PanLink:
         if (isMix(index))
-            setPanLink(index - kMixFirst, asBool(value));
+            setPanLinkLocal(index - kMixFirst, asBool(value));
         else if (isFxReturn(index))
-            setPanLink(kPanLinkFxFirst + index - kFxReturnFirst, asBool(value));
+            setPanLinkLocal(kPanLinkFxFirst + index - kFxReturnFirst, asBool(value));
         return true;
     case WvDid::KDID_Link:
         setStereoLink(index, asBool(value), true);

@@ -50,7 +50,14 @@ void WvDataManager::getAppSnapshotSetting(int size)
 
 void WvDataManager::sendInternalMessage(const QString& text)
 {
-    QByteArray bytes = text.toUtf8().left(kInternalMessageSize);
+    QByteArray bytes = text.toUtf8();
+    if (bytes.size() > kInternalMessageSize) {
+        // Cut before a character that would not fit whole.
+        int cut = kInternalMessageSize;
+        while (cut > 0 && (quint8(bytes.at(cut)) & 0xC0) == 0x80)
+            --cut;
+        bytes.truncate(cut);
+    }
     bytes.append(QByteArray(kInternalMessageSize - bytes.size(), '\0'));
     sendBytes(quint32(WvDid::KDID_AppMessageFromInternal) << 16, bytes);
 }

@@ -24,26 +24,9 @@
 #include "view/wvviewmanager.h"
 
 namespace {
-constexpr int kEncodersPerScreen = 8;
 
 // Panel-lock item -> lock type of the popup; -1 for items without a popup.
 constexpr int kLockTypeByItem[] = {0, -1, 1, -1, 11, 12, -1, 6, 7, 14, -1, 13, 5, 9, 10, 15, 8};
-
-QList<QObject*> qmlObjectsNamed(const QString& name)
-{
-    QList<QObject*> found;
-    if (!g_engine)
-        return found;
-    const QList<QObject*> roots = g_engine->rootObjects();
-    for (QObject* root : roots) {
-        if (!root)
-            continue;
-        if (root->objectName() == name)
-            found.append(root);
-        found.append(root->findChildren<QObject*>(name));
-    }
-    return found;
-}
 
 } // namespace
 
@@ -84,11 +67,6 @@ void WvDataManager::set_isDcaSpillOverOn(bool on)
     Q_EMIT isDcaSpillOverOnChanged();
 }
 
-void WvDataManager::appSetInOperationFlag(bool inOperation)
-{
-    m_appInOperationFlag = inOperation;
-}
-
 // ---------------------------------------------------------------------------
 // Modules
 
@@ -116,66 +94,6 @@ WvModule* WvDataManager::moduleFromModuleIndex(int position) const
     return moduleByChid(0xFFFF);
 }
 
-// The screen's edit module when it shows the channel, else the pool's module.
-static WvModule* moduleOf(const QList<QObject*>& editModule, WvModule* pooled, int chid)
-{
-    if (auto* edit = qobject_cast<WvModule*>(editModule.value(0)); edit && edit->chid() == chid)
-        return edit;
-    return (pooled && pooled->chid() == chid) ? pooled : nullptr;
-}
-
-int WvDataManager::getModuleValue(int screenId, int chid, int did, int& out) const
-{
-    Q_UNUSED(screenId)
-    WvModule* module = moduleOf(m_editModule, moduleByChid(chid), chid);
-    if (!module)
-        return -1;
-    out = module->param(did);
-    return 0;
-}
-
-int WvDataManager::setModuleValue(int screenId, int chid, int did, int value)
-{
-    Q_UNUSED(screenId)
-    WvModule* module = moduleOf(m_editModule, moduleByChid(chid), chid);
-    if (!module)
-        return -1;
-    module->setParam(did, value);
-    return 0;
-}
-
-// ---------------------------------------------------------------------------
-// Encoder LEDs
-
-void WvDataManager::setEncoderLed(int index, int status, int colour, bool force)
-{
-    if (index < 0 || index >= m_encoderLeds.size())
-        return;
-    QPair<int, int>& led = m_encoderLeds[index];
-    if (force || led.second != colour)
-        sendUInt8(quint32(WvDid::KDID_LEDColorEncorder) << 16 | quint32(index), colour);
-    if (force || led.first != status)
-        sendUInt8(quint32(WvDid::KDID_LEDStatusEncorder) << 16 | quint32(index), status);
-    led = qMakePair(status, colour);
-}
-
-void WvDataManager::setEncoderLedBlock(int screenId, const QList<QPair<int, int>>& leds, bool force)
-{
-    if (screenId < 0 || screenId * kEncodersPerScreen + kEncodersPerScreen > m_encoderLeds.size()
-        || leds.size() != kEncodersPerScreen)
-        return;
-    bool changed = force;
-    QByteArray value;
-    for (int i = 0; i < kEncodersPerScreen; ++i) {
-        QPair<int, int>& led = m_encoderLeds[screenId * kEncodersPerScreen + i];
-        changed = changed || led != leds.at(i);
-        led = leds.at(i);
-        value.append(char(leds.at(i).first)).append(char(leds.at(i).second));
-    }
-    if (changed)
-        sendBytes(quint32(WvDid::KDID_EncorderLedBlock) << 16 | quint32(screenId), value);
-}
-
 // ---------------------------------------------------------------------------
 // Page changes
 
@@ -197,15 +115,4 @@ void WvDataManager::handleLockedKeyPressed(WvKeyHandler::eKeyLockType type)
         return;
     if (m_lockedPopupManager)
         m_lockedPopupManager->lockedKeyPressed(kLockTypeByItem[item]);
-}
-
-void WvDataManager::showLockedPopup(WvLockedPopupManager::eLockType type)
-{
-    const QList<QObject*> views = qmlObjectsNamed(QStringLiteral("mainview"));
-    if (views.isEmpty()) {
-        qDebug() << "showLockedPopup" << "mainview object can't be found";
-        return;
-    }
-    for (QObject* view : views)
-        QMetaObject::invokeMethod(view, "lockUpPopupTrigger", Q_ARG(QVariant, int(type)));
 }

@@ -1,5 +1,8 @@
 #include "wvsettings.h"
 
+#include "model/wvmodule.h"
+#include "model/wvresourcepool.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -28,6 +31,22 @@ WvSettings::~WvSettings() = default;
 void WvSettings::setDataManager(WvDataManager* manager)
 {
     m_manager = manager;
+}
+
+void WvSettings::updateModuleSafeEnable()
+{
+    bool enable = false;
+    for (const int chid : WvResourcePool::creationList()) {
+        const WvModule* module = m_manager ? m_manager->moduleByChid(chid) : nullptr;
+        if (module && module->chid() == chid && module->param(WvDid::KDID_ModuleRecallSafeStatus) != 0) {
+            enable = true;
+            break;
+        }
+    }
+    if (enable == m_moduleSafeEnable)
+        return;
+    m_moduleSafeEnable = enable;
+    Q_EMIT moduleSafeEnableChanged();
 }
 
 void WvSettings::setSnapshotListSize(int size)

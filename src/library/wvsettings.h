@@ -29,6 +29,9 @@ public:
     // Hands over the data manager once it has made the manager (the chunk codec
     // comes with the storing and recalling of snapshots).
     void setDataManager(WvDataManager* manager);
+    // Rescans the modules' recall-safe status: whether any module is recall-safe.
+    void updateModuleSafeEnable();
+    bool moduleSafeEnable() const { return m_moduleSafeEnable; }
     // Appends empty entries up to `size`.
     void setSnapshotListSize(int size);
     QList<QObject*> snapshotList() const { return m_snapshots; }
@@ -94,9 +97,11 @@ Q_SIGNALS:
     void currentSnapshotIndexChanged();
     void pasteCompleted(int source);
     void deleteCompleted();
+    void moduleSafeEnableChanged();
 
 private:
     WvDataManager* m_manager;
+    bool m_moduleSafeEnable = false;
     QList<QObject*> m_snapshots;
     int m_recallUndoRedo = 0;
     bool m_edit = false;

@@ -56,3 +56,8 @@ void KvMeterReceiver::assignBlockMeters(int screen, WvBlock* block)
         m_rtaReceiver->setBlockMeterIndex(screen * WvBlock::kSlots + i, left, right);
     }
 }
+
+void KvMeterReceiver::refreshMeterPointsOfChannel(int chid)
+{
+    Q_EMIT meterPointsRefreshed(chid);
+}

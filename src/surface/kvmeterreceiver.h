@@ -21,6 +21,12 @@ public:
     // The meter index pairs of the block's eight modules into the screen's
     // fader-block words (screen x 8 + slot); a hidden module gets none.
     void assignBlockMeters(int screen, WvBlock* block);
+    // Re-resolves the meter points of a channel (and its right partner) after a
+    // link change; the screens' meter mapping follows the next block hand-over.
+    void refreshMeterPointsOfChannel(int chid);
+
+Q_SIGNALS:
+    void meterPointsRefreshed(int chid);
 
 public Q_SLOTS:
     // The mix buses' fixed flags, passed on to the analyser receiver.

@@ -30,6 +30,8 @@ public:
     // The 25 fader positions of the last fader block (always signalled).
     QList<int> positions() const { return m_positions; }
     void setPositions(const QList<int>& positions);
+    // Stored position of fader 0-24; -1 outside or before any block arrived.
+    int position(int index) const { return m_positions.value(index, -1); }
 
 Q_SIGNALS:
     void modeChanged(int mode);

@@ -1,6 +1,18 @@
 #include "wvkeyhandler.h"
 
 #include <iterator>
+#include <utility>
+
+namespace {
+constexpr int kKeySelect = 0xE001;
+constexpr int kKeySolo = 0xE002;
+constexpr int kKeyMute = 0xE003;
+constexpr int kKeyEncoder = 0xE004;
+constexpr int kKeyUser = 0xE005;
+constexpr int kKeyMisc = 0xE006;
+constexpr int kKeyLayer = 0xE007;
+constexpr int kKeyGpio = 0xE009;
+} // namespace
 
 WvKeyHandler::WvKeyHandler(QObject* parent)
     : QObject(parent)
@@ -30,13 +42,136 @@ void WvKeyHandler::setKeyLockSetup(const QByteArray& lockSetup)
 
 int WvKeyHandler::miscKeyState(int key) const
 {
-    return (key == KMiscHome || key == KMiscMenu) ? m_miscKeyStates[key] : 0;
+    return qMax(0, keyState(kKeyMisc, key));
 }
 
 void WvKeyHandler::setMiscKeyState(int key, int state)
 {
-    if (key == KMiscHome || key == KMiscMenu)
-        m_miscKeyStates[key] = state;
+    setKeyState(kKeyMisc, key, state);
+}
+
+int WvKeyHandler::tableSize(int did)
+{
+    switch (did) {
+    case kKeySelect:
+    case kKeySolo:
+    case kKeyMute:
+        return kChannelKeys;
+    case kKeyEncoder:
+        return kEncoders;
+    case kKeyUser:
+        return kUserKeys;
+    case kKeyMisc:
+        return kMiscKeys;
+    case kKeyLayer:
+        return kLayerKeys;
+    case kKeyGpio:
+        return kGpioInputs;
+    default:
+        return 0;
+    }
+}
+
+QByteArray* WvKeyHandler::table(int did)
+{
+    return const_cast<QByteArray*>(std::as_const(*this).table(did));
+}
+
+const QByteArray* WvKeyHandler::table(int did) const
+{
+    switch (did) {
+    case kKeySelect: return &m_selectKeys;
+    case kKeySolo: return &m_soloKeys;
+    case kKeyMute: return &m_muteKeys;
+    case kKeyEncoder: return &m_encoderKeys;
+    case kKeyUser: return &m_userKeys;
+    case kKeyMisc: return &m_miscKeys;
+    case kKeyLayer: return &m_layerKeys;
+    case kKeyGpio: return &m_gpioKeys;
+    default: return nullptr;
+    }
+}
+
+int WvKeyHandler::keyState(int did, int entry) const
+{
+    const QByteArray* t = table(did);
+    if (!t || entry < 0 || entry >= t->size())
+        return -1;
+    return qint8(t->at(entry));
+}
+
+bool WvKeyHandler::setKeyState(int did, int entry, int state)
+{
+    QByteArray* t = table(did);
+    if (!t || entry < 0 || entry >= t->size())
+        return false;
+    (*t)[entry] = char(state);
+    return true;
+}
+
+int WvKeyHandler::channelKeyEntry(int chid)
+{
+    // Channel ids past the 40 input channels, in table order.
+    struct Range {
+        int first;
+        int count;
+        int entry;
+    };
+    static constexpr Range kRanges[] = {
+        {0, 40, 0},        // CH 1-40
+        {256, 2, 40},      // ST IN
+        {512, 4, 42},      // FX return
+        {768, 22, 46},     // MIX
+        {1024, 1, 68},     // MAIN
+        {1280, 4, 69},     // FX send
+        {1536, 8, 73},     // DCA
+        {0xF000, 24, 81},  // the remaining surface strips
+    };
+    for (const Range& r : kRanges) {
+        if (chid >= r.first && chid < r.first + r.count)
+            return r.entry + chid - r.first;
+    }
+    return -1;
+}
+
+bool WvKeyHandler::isKeyHeld(int did, int index) const
+{
+    if ((did == kKeySelect || did == kKeySolo || did == kKeyMute) && index >= 40)
+        index = channelKeyEntry(index);
+    const int state = keyState(did, index);
+    return state >= 1 && state <= 3;
+}
+
+bool WvKeyHandler::setEncoderLedStatus(int index, int value)
+{
+    if (index < 0 || index >= kEncoders || m_encoderLedStatus.at(index) == value)
+        return false;
+    m_encoderLedStatus[index] = value;
+    return true;
+}
+
+bool WvKeyHandler::setEncoderLedColor(int index, int value)
+{
+    if (index < 0 || index >= kEncoders || m_encoderLedColor.at(index) == value)
+        return false;
+    m_encoderLedColor[index] = value;
+    return true;
+}
+
+int WvKeyHandler::encoderLedStatus(int index) const
+{
+    return m_encoderLedStatus.value(index, -1);
+}
+
+int WvKeyHandler::encoderLedColor(int index) const
+{
+    return m_encoderLedColor.value(index, -1);
+}
+
+void WvKeyHandler::resetEncoderLeds()
+{
+    m_encoderLedStatus.fill(-1);
+    m_encoderLedColor.fill(-1);
 }
 
 int WvKeyHandler::setUserKeyLedStatus(int led, int status)
@@ -66,9 +201,9 @@ void WvKeyHandler::updateStatus(quint32 address, quint8 value)
 {
     const int did = int(address >> 16);
     const int key = int(address & 0xFFFF);
-    constexpr int kKeyMisc = 0xE006;
-    if (did == kKeyMisc && key >= 0 && key < int(std::size(m_miscKeyStates)))
-        setMiscKeyState(key, value);
+    const int entry = (did == kKeySelect || did == kKeySolo || did == kKeyMute) && key >= 40
+        ? channelKeyEntry(key) : key;
+    setKeyState(did, entry, value);
     Q_EMIT keyEvent(did, key, value);
 }
 

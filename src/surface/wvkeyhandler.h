@@ -50,6 +50,31 @@ public:
     int miscKeyState(int key) const;
     void setMiscKeyState(int key, int state);
 
+    // The key tables by key DID (0xE001 select, 0xE002 solo, 0xE003 mute,
+    // 0xE004 encoders, 0xE005 user keys, 0xE006 misc, 0xE007 layer, 0xE009 GPIO):
+    // the last state byte of each entry; -1 for another DID or an entry outside.
+    static constexpr int kChannelKeys = 106;
+    static constexpr int kEncoders = 24;
+    static constexpr int kUserKeys = 82;
+    static constexpr int kMiscKeys = 10;
+    static constexpr int kLayerKeys = 8;
+    static constexpr int kGpioInputs = 40;
+    static int tableSize(int did);
+    int keyState(int did, int entry) const;
+    bool setKeyState(int did, int entry, int state);
+    // Select/solo/mute entry of a channel id (0-39 are entries already); -1 when none.
+    static int channelKeyEntry(int chid);
+    // Whether the key's stored state is 1, 2 or 3; select/solo/mute may be given as channel ids.
+    bool isKeyHeld(int did, int index) const;
+
+    // Encoder LEDs 0-23; true when the stored value changed.
+    bool setEncoderLedStatus(int index, int value);
+    bool setEncoderLedColor(int index, int value);
+    int encoderLedStatus(int index) const;
+    int encoderLedColor(int index) const;
+    // Forgets every stored LED: the next write of each encoder goes out.
+    void resetEncoderLeds();
+
     // A key record of the console (DID address, status byte) as a key event.
     void updateStatus(quint32 address, quint8 value);
     // Encoder 0-23 turned by `step`: zero does nothing; while the console is
@@ -68,7 +93,19 @@ Q_SIGNALS:
     void keyEvent(int did, int key, int status);
 
 private:
+    QByteArray* table(int did);
+    const QByteArray* table(int did) const;
     QByteArray m_keyLockSetup = QByteArray(17, '\0');
-    int m_miscKeyStates[2] = {0, 0};
+    QByteArray m_selectKeys = QByteArray(kChannelKeys, '\0');
+    QByteArray m_soloKeys = QByteArray(kChannelKeys, '\0');
+    QByteArray m_muteKeys = QByteArray(kChannelKeys, '\0');
+    QByteArray m_encoderKeys = QByteArray(kEncoders, '\0');
+    QByteArray m_userKeys = QByteArray(kUserKeys, '\0');
+    QByteArray m_miscKeys = QByteArray(kMiscKeys, '\0');
+    QByteArray m_layerKeys = QByteArray(kLayerKeys, '\0');
+    QByteArray m_gpioKeys = QByteArray(kGpioInputs, '\0');
+    // Never written yet: -1, so the first write always reports a change.
+    QList<int> m_encoderLedStatus = QList<int>(kEncoders, -1);
+    QList<int> m_encoderLedColor = QList<int>(kEncoders, -1);
     QList<int> m_userKeyLeds = QList<int>(82, 0);
 };

@@ -146,7 +146,7 @@ int WvViewModelBase::setModuleDataU8(int chid, int didH, int didL, uchar value)
 {
     if (!m_dataManager)
         return 0;
-    m_dataManager->setModuleValue(m_screenId, chid, didH, value);
+    m_dataManager->setModuleValue(chid, didH, value);
     write(Width::U8, address(WvDid::fxReturnSendDid(uint16_t(didH), didL), didL), value);
     return 0;
 }
@@ -161,7 +161,7 @@ bool WvViewModelBase::linked(int channelId)
     if (!m_dataManager)
         return false;
     int type = 0;
-    if (m_dataManager->getModuleValue(m_screenId, channelId, WvDid::KDID_ChannelType, type) != 0)
+    if (m_dataManager->getModuleValue(channelId, WvDid::KDID_ChannelType, type) != 0)
         return false;
     switch (type) {
     case WvChannels::KTYPE_CH:
@@ -169,7 +169,7 @@ bool WvViewModelBase::linked(int channelId)
     case WvChannels::KTYPE_MIX:
     case WvChannels::KTYPE_MainLR: {
         int link = 0;
-        if (m_dataManager->getModuleValue(m_screenId, channelId, WvDid::KDID_Link, link) != 0)
+        if (m_dataManager->getModuleValue(channelId, WvDid::KDID_Link, link) != 0)
             return false;
         return link != 0;
     }
@@ -228,10 +228,10 @@ void WvViewModelBase::toggleFxBypassSw()
     if ((m_channelId >> 8) != WvChannels::KTYPE_FXRTN || !m_dataManager)
         return;
     int bypass = 0;
-    if (m_dataManager->getModuleValue(m_screenId, m_channelId, WvDid::KDID_FxBypassSw, bypass) != 0)
+    if (m_dataManager->getModuleValue(m_channelId, WvDid::KDID_FxBypassSw, bypass) != 0)
         return;
     const int toggled = bypass ? 0 : 1;
-    m_dataManager->setModuleValue(m_screenId, m_channelId, WvDid::KDID_FxBypassSw, toggled);
+    m_dataManager->setModuleValue(m_channelId, WvDid::KDID_FxBypassSw, toggled);
     write(Width::U8, address(WvDid::KDID_FxBypassSw, m_channelId - WvChannels::KCHID_FXRTN1), toggled);
 }
 
@@ -263,11 +263,11 @@ int WvViewModelBase::stepValue(int did, int delta, int min, int max, int chid, W
     if (!m_dataManager)
         return -1;
     int old = 0;
-    if (m_dataManager->getModuleValue(m_screenId, chid, did, old) != 0)
+    if (m_dataManager->getModuleValue(chid, did, old) != 0)
         return -1;
     const int next = clampStep(old, delta, min, max);
     if (next != old) {
-        m_dataManager->setModuleValue(m_screenId, chid, did, next);
+        m_dataManager->setModuleValue(chid, did, next);
         write(width, address(did, chid), next);
     }
     return 0;
@@ -278,9 +278,9 @@ int WvViewModelBase::setValue(int did, int value, int min, int max, int chid, Wi
     if (!m_dataManager || value < min || value > max)
         return -1;
     int old = 0;
-    if (m_dataManager->getModuleValue(m_screenId, chid, did, old) != 0)
+    if (m_dataManager->getModuleValue(chid, did, old) != 0)
         return -1;
-    m_dataManager->setModuleValue(m_screenId, chid, did, value);
+    m_dataManager->setModuleValue(chid, did, value);
     write(width, address(did, chid), value);
     return 0;
 }
@@ -320,9 +320,9 @@ int WvViewModelBase::setChannelParamU8(int did, int value, int min, int max, int
     if (!m_dataManager || value < min || value > max)
         return -1;
     int old = 0;
-    if (m_dataManager->getModuleValue(m_screenId, chid, did, old) != 0)
+    if (m_dataManager->getModuleValue(chid, did, old) != 0)
         return -1;
-    m_dataManager->setModuleValue(m_screenId, chid, did, value);
+    m_dataManager->setModuleValue(chid, did, value);
     write(Width::U8, address(WvDid::fxReturnSendDid(uint16_t(did), chid), chid), value);
     return 0;
 }
@@ -345,7 +345,7 @@ int WvViewModelBase::stepChannelLevel(int did, int delta, int min, int max, int 
     if (!m_dataManager)
         return -1;
     int old = 0;
-    if (m_dataManager->getModuleValue(m_screenId, chid, did, old) != 0)
+    if (m_dataManager->getModuleValue(chid, did, old) != 0)
         return -1;
     int next = clampStep(old, delta, min, max);
     if (hasZeroDbStop(did)) {
@@ -355,7 +355,7 @@ int WvViewModelBase::stepChannelLevel(int did, int delta, int min, int max, int 
             next = kZeroDbLevel;
     }
     if (next != old) {
-        m_dataManager->setModuleValue(m_screenId, chid, did, next);
+        m_dataManager->setModuleValue(chid, did, next);
         write(Width::U32, address(WvDid::fxReturnSendDid(uint16_t(did), chid), chid), next);
     }
     return 0;
@@ -375,8 +375,8 @@ int WvViewModelBase::stepLinkedDigitalTrim(int delta, int chid)
     const int partnerChid = stIn ? chid : chid + 1;
     int left = 0;
     int right = 0;
-    if (m_dataManager->getModuleValue(m_screenId, chid, WvDid::KDID_DTrimLvl, left) != 0
-        || m_dataManager->getModuleValue(m_screenId, partnerChid, partnerDid, right) != 0)
+    if (m_dataManager->getModuleValue(chid, WvDid::KDID_DTrimLvl, left) != 0
+        || m_dataManager->getModuleValue(partnerChid, partnerDid, right) != 0)
         return -1;
     // Move both sides by the same amount so that the pair keeps its offset.
     int d = delta;

@@ -146,7 +146,7 @@ private Q_SLOTS:
     {
         WvSoloSetting* solo = manager->soloObject();
         for (int chid : {3, 770}) {
-            manager->setModuleValue(0, chid, WvDid::KDID_SoloStat, 1);
+            manager->setModuleValue(chid, WvDid::KDID_SoloStat, 1);
             solo->setChannelSolo(chid, true);
         }
         solo->setChannelSolo(4, false);
@@ -155,7 +155,7 @@ private Q_SLOTS:
         manager->clear_all_solo();
         for (int chid : {3, 770}) {
             int value = -1;
-            manager->getModuleValue(0, chid, WvDid::KDID_SoloStat, value);
+            manager->getModuleValue(chid, WvDid::KDID_SoloStat, value);
             QCOMPARE(value, 0);
         }
         QVERIFY(!solo->soloSelected());

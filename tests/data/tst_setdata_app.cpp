@@ -81,7 +81,7 @@ private Q_SLOTS:
         delete zatta;
     }
 
-    void init() { manager->appSetInOperationFlag(false); }
+    void init() { manager->appSetInOperationFlag(false, QStringLiteral("test")); }
 
     // --------------------------------------------------------- results and status
 
@@ -172,7 +172,7 @@ private Q_SLOTS:
         WvSnapShot* entry = settings->getSnapshot(5);
         entry->set_name(QStringLiteral("Intro"));
         const int current = settings->currentSnapshotIndex();
-        manager->appSetInOperationFlag(true);
+        manager->appSetInOperationFlag(true, QStringLiteral("test"));
         SentCapture sent(manager);
         SetDataFeed set(manager);
         QVERIFY(set(did, 0, value, bytes));

@@ -400,13 +400,13 @@ private Q_SLOTS:
         WvDataManager data(2, nullptr);
         WvViewManager* views = data.viewManager();
         DebugLines log;
-        data.appSetInOperationFlag(true);
+        data.appSetInOperationFlag(true, QStringLiteral("test"));
         data.keyHandler()->setMiscKeyState(WvKeyHandler::KMiscHome, 2);
         Q_EMIT data.keyHandler()->encoderEvent(13, true, 1);
         QCOMPARE(log.count(QStringLiteral("忙しいときは何もしない")), 1);
         QVERIFY(!data.homeComboFlag());
 
-        data.appSetInOperationFlag(false);
+        data.appSetInOperationFlag(false, QStringLiteral("test"));
         views->handleEncoderEvent(13, true, 1);
         QVERIFY(data.homeComboFlag());
         QVERIFY(!data.menuComboFlag());

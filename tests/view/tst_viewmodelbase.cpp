@@ -44,7 +44,7 @@ QString hexAddress(int did, int index)
 int valueOf(WvDataManager& data, int chid, int did)
 {
     int v = -12345;
-    data.getModuleValue(0, chid, did, v);
+    data.getModuleValue(chid, did, v);
     return v;
 }
 } // namespace
@@ -100,7 +100,7 @@ private Q_SLOTS:
         QFETCH(int, delta);
         QFETCH(int, expected);
         const int chid = WvChannels::KCHID_CH05;
-        m_data->setModuleValue(0, chid, did, start);
+        m_data->setModuleValue(chid, did, start);
         Writes writes;
         QCOMPARE(m_model->stepLevel(did, delta, 0, 1023), 0);
         QCOMPARE(valueOf(*m_data, chid, did), expected);
@@ -136,7 +136,7 @@ private Q_SLOTS:
                 return m_model->stepChannelParamU8(did, delta, 0, 100, chid);
             }
         };
-        m_data->setModuleValue(0, chid, did, 100);
+        m_data->setModuleValue(chid, did, 100);
         Writes writes;
         QCOMPARE(step(+5), 0);
         QCOMPARE(step(0), 0);
@@ -151,7 +151,7 @@ private Q_SLOTS:
     {
         const int did = WvDid::KDID_DTrimLvl;
         const int chid = WvChannels::KCHID_CH05;
-        m_data->setModuleValue(0, chid, did, 40);
+        m_data->setModuleValue(chid, did, 40);
         Writes writes;
         QCOMPARE(m_model->setParam32(did, 141, 0, 140), -1);
         QCOMPARE(m_model->setParamValue32(did, -1, 0, 140), -1);
@@ -173,7 +173,7 @@ private Q_SLOTS:
     {
         const int chid = WvChannels::KCHID_FXRTN2;
         const int did = WvDid::KDID_SendLvlFX1;
-        m_data->setModuleValue(0, chid, did, 100);
+        m_data->setModuleValue(chid, did, 100);
         Writes writes;
         QCOMPARE(m_model->stepChannelLevel(did, 10, 0, 1023, chid), 0);
         QCOMPARE(writes.last(), hexAddress(WvDid::fxReturnSendDid(uint16_t(did), chid), chid));
@@ -203,8 +203,8 @@ private Q_SLOTS:
         const bool stIn = (chid >> 8) == WvChannels::KTYPE_STIN;
         const int partnerDid = stIn ? WvDid::KDID_DTrimLvl_StInR : WvDid::KDID_DTrimLvl;
         const int partner = stIn ? chid : chid + 1;
-        m_data->setModuleValue(0, chid, WvDid::KDID_DTrimLvl, left);
-        m_data->setModuleValue(0, partner, partnerDid, right);
+        m_data->setModuleValue(chid, WvDid::KDID_DTrimLvl, left);
+        m_data->setModuleValue(partner, partnerDid, right);
         Writes writes;
         QCOMPARE(m_model->stepLinkedDigitalTrim(delta, chid), 0);
         QTEST(valueOf(*m_data, chid, WvDid::KDID_DTrimLvl), "newLeft");
@@ -230,12 +230,12 @@ private Q_SLOTS:
 
     void linkedAnswersForStereoCapableTypesOnly()
     {
-        m_data->setModuleValue(0, 4, WvDid::KDID_Link, 1);
+        m_data->setModuleValue(4, WvDid::KDID_Link, 1);
         QVERIFY(m_model->linked(4));
         QVERIFY(!m_model->linked(6));
         QCOMPARE(valueOf(*m_data, WvChannels::KCHID_FXRTN1, WvDid::KDID_Link), 1);
         QVERIFY(!m_model->linked(WvChannels::KCHID_FXRTN1));
-        m_data->setModuleValue(0, WvChannels::KCHID_DCA1, WvDid::KDID_Link, 1);
+        m_data->setModuleValue(WvChannels::KCHID_DCA1, WvDid::KDID_Link, 1);
         QVERIFY(!m_model->linked(WvChannels::KCHID_DCA1));
         QVERIFY(!m_model->linked(4000)); // no module
         QCOMPARE(m_model->getModule(4000), m_data->moduleByChid(WvChannels::KCHID_NoAsgn));

@@ -19,3 +19,9 @@ bool WvChEditGEqViewModel::isSupportedChannelType(int channelType)
         return false;
     }
 }
+
+void WvChEditGEqViewModel::chackFaderMove(int chid, int band)
+{
+    if (channelId() == chid)
+        Q_EMIT faderMoveRequested(band);
+}

@@ -11,4 +11,11 @@ public:
     ~WvChEditGEqViewModel() override;
 
     bool isSupportedChannelType(int channelType) override;
+
+    // A band gain of `chid` changed elsewhere: when this screen's GEQ faders show
+    // that channel, the band's fader follows.
+    void chackFaderMove(int chid, int band);
+
+Q_SIGNALS:
+    void faderMoveRequested(int band);
 };
