@@ -234,6 +234,7 @@ private:
     void userKeyAssignmentChanged(int key);
     void userKeyColourChanged(int key, int colour);
     bool showsAlternateColour(int key) const;
+    bool governedByDca(int chid) const;
 
     // Group ids walked at each depth in the current propagation, so that
     // assignment rings cost a bounded number of steps.

@@ -4,6 +4,7 @@
 
 #include "did/kvdidbank.h"
 #include "did/wvdid.h"
+#include "model/wvdca.h"
 #include "model/wvdcafaderutil.h"
 #include "sim/simbank.h"
 
@@ -71,19 +72,31 @@ struct Room
     // Does the send from the sender reach bus b and carry signal?
     bool carries(int senderChid, const ModuleState& sender, int b, bool senderIsMix) const
     {
-        if (!on(swGroup[b], senderChid))
+        // Switch and pre flags are 1-byte values, levels 4-byte: read their stores directly.
+        const KvDidBank& bank = *g_didbank;
+        if (bank.zHash1.value(DidAddress::address(swGroup[b], senderChid)) == 0)
             return false;
-        if (!fixed[b] && value(lvlGroup[b], senderChid) <= 9)
+        if (!fixed[b] && bank.zHash4.value(DidAddress::address(lvlGroup[b], senderChid)) <= 9)
             return false;
         if (senderIsMix)
             return sender.unmuted && sender.open;
-        if (on(preGroup[b], senderChid))
+        if (bank.zHash1.value(DidAddress::address(preGroup[b], senderChid)) != 0)
             return !followsMute[b] || sender.unmuted;
         return sender.unmuted && sender.open;
     }
 };
 
 } // namespace
+
+bool ZHardSim::governedByDca(int chid) const
+{
+    for (QObject* o : *m_dcas) {
+        const WvDca* dca = qobject_cast<const WvDca*>(o);
+        if (dca && dca->value(chid))
+            return true;
+    }
+    return false;
+}
 
 void ZHardSim::check_monitor_mute()
 {
@@ -116,12 +129,12 @@ void ZHardSim::check_monitor_mute()
             continue;
         const int level = value(WvDid::KDID_FaderLvl, chid);
         float dB = 0.0f;
-        if (withDcas) {
+        if (withDcas && governedByDca(chid)) {
             util.setCh(WvChannels::Channel(chid));
             util.setSrcLevel(level);
             dB = util.dB();
         } else {
-            // Without the data manager's DCA lists only the module's own fader counts.
+            // No DCA over it (or no DCA lists without the data manager): its own fader.
             dB = float(WvDcaFaderUtil::positionToLevel(level)) / 10000.0f;
         }
         s.open = dB >= -120.0f;

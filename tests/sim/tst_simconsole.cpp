@@ -405,18 +405,23 @@ private Q_SLOTS:
     void faderStartPulse_data()
     {
         QTest::addColumn<bool>("muted");
-        QTest::newRow("unmuted") << false;
-        QTest::newRow("muted: no edge") << true;
+        QTest::addColumn<QByteArray>("move");
+        QTest::newRow("to the threshold") << false << hex("70000932E1D10002 58020000");
+        // Also starts the output's fader-start state: that change must not end the pulse.
+        QTest::newRow("above the threshold") << false << hex("70000932E1D10002 8A020000");
+        QTest::newRow("muted: no edge") << true << hex("70000932E1D10002 58020000");
     }
     void faderStartPulse()
     {
         QFETCH(bool, muted);
+        QFETCH(QByteArray, move);
         setRecord(A(kGpioAssign, 0), 1, 2, 0, 1);
         setRecord(A(kKeyAssign, 0), 16, 1, 0, 1);
         sim->applyGpioOutAssign();
         apply({S(kFaderStartLevel, 0, 600), S(kFader, 2, 500), S(kMute, 2, muted ? 1 : 0)});
-        const Messages replies = exchange(hex("70000932E1D10002 58020000"));
+        const Messages replies = exchange(move);
         QCOMPARE(replies.contains(hex("71000632E054000C01")), !muted);
+        QVERIFY(!replies.contains(hex("71000632E054000C00")));
         if (muted)
             return;
         for (int tick = 1; tick <= 4; ++tick) {
