@@ -235,6 +235,7 @@ private:
     void userKeyColourChanged(int key, int colour);
     bool showsAlternateColour(int key) const;
     bool governedByDca(int chid) const;
+    void setTalkbackTargets(int mixFlag, int otherFlag, const char* routine, int line, uint value);
 
     // Group ids walked at each depth in the current propagation, so that
     // assignment rings cost a bounded number of steps.

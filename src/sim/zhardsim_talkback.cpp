@@ -71,10 +71,18 @@ void ZHardSim::dispatcher_tbTarget(uint targetId, uint value)
     if (targetId != 3840)
         return;
     qDebug() << "dispatcher_tbTarget" << 441 << "value" << value;
+    setTalkbackTargets(WvDid::KDID_TBSelectedAsgn, WvDid::KDID_TBSelectedAsgn, "dispatcher_tbTarget", 446,
+                       value);
+}
+
+// Every MIX whose flag is set becomes a target (with its linked partner), then
+// every non-bus target whose flag is set.
+void ZHardSim::setTalkbackTargets(int mixFlag, int otherFlag, const char* routine, int line, uint value)
+{
     for (uint i = 768; i <= 789; ++i) {
-        if (!on(WvDid::KDID_TBSelectedAsgn, int(i)))
+        if (!on(mixFlag, int(i)))
             continue;
-        qDebug() << "dispatcher_tbTarget" << 446;
+        qDebug() << routine << line;
         store1AndAnnounce(WvDid::KDID_TBTargetAsgn, quint16(i), int(value));
         if (on(WvDid::KDID_Link, int(i))) {
             store1AndAnnounce(WvDid::KDID_TBTargetAsgn, quint16(i + 1), int(value));
@@ -82,26 +90,14 @@ void ZHardSim::dispatcher_tbTarget(uint targetId, uint value)
         }
     }
     for (quint16 id : kNonBusTargets)
-        if (on(WvDid::KDID_TBSelectedAsgn, id))
+        if (on(otherFlag, id))
             store1AndAnnounce(WvDid::KDID_TBTargetAsgn, id, int(value));
 }
 
 void ZHardSim::dispatcher_tbSw(uint, uint value)
 {
     qDebug() << "dispatcher_tbSw" << 474 << "value" << value;
-    for (uint i = 768; i <= 789; ++i) {
-        if (!on(WvDid::KDID_TBAsgn, int(i)))
-            continue;
-        qDebug() << "dispatcher_tbSw" << 482;
-        store1AndAnnounce(WvDid::KDID_TBTargetAsgn, quint16(i), int(value));
-        if (on(WvDid::KDID_Link, int(i))) {
-            store1AndAnnounce(WvDid::KDID_TBTargetAsgn, quint16(i + 1), int(value));
-            ++i;
-        }
-    }
-    for (quint16 id : kNonBusTargets)
-        if (on(WvDid::KDID_TBKeyAsgnExt, id))
-            store1AndAnnounce(WvDid::KDID_TBTargetAsgn, id, int(value));
+    setTalkbackTargets(WvDid::KDID_TBAsgn, WvDid::KDID_TBKeyAsgnExt, "dispatcher_tbSw", 482, value);
     if (on(WvDid::KDID_TBKeyAsgnExt, 3840)) {
         store1AndAnnounce(WvDid::KDID_TBTargetAsgn, 3840, int(value));
         dispatcher_tbTarget(3840, value);

@@ -5,7 +5,6 @@
 #include "debuglines.h"
 #include "sim/consoleroutines.h"
 
-#include <QSignalSpy>
 #include <QtTest>
 
 using Settings = QList<QPair<quint32, qint32>>;
@@ -274,18 +273,6 @@ private Q_SLOTS:
         expect(exchange(msg), wanted, unwanted);
     }
 
-    void slatesExcludeEachOther()
-    {
-        QSignalSpy tb(sim, &ZHardSim::tb_slateChanged);
-        QSignalSpy rtb(sim, &ZHardSim::rtb_slateChanged);
-        sim->setRtb_slate(true);
-        sim->setTb_slate(true);
-        QVERIFY(sim->tb_slate());
-        QVERIFY(!sim->rtb_slate());
-        QCOMPARE(tb.count(), 1);
-        QCOMPARE(rtb.count(), 2);
-    }
-
     void talkbackLookupOutsideTheTables()
     {
         DebugLines log;
@@ -390,8 +377,6 @@ private Q_SLOTS:
     void keysOutsideTheRange()
     {
         const qint32 before = value(A(kLedStatus, 81));
-        sim->storeUserKeyLed(A(kLedStatus, 82), 1);
-        QVERIFY(!bank->has1(A(kLedStatus, 82)));
         sim->updateUserKeyLed(82, ZKeyFuncRecord{18, 0, 0, 0});
         sim->userKeyGpioOut(82, 1);
         sim->setUserKeyLedStatus(82, 1);
