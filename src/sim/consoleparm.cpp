@@ -91,6 +91,27 @@ bool parmAddress(int number, uint position, quint16& group, int& index)
 
 } // namespace
 
+bool ParmPositionFromIndex(int number, int index, uint* position)
+{
+    if (!position)
+        return false;
+    const ParamRange* ranges = nullptr;
+    if (!consoleRanges(number, ranges)) {
+        int p = 0;
+        if (!KvDidBank::positionFromDidIndex(number, p, index) || p < 0)
+            return false;
+        *position = uint(p);
+        return true;
+    }
+    if (!ranges) {
+        if (index < 0)
+            return false;
+        *position = uint(index);
+        return true;
+    }
+    return RangeTableIdToIndex(ranges, index, position);
+}
+
 void consoleLookupError(const char* routine, int number)
 {
     qDebug() << routine << number << "ERROR";

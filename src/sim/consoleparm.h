@@ -53,6 +53,9 @@ bool GetParmSw(int number, uint position);
 int SetParmValue(int number, uint position, int value);
 bool RangeTableIndexToId(const ParamRange* table, uint position, uint* id);
 bool RangeTableIdToIndex(const ParamRange* table, int id, uint* position);
+// The flat position of a DID index under a parameter number (the inverse of the
+// mapping GetParmValue uses); false when the index lies outside its ranges.
+bool ParmPositionFromIndex(int number, int index, uint* position);
 
 // Stereo-link queries by module-table position.
 bool IsStereoLinkedLch(int position);

@@ -10,7 +10,8 @@
 
 class KvDidBank;
 
-// One key-function record (user keys, GPIO outputs): function code and three parameters.
+// One key-function record (user keys, GPIO outputs): function code and three
+// parameters. Records read from the bank carry the console's function codes.
 struct ZKeyFuncRecord
 {
     quint32 func = 0;
@@ -209,4 +210,36 @@ private:
     // Per channel id of the fader-channel list: a fader-start / fader-stop edge seen.
     QHash<quint16, bool> m_faderStarted;
     QHash<quint16, bool> m_faderStopped;
+
+    // ---- console-side logic: groups, monitors, talkback, user keys, GPIO ----
+public:
+    static constexpr int kUserKeyCount = 82;
+    // A key's assignment record from the bank (console function code); zeros for
+    // a key outside 0-81.
+    static ZKeyFuncRecord userKeyRecord(int key);
+    static ZKeyFuncRecord gpioOutRecord(int i);
+    int userKeyColourSetting(int key) const;
+    void setGpioOutLevel(int i, int level);
+    int gpioOutCounter(int i) const;
+
+private:
+    // Stores a 1-byte value (not forced) and announces it.
+    void store1AndAnnounce(quint16 group, quint16 index, int value);
+    // The same, only when the stored value differs; true when written.
+    bool change1(quint16 group, quint16 index, int value);
+    void releaseMuteUnlessHeld(uint groupId, uint memberId);
+    void releaseSoloUnlessHeld(uint groupId, uint memberId);
+    void faderLevelEdge(quint16 channelId, int newLevel, int oldLevel);
+    void muteEdge(quint16 channelId, int newMute, int oldMute);
+    void userKeyAssignmentChanged(int key);
+    void userKeyColourChanged(int key, int colour);
+    bool showsAlternateColour(int key) const;
+    bool governedByDca(int chid) const;
+    void setTalkbackTargets(int mixFlag, int otherFlag, const char* routine, int line, uint value);
+
+    // Group ids walked at each depth in the current propagation, so that
+    // assignment rings cost a bounded number of steps.
+    quint16 m_muteWalkSeen[10] = {};
+    quint16 m_soloWalkSeen[10] = {};
+    quint8 m_soloParentSeen[18] = {};
 };

@@ -4,3 +4,5 @@ aurivox_test(tst_hardsim SOURCES tst_hardsim.cpp simfixture.h
   LIBS aurivox_sim aurivox_link aurivox_did aurivox_app aurivox_resources Qt6::Test)
 aurivox_test(tst_consoleparm SOURCES tst_consoleparm.cpp simfixture.h
   LIBS aurivox_sim aurivox_did aurivox_app aurivox_resources Qt6::Test)
+aurivox_test(tst_simconsole SOURCES tst_simconsole.cpp consolefixture.h simfixture.h
+  LIBS aurivox_sim aurivox_model aurivox_names aurivox_did aurivox_app aurivox_resources Qt6::Test)
