@@ -4,3 +4,8 @@ aurivox_test(tst_hardsim SOURCES tst_hardsim.cpp simfixture.h
   LIBS aurivox_sim aurivox_link aurivox_did aurivox_app aurivox_resources Qt6::Test)
 aurivox_test(tst_consoleparm SOURCES tst_consoleparm.cpp simfixture.h
   LIBS aurivox_sim aurivox_did aurivox_app aurivox_resources Qt6::Test)
+# The built-in snapshot and all-system-data templates are what the generator writes.
+if(Python3_Interpreter_FOUND)
+  add_test(NAME templates_generated_current
+    COMMAND "${Python3_EXECUTABLE}" "${PROJECT_SOURCE_DIR}/tools/make-templates.py" --check)
+endif()
