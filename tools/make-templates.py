@@ -11,7 +11,7 @@ snapshot or in all system data, in table order; the snapshot templates
 library's initial snapshots) hold the rows kept in snapshots. Each chunk is count x width long and
 holds the row's default. Left out: the network password row F217 from both kinds, and the legacy
 router rows E2D0 and E2D1 from snapshots. The two models differ in the model code (MDLN) and the
-default machine name (F218).
+default machine name (F218); the snapshot's comment (F230) is its library name.
 """
 
 import os
@@ -29,6 +29,7 @@ NEVER = {"F217"}
 NOT_IN_SNAPSHOT = {"E2D0", "E2D1"}
 # The selected-layer block as the simulator writes it.
 SELECTED_LAYER_BLOCK = bytes([0, 1, 2, 0, 0, 0, 0, 1, 2])
+SNAPSHOT_NAME = "Initial Data"
 
 # What the images must come out as (tag: offset, length in the 16-fader all-system-data image).
 EXPECT = {"snp ": (399, 32132), "ALL ": (602, 36954)}
@@ -51,7 +52,7 @@ def rows():
     return [(tag, fields) for _, tag, fields in params]
 
 
-def payload(tag, fields, model, machine_name):
+def payload(tag, fields, model, machine_name, form):
     typ, _, _, hi, default, count, _ = fields
     if tag == "MDLN":
         return struct.pack("<i", model)
@@ -66,7 +67,11 @@ def payload(tag, fields, model, machine_name):
     if typ == "StrN":
         return bytes(count * (hi + 1))
     if typ == "String":
-        text = machine_name.encode("ascii") if tag == "F218" else b""
+        text = b""
+        if tag == "F218":
+            text = machine_name.encode("ascii")
+        elif tag == "F230" and form == "snp ":
+            text = SNAPSHOT_NAME.encode("ascii")
         return text[:count] + bytes(count - len(text[:count]))
     if typ not in PACK:
         fail("row %s has type %s, which no image holds" % (tag, typ))
@@ -82,7 +87,7 @@ def image(form, model, machine_name):
         wanted = flags & 1 if form == "snp " else flags & 5
         if not wanted or tag in NEVER or (form == "snp " and tag in NOT_IN_SNAPSHOT):
             continue
-        data = payload(tag, fields, model, machine_name)
+        data = payload(tag, fields, model, machine_name, form)
         if len(data) > 0xFFFF:
             fail("chunk %s is %d bytes long" % (tag, len(data)))
         chunks.append((tag, 10 + len(body), len(data)))

@@ -15,26 +15,29 @@ constexpr int kStatusPairsPerList = 25;
 
 enum AfvStatus { kIdle = 0, kWaiting = 1, kRising = 2, kOn = 3, kHolding = 4, kFalling = 5 };
 
+// One fade (rise or fall): remaining steps, total cycles, soft steps taken, the
+// coefficient change per step and the coefficient reached by the last full step.
+struct AfvFade
+{
+    qint32 counter;
+    qint32 total;
+    qint32 soft;
+    float step;
+    float value;
+};
+
 struct AfvModule
 {
     bool enabled;
     quint8 port;
     qint32 channelId;
     qint32 wait;
-    qint32 rise;
     qint32 onTime;
     qint32 hold;
-    qint32 fall;
     quint16 onLevel;
     quint16 offLevel;
-    float riseStep;
-    float fallStep;
-    float riseValue;
-    float fallValue;
-    qint32 riseTotal;
-    qint32 fallTotal;
-    qint32 riseSoft;
-    qint32 fallSoft;
+    AfvFade rise;
+    AfvFade fall;
     qint32 status;
     bool statusChanged;
     quint16 lastLevel;
@@ -87,16 +90,22 @@ qint32 stepsOf(qint32 total)
     return total > 2 ? total - 2 : total;
 }
 
+// Starts a fade from the current fader towards `level`.
+void loadFade(uint position, AfvFade& f, qint32 counter, quint16 level)
+{
+    f.counter = counter;
+    f.soft = 0;
+    f.value = currentFaderCoefficient(position);
+    const float difference = coefficientOf(level) - f.value;
+    f.step = f.counter != 0 ? difference / float(f.counter) : difference;
+}
+
 void loadRise(uint position)
 {
     AfvModule& m = s_afv[position];
-    m.riseTotal = setting(kParmAFVRiseTime, position) * 2;
-    m.rise = stepsOf(m.riseTotal);
-    m.riseSoft = 0;
+    m.rise.total = setting(kParmAFVRiseTime, position) * 2;
     m.onLevel = levelSetting(kParmAFVOnLevel, position);
-    m.riseValue = currentFaderCoefficient(position);
-    const float difference = coefficientOf(m.onLevel) - m.riseValue;
-    m.riseStep = m.rise != 0 ? difference / float(m.rise) : difference;
+    loadFade(position, m.rise, stepsOf(m.rise.total), m.onLevel);
 }
 
 void enterOn(uint position)
@@ -105,94 +114,50 @@ void enterOn(uint position)
     s_afv[position].onTime = setting(kParmAFVMaxTime, position) * 2;
 }
 
-void riseStep(uint position)
+// One cycle of a fade; true when it has finished at `level`. An upward rise starts
+// with soft steps of 1/8 and 1/2 a step that do not use up a step; an upward fall
+// makes one soft step of 1/2 that does; a downward fade lands with 1/2 and 7/8.
+bool fadeStep(uint position, AfvFade& f, quint16 level, bool fall)
 {
-    AfvModule& m = s_afv[position];
-    const float s = m.riseStep;
-    const float target = coefficientOf(m.onLevel);
-    bool finish = false;
-    if (m.rise <= 0) {
-        ++m.riseSoft;
-        if (s < 0 && m.riseSoft <= 2) {
-            writeCoefficient(position, m.riseValue + s * (m.riseSoft == 1 ? 0.5f : 0.875f));
-            return;
+    const float s = f.step;
+    const float target = coefficientOf(level);
+    if (f.counter <= 0) {
+        ++f.soft;
+        if (s < 0 && f.soft <= 2) {
+            writeCoefficient(position, f.value + s * (f.soft == 1 ? 0.5f : 0.875f));
+            return false;
         }
-        finish = true;
     } else {
-        const qint32 before = m.rise;
-        --m.rise;
-        if (m.rise == 0) {
-            m.riseSoft = 1;
+        const qint32 before = f.counter;
+        --f.counter;
+        if (f.counter == 0) {
+            f.soft = 1;
             if (s < 0) {
-                writeCoefficient(position, m.riseValue + s * 0.5f);
-                return;
+                writeCoefficient(position, f.value + s * 0.5f);
+                return false;
             }
-            finish = true;
         } else {
-            ++m.riseSoft;
-            if (s > 0 && m.riseSoft <= 2) {
-                // The soft start does not use up a step.
-                m.rise = before;
-                writeCoefficient(position, m.riseValue + s * (m.riseSoft == 1 ? 0.125f : 0.5f));
-                return;
+            f.soft += fall ? 2 : 1;
+            if (s > 0 && f.soft <= 2) {
+                if (!fall)
+                    f.counter = before;
+                writeCoefficient(position, f.value + s * (fall || f.soft == 2 ? 0.5f : 0.125f));
+                return false;
             }
-            float v = m.riseValue + s;
+            float v = f.value + s;
             if (s > 0)
                 v = qMin(v, target);
             else if (s < 0)
                 v = qMax(v, target);
             writeCoefficient(position, v);
-            m.riseValue = v;
-            return;
-        }
-    }
-    if (finish) {
-        const float c = currentFaderCoefficient(position);
-        if ((s > 0 && c < target) || (s < 0 && c > target))
-            writeLevel(position, m.onLevel);
-        enterOn(position);
-    }
-}
-
-void fallStep(uint position)
-{
-    AfvModule& m = s_afv[position];
-    const float s = m.fallStep;
-    const float target = coefficientOf(m.offLevel);
-    if (m.fall <= 0) {
-        ++m.fallSoft;
-        if (s < 0 && m.fallSoft <= 2) {
-            writeCoefficient(position, m.fallValue + s * (m.fallSoft == 1 ? 0.5f : 0.875f));
-            return;
-        }
-    } else {
-        --m.fall;
-        if (m.fall == 0) {
-            m.fallSoft = 1;
-            if (s < 0) {
-                writeCoefficient(position, m.fallValue + s * 0.5f);
-                return;
-            }
-        } else {
-            m.fallSoft += 2;
-            if (s > 0 && m.fallSoft <= 2) {
-                writeCoefficient(position, m.fallValue + s * 0.5f);
-                return;
-            }
-            float v = m.fallValue + s;
-            if (s > 0)
-                v = qMin(v, target);
-            else if (s < 0)
-                v = qMax(v, target);
-            writeCoefficient(position, v);
-            m.fallValue = v;
-            return;
+            f.value = v;
+            return false;
         }
     }
     const float c = currentFaderCoefficient(position);
     if ((s > 0 && c < target) || (s < 0 && c > target))
-        writeLevel(position, m.offLevel);
-    AFV_SetModuleStatus(position, kIdle);
+        writeLevel(position, level);
+    return true;
 }
 
 void reportStatuses()
@@ -322,8 +287,8 @@ void AFV_OnEventHandler(uint position)
     }
     m.onTime = setting(kParmAFVMaxTime, position) * 2;
     m.hold = setting(kParmAFVHoldTime, position) * 2;
-    m.fallTotal = setting(kParmAFVFallTime, position) * 2;
-    m.fallSoft = 0;
+    m.fall.total = setting(kParmAFVFallTime, position) * 2;
+    m.fall.soft = 0;
     m.offLevel = levelSetting(kParmAFVOffLevel, position);
     loadRise(position);
 }
@@ -381,13 +346,10 @@ void AFV_StartFall(uint position)
         return;
     AfvModule& m = s_afv[position];
     AFV_SetModuleStatus(position, kFalling);
-    m.fallTotal = setting(kParmAFVFallTime, position) * 2;
-    m.fall = (m.fallTotal == 2 || m.fallTotal < 1) ? m.fallTotal : m.fallTotal - 2;
-    m.fallSoft = 0;
+    m.fall.total = setting(kParmAFVFallTime, position) * 2;
     m.offLevel = levelSetting(kParmAFVOffLevel, position);
-    m.fallValue = currentFaderCoefficient(position);
-    const float difference = coefficientOf(m.offLevel) - m.fallValue;
-    m.fallStep = m.fall != 0 ? difference / float(m.fall) : difference;
+    const qint32 total = m.fall.total;
+    loadFade(position, m.fall, (total == 2 || total < 1) ? total : total - 2, m.offLevel);
 }
 
 void AFV_ResetModule(uint position)
@@ -396,10 +358,10 @@ void AFV_ResetModule(uint position)
         return;
     AFV_SetModuleStatus(position, kIdle);
     AfvModule& m = s_afv[position];
-    m.wait = m.rise = m.onTime = m.hold = m.fall = 0;
+    m.wait = m.onTime = m.hold = 0;
     m.onLevel = m.offLevel = 0;
-    m.riseStep = m.fallStep = m.riseValue = m.fallValue = 0.0f;
-    m.riseTotal = m.fallTotal = m.riseSoft = m.fallSoft = 0;
+    m.rise = AfvFade {};
+    m.fall = AfvFade {};
     m.lastLevel = 0;
 }
 
@@ -427,7 +389,8 @@ void AFV_CycleProcess()
             }
             break;
         case kRising:
-            riseStep(p);
+            if (fadeStep(p, m.rise, m.onLevel, false))
+                enterOn(p);
             break;
         case kHolding:
             if (m.hold > 0)
@@ -436,7 +399,8 @@ void AFV_CycleProcess()
                 AFV_StartFall(p);
             break;
         case kFalling:
-            fallStep(p);
+            if (fadeStep(p, m.fall, m.offLevel, true))
+                AFV_SetModuleStatus(p, kIdle);
             break;
         default:
             break;
