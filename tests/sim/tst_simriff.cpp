@@ -102,6 +102,16 @@ class TestSimRiff : public QObject, private SimFixture
 {
     Q_OBJECT
 
+    // One chunk's payload in a snapshot image of the running model (empty when absent).
+    QByteArray snapshotPayload(int model, const char* tag)
+    {
+        QByteArray image;
+        sim->makeSnapshotRiff(model, image);
+        const QList<Chunk> list = chunksOf(image);
+        const Chunk* c = find(list, tag);
+        return c ? image.mid(c->offset + 6, c->length) : QByteArray();
+    }
+
 private Q_SLOTS:
     void init() { setUp(); }
     void cleanup() { tearDown(); }
@@ -353,12 +363,7 @@ private Q_SLOTS:
         QVERIFY(bank->setValue(0xE103, 768, 1));
         QVERIFY(bank->setValue(0xE103, 1, 1));
         QVERIFY(bank->setValue(0xE103, 3843, 1));
-        QByteArray image;
-        sim->makeSnapshotRiff(0, image);
-        const Chunk* c = find(chunksOf(image), "E103");
-        QVERIFY(c);
-        const QByteArray payload = image.mid(c->offset + 6, 10);
-        QCOMPARE(payload, hex("0200000000000100 0008"));
+        QCOMPARE(snapshotPayload(0, "E103"), hex("0200000000000100 0008"));
     }
 
     void linkedPartnersCopiedFirst()
@@ -366,11 +371,9 @@ private Q_SLOTS:
         QVERIFY(bank->setValue(0xE270, 4, 1)); // channels 5 and 6 linked
         QVERIFY(bank->setValue(0xE105, 4, 60));
         QVERIFY(bank->setValue(0xE105, 5, 11));
-        QByteArray image;
-        sim->makeSnapshotRiff(0, image);
-        const Chunk* c = find(chunksOf(image), "E105");
-        QVERIFY(c);
-        QCOMPARE(int(quint8(image[c->offset + 6 + 5])), 60);
+        const QByteArray payload = snapshotPayload(0, "E105");
+        QCOMPARE(payload.size(), 48);
+        QCOMPARE(int(quint8(payload[5])), 60);
     }
 
     void textsAndLayerBlocks()

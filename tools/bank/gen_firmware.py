@@ -165,38 +165,29 @@ def cstr(s):
     return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
-def fixed_types():
+def tag_file(name, value):
+    """Reads "<value>: <tags>" lines (tags as runs A-B, separated by commas or blanks) into
+    {tag: value(text)}; later lines win."""
     out = {}
-    with open(os.path.join(HERE, "firmware-types.txt"), encoding="utf-8") as f:
+    with open(os.path.join(HERE, name), encoding="utf-8") as f:
         for line in f:
             line = line.strip()
             if not line or line.startswith("#"):
                 continue
-            typ, _, dids = line.partition(":")
-            if typ not in T:
-                gen_bank.fail("firmware-types.txt: unknown type %s" % typ)
-            for did in gen_bank.parse_dids(dids):
-                out["%04X" % did] = typ
+            key, _, dids = line.partition(":")
+            for did in gen_bank.parse_dids(",".join(dids.replace(",", " ").split())):
+                out["%04X" % did] = value(key.strip())
     return out
 
 
-FIXED_TYPES = fixed_types()
+def type_name(text):
+    if text not in T:
+        gen_bank.fail("firmware-types.txt: unknown type %s" % text)
+    return text
 
 
-def storage_flags():
-    out = {}
-    with open(os.path.join(HERE, "firmware-flags.txt"), encoding="utf-8") as f:
-        for line in f:
-            line = line.strip()
-            if not line or line.startswith("#"):
-                continue
-            flags, _, dids = line.partition(":")
-            for did in gen_bank.parse_dids(",".join(dids.split())):
-                out["%04X" % did] = int(flags)
-    return out
-
-
-STORAGE_FLAGS = storage_flags()
+FIXED_TYPES = tag_file("firmware-types.txt", type_name)
+STORAGE_FLAGS = tag_file("firmware-flags.txt", int)
 NAME_WORDS = ("Name", "Password", "Comment", "String")
 
 
