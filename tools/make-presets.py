@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Writes the built-in preset tree presets/library/ (packed into library.zip at build time).
 
-Every preset is a minimal chunk image: "RIFF", a 16-bit little-endian size, the
-library's form tag and one "F230" item holding the preset name (up to 32 bytes,
-zero-padded to 33). Run it again after changing the tables below; it replaces
-the whole tree.
+Every library preset is a minimal chunk image: "RIFF", a 16-bit little-endian
+size, the library's form tag and one "F230" item holding the preset name (up to
+32 bytes, zero-padded to 33). The initial snapshots are the simulator's snapshot
+templates, written by tools/make-templates.py (called from here). Run it again
+after changing the tables below; it replaces the whole tree.
 """
+import importlib.util
 import os
 import shutil
 import struct
@@ -53,8 +55,6 @@ LIBRARIES = [
     ("userdefcon/preset", "udl ", ".udl", [("UDC", "Inital Data")]),
 ]
 
-SNAPSHOT_MODELS = ["XA16", "XA24"]
-SNAPSHOT_FILE = "P001_00_Initial Data.snp7"
 
 VERSION_LIST = """\
 # Snapshot and all-system-data file formats
@@ -94,11 +94,14 @@ def main():
             # Library files count everything after the size field.
             write(os.path.join(OUT, folder, file_name), chunk(form, name, 0))
             count += 1
-    for model in SNAPSHOT_MODELS:
-        # Snapshot files leave the form tag out of the size field as well.
-        write(os.path.join(OUT, "snapshot", "preset", model, SNAPSHOT_FILE),
-              chunk("snp ", "Initial Data", 4))
-        count += 1
+    spec = importlib.util.spec_from_file_location(
+        "make_templates", os.path.join(TOP, "tools", "make-templates.py"))
+    templates = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(templates)
+    for rel, data in templates.outputs().items():
+        if rel.startswith("presets/library/"):
+            write(os.path.join(TOP, rel), data)
+            count += 1
     write(os.path.join(OUT, "snapshot", "SnapshotDataVersionList.txt"), VERSION_LIST.encode("ascii"))
     count += 1
     print("wrote %d files below %s" % (count, OUT))

@@ -60,6 +60,7 @@
 #include "settings/wvtalkbacksetting.h"
 #include "settings/wvuserdefinedcontrols.h"
 #include "sim/zhardsim.h"
+#include "sim/consoleroutines.h"
 #include "surface/kvmeterreceiver.h"
 #include "surface/wvfaderhandler.h"
 #include "surface/wvkeyhandler.h"
@@ -261,7 +262,10 @@ void WvDataManager::ulx_changeModel(int arg_number_screens, bool arg_f_offline, 
 
     if (g_hardsim) {
         if (arg_f_offline) {
+            // The simulated console starts its AFV engine and user-key LEDs from the loaded data.
+            afvInitialize(true);
             g_hardsim->setActive(true);
+            g_hardsim->refreshUserKeyLeds();
         } else {
             g_hardsim->setActive(false);
         }

@@ -70,6 +70,17 @@ public:
     virtual void makeSnapshotRiff(int model, QByteArray& image);
     static QString snapshotTemplatePath(int nScreens);
 
+    // ---- RIFF images of the running model (zhardsim_riff.cpp) ----
+    // Replaces `image` by the template file and fills every chunk it can from
+    // the bank; tags, lengths and the header stay as the template has them.
+    void makeRIFF(int model, QByteArray& image, const QString& templatePath);
+    void makeAllSysDataRiff(int model, QByteArray& image);
+    static QString allSysDataTemplatePath(int nScreens);
+    // FX parameter slot 0-7 of all 4 units x 12 types, 48 little-endian words at offset.
+    void makeRiff_setFX(QByteArray& image, int offset, int slot) const;
+    // The bank value of one DID as bytes (empty when the bank has no such DID).
+    void getValue(QByteArray& out, quint32 didAddress) const;
+
     // ---- message builders (zhardsim_replies.cpp) ----
     int reply_0x71(const QByteArray& buffer, int n);
     int reply_0x65(const QByteArray& buffer, int n);

@@ -41,11 +41,18 @@ bool isOwnerWritable(const QString& path)
 }
 
 // The text of the "F230" item of a minimal preset image, or an empty string.
+// The name item "F230" (33 bytes) wherever it stands among the chunks.
 QString presetName(const QByteArray& image)
 {
-    if (image.size() < 16 + 33 || !image.startsWith("RIFF") || image.mid(10, 4) != "F230")
+    if (!image.startsWith("RIFF"))
         return QString();
-    return QString::fromUtf8(image.mid(16, 33).constData());
+    for (int pos = 10; pos + 6 <= image.size();) {
+        const int n = quint8(image[pos + 4]) | quint8(image[pos + 5]) << 8;
+        if (image.mid(pos, 4) == "F230" && n == 33 && pos + 6 + n <= image.size())
+            return QString::fromUtf8(image.mid(pos + 6, 33).constData());
+        pos += 6 + n + (n & 1);
+    }
+    return QString();
 }
 
 } // namespace

@@ -15,11 +15,13 @@
 #include "app/zsingleinstanceguard.h"
 #include "data/wvdatamanager.h"
 #include "debuglines.h"
+#include "did/kvdidbank.h"
 #include "did/wvdid.h"
 #include "link/znetdatalink.h"
 #include "names/kvfilesave.h"
 #include "model/wvblock.h"
 #include "qmlwarningguard.h"
+#include "sim/consoleroutines.h"
 #include "sim/zhardsim.h"
 
 namespace {
@@ -301,6 +303,30 @@ private Q_SLOTS:
         }
         manager->ulx_changeModel(2, true, QString(), QString(), false);
         QVERIFY(manager->fileSaveThread() && manager->fileSaveThread()->isRunning());
+    }
+
+    // The offline start hands the simulator's AFV engine its channel table: a status
+    // report after the start names channel id 3, not the zeroed table's id 0.
+    void offlineStartInitialisesTheAfvEngine()
+    {
+        DebugLines quiet;
+        manager->ulx_changeModel(2, true, QString(), QString(), false);
+        QVERIFY(g_hardsim->isActive());
+        QVERIFY(g_didbank->setValue(WvDid::KDID_AFVMasterEnable, 0, 1));
+        QVERIFY(g_didbank->setValue(WvDid::KDID_AFVModuleTest, 3, 1));
+        QVERIFY(g_didbank->setValue(WvDid::KDID_AFVModulestatus, 0, 0));
+        AFV_SetModuleEnable_stab(3, true); // test switch on: straight to status 3
+        QVERIFY(g_didbank->setValue(WvDid::KDID_AFVModulestatus, 3, 0));
+        g_hardsim->runAfvCycle();
+        qint32 v = -1;
+        QVERIFY(g_didbank->value(address(WvDid::KDID_AFVModulestatus, 3), v));
+        QCOMPARE(v, 3);
+        QVERIFY(g_didbank->value(address(WvDid::KDID_AFVModulestatus, 0), v));
+        QCOMPARE(v, 0);
+        QVERIFY(g_didbank->setValue(WvDid::KDID_AFVMasterEnable, 0, 0));
+        g_hardsim->runAfvCycle();
+        manager->ulx_disconnect(false);
+        QVERIFY(!g_hardsim->isActive());
     }
 
     void singleInstanceGuard()

@@ -76,6 +76,23 @@ for k in range(8):
 for k in range(6):
     HAND["F10%X" % (0xA + k)] = (None, "kParmCustomLayer%dAssign" % (k + 2), None, None, None, None, None)
 
+# Value counts (and the text length of StrN rows) the image layout needs: texts by their byte
+# length, assignment blocks by their 16-bit words, and the console-internal blocks without a DID
+# row by the size their template chunk has (tag: (max, count); None keeps the derived field).
+LAYOUT = {
+    "E10C": (None, 24), "E112": (None, 48), "E2D2": (None, 94), "E2D5": (None, 854),
+    "E2D8": (None, 160), "E2D9": (None, 160), "E2E4": (None, 6), "E2F0": (8, 93),
+    "E2F5": (8, 447), "E2F6": (8, 403), "E30C": (None, 20), "F006": (None, 38),
+    "F101": (7, 1), "F104": (None, 9), "F105": (None, 120), "F110": (None, 2),
+    "F204": (None, 144), "F205": (None, 8), "F206": (None, 64), "F207": (None, 64),
+    "F230": (None, 33), "F2C1": (None, 512), "F2C3": (8, 64), "F2C4": (8, 18),
+    "F600": (None, 256), "F601": (None, 256), "F76A": (None, 9),
+}
+for _t in ["E360", "E361", "E362", "E363"]:
+    LAYOUT[_t] = (None, 17)
+for _t in ["F100"] + ["F10%X" % k for k in range(0xA, 0x10)]:
+    LAYOUT[_t] = (None, 48)
+
 # Descriptor ranges set by hand (tag: ranges, size, byte string).
 HAND_RANGES = {
     "E42B": ([(0, 47), (256, 257), (512, 515), (768, 789), (1024, 1024), (1536, 1543)], None, None),
@@ -148,22 +165,29 @@ def cstr(s):
     return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
-def fixed_types():
+def tag_file(name, value):
+    """Reads "<value>: <tags>" lines (tags as runs A-B, separated by commas or blanks) into
+    {tag: value(text)}; later lines win."""
     out = {}
-    with open(os.path.join(HERE, "firmware-types.txt"), encoding="utf-8") as f:
+    with open(os.path.join(HERE, name), encoding="utf-8") as f:
         for line in f:
             line = line.strip()
             if not line or line.startswith("#"):
                 continue
-            typ, _, dids = line.partition(":")
-            if typ not in T:
-                gen_bank.fail("firmware-types.txt: unknown type %s" % typ)
-            for did in gen_bank.parse_dids(dids):
-                out["%04X" % did] = typ
+            key, _, dids = line.partition(":")
+            for did in gen_bank.parse_dids(",".join(dids.replace(",", " ").split())):
+                out["%04X" % did] = value(key.strip())
     return out
 
 
-FIXED_TYPES = fixed_types()
+def type_name(text):
+    if text not in T:
+        gen_bank.fail("firmware-types.txt: unknown type %s" % text)
+    return text
+
+
+FIXED_TYPES = tag_file("firmware-types.txt", type_name)
+STORAGE_FLAGS = tag_file("firmware-flags.txt", int)
 NAME_WORDS = ("Name", "Password", "Comment", "String")
 
 
@@ -212,13 +236,7 @@ def derive(tag, row, ranges):
             lo, hi = -128, 127
     counts = int(row["Counts"]) if row and row["Counts"].strip() else 1
     count = sum(b - a + 1 for a, b in ranges) if ranges else (counts if counts > 0 else 1)
-    did = int(tag, 16)
-    if 0xE100 <= did <= 0xE4FF:
-        flags = 5
-    elif 0xF000 <= did <= 0xF7FF:
-        flags = 4
-    else:
-        flags = 0
+    flags = STORAGE_FLAGS.get(tag, 0)
     default = lo if lo > 0 else (hi if hi < 0 else 0)
     name = "kParm" + (row["Symbol"].replace("KDID_", "", 1) if row else tag)
     return [typ, name, lo, hi, default, count, flags], size
@@ -241,27 +259,35 @@ def check_counts(params, descs, extra):
         gen_bank.fail("numbers in several descriptor rows: %s" % multi)
 
 
-def generate():
+# Per row number, the count that decides which rows share a range list (the count before the
+# image layout's corrections, so that the sharing stays as the bank was built).
+SHARE_COUNT = {}
+
+
+def build():
+    """The firmware rows and both descriptor tables as Python data:
+    params [(number, tag, [type, name, min, max, default, count, flags])],
+    descs [(number, did, size, ranges, byte string, custom-layer index)], extra [(number, did,
+    size, ranges, byte string)]."""
     dic = dictionary()
     regs = registered_sets()
     all_tags = tags()
     if len(all_tags) != 801:
         gen_bank.fail("numbering gives %d rows, not 801" % len(all_tags))
     params, descs, extra = [], [], []
-    range_lists = []
-
-    def range_id(number, did, ranges):
-        # Lists are shared within one DID area by parameters of the same type and count.
-        key = (did >> 12, params[number][2][0], params[number][2][5], ranges)
-        if key not in range_lists:
-            range_lists.append(key)
-        return range_lists.index(key)
 
     for number, tag in enumerate(all_tags):
         hexed = not tag.startswith("V") and all(c in "0123456789ABCDEF" for c in tag)
         row = dic.get(int(tag, 16)) if hexed else None
         ranges = regs.get(int(tag, 16)) if hexed else None
         fields, size = derive(tag, row, ranges) if hexed else ([None] * 7, 0)
+        if tag in STORAGE_FLAGS and not hexed:
+            fields[6] = STORAGE_FLAGS[tag]
+        hand_count = HAND.get(tag, [None] * 7)[5]
+        SHARE_COUNT[number] = hand_count if hand_count is not None else fields[5]
+        for i, v in enumerate(LAYOUT.get(tag, [None, None])):
+            if v is not None:
+                fields[(3, 5)[i]] = v
         for i, v in enumerate(HAND.get(tag, [None] * 7)):
             if v is not None:
                 fields[i] = v
@@ -311,6 +337,20 @@ def generate():
     head.sort(key=lambda e: EXTRA_TAGS.index("%04X" % e[1]))
     extra = head + sorted((e for e in extra if "%04X" % e[1] not in EXTRA_TAGS), key=lambda e: e[0])
     check_counts(params, descs, extra)
+    return params, descs, extra
+
+
+def generate():
+    params, descs, extra = build()
+    range_lists = []
+
+    def range_id(number, did, ranges):
+        # Lists are shared within one DID area by parameters of the same type and count.
+        key = (did >> 12, params[number][2][0], SHARE_COUNT[number], ranges)
+        if key not in range_lists:
+            range_lists.append(key)
+        return range_lists.index(key)
+
     out = ["// Generated by tools/bank/gen_firmware.py. Do not edit.", ""]
     out.append("const FirmwareParam kFirmwareParams[] = {")
     for number, tag, (typ, name, lo, hi, default, count, flags) in params:

@@ -1,0 +1,489 @@
+// Snapshot and all-system-data images built from the templates and the bank.
+#include "did/firmwareparams.h"
+#include "did/kvdidbank.h"
+#include "simfixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstring>
+
+namespace {
+
+struct Chunk
+{
+    QByteArray tag;
+    int offset;
+    int length;
+};
+
+QList<Chunk> chunksOf(const QByteArray& image)
+{
+    QList<Chunk> out;
+    int pos = 10;
+    while (pos + 6 <= image.size()) {
+        const int n = quint8(image[pos + 4]) | quint8(image[pos + 5]) << 8;
+        out.append({image.mid(pos, 4), pos, n});
+        pos += 6 + n + (n & 1);
+    }
+    return out;
+}
+
+const Chunk* find(const QList<Chunk>& chunks, const char* tag)
+{
+    for (const Chunk& c : chunks) {
+        if (c.tag == tag)
+            return &c;
+    }
+    return nullptr;
+}
+
+QByteArray readResource(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+quint32 le32(const QByteArray& b, int pos)
+{
+    quint32 v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = v << 8 | quint8(b[pos + i]);
+    return v;
+}
+
+// Collects warning and critical lines while alive.
+class ErrorLines
+{
+public:
+    ErrorLines() { s_previous = qInstallMessageHandler(&ErrorLines::handler), s_active = this; }
+    ~ErrorLines()
+    {
+        qInstallMessageHandler(s_previous);
+        s_active = nullptr;
+    }
+    int count(const QString& text, QtMsgType type) const
+    {
+        int n = 0;
+        for (const auto& l : lines)
+            n += (l.first == type && l.second.contains(text)) ? 1 : 0;
+        return n;
+    }
+    QList<QPair<QtMsgType, QString>> lines;
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        if (s_active && type != QtDebugMsg)
+            s_active->lines.append({type, message});
+    }
+    static inline ErrorLines* s_active = nullptr;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+QByteArray chunk(const char* tag, const QByteArray& payload)
+{
+    const int n = int(payload.size());
+    QByteArray c = QByteArray(tag, 4) + char(n & 0xFF) + char(n >> 8) + payload;
+    if (n & 1)
+        c += '\0';
+    return c;
+}
+
+QByteArray riff(const QByteArray& body)
+{
+    const int n = int(body.size()) + 4;
+    return QByteArray("RIFF") + char(n & 0xFF) + char(n >> 8) + QByteArray("snp ") + body;
+}
+
+} // namespace
+
+class TestSimRiff : public QObject, private SimFixture
+{
+    Q_OBJECT
+
+    // One chunk's payload in a snapshot image of the running model (empty when absent).
+    QByteArray snapshotPayload(int model, const char* tag)
+    {
+        QByteArray image;
+        sim->makeSnapshotRiff(model, image);
+        const QList<Chunk> list = chunksOf(image);
+        const Chunk* c = find(list, tag);
+        return c ? image.mid(c->offset + 6, c->length) : QByteArray();
+    }
+
+private Q_SLOTS:
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
+
+    // ---- the built-in templates ----
+
+    void templatesHaveTheirLayout_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("chunks");
+        QTest::addColumn<QByteArray>("head");
+        QTest::newRow("16 snapshot") << ZHardSim::snapshotTemplatePath(2) << 399
+                                     << hex("52494646 7A7D 736E7020 4D444C4E 0400 00000000");
+        QTest::newRow("24 snapshot") << ZHardSim::snapshotTemplatePath(3) << 399
+                                     << hex("52494646 7A7D 736E7020 4D444C4E 0400 01000000");
+        QTest::newRow("16 all system data") << ZHardSim::allSysDataTemplatePath(2) << 602
+                                            << hex("52494646 5090 414C4C20 4D444C4E 0400 00000000");
+        QTest::newRow("24 all system data") << ZHardSim::allSysDataTemplatePath(3) << 602
+                                            << hex("52494646 5090 414C4C20 4D444C4E 0400 01000000");
+    }
+    void templatesHaveTheirLayout()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, chunks);
+        QFETCH(QByteArray, head);
+        const QByteArray image = readResource(path);
+        QCOMPARE(image.left(20), head);
+        QCOMPARE(image.size(), (chunks == 399 ? 32132 : 36954));
+        const QList<Chunk> list = chunksOf(image);
+        QCOMPARE(list.size(), chunks);
+        QCOMPARE(list.last().offset + 6 + list.last().length + (list.last().length & 1), int(image.size()));
+        const Chunk* version = find(list, "F23B");
+        QVERIFY(version);
+        QCOMPARE(le32(image, version->offset + 6), 7u);
+        QVERIFY(!find(list, "F217"));
+        if (chunks == 399) {
+            QVERIFY(!find(list, "E2D0"));
+            QVERIFY(!find(list, "E2D1"));
+        }
+        QVERIFY(find(list, "E2F5"));
+        QVERIFY(find(list, "E2F6"));
+    }
+
+    void allSystemDataOffsets_data()
+    {
+        QTest::addColumn<QByteArray>("tag");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("length");
+        const struct
+        {
+            const char* tag;
+            int offset;
+            int length;
+        } rows[] = {{"MDLN", 10, 4},     {"F23B", 20, 4},      {"E100", 30, 24},    {"E101", 60, 3},
+                    {"E103", 70, 10},    {"E104", 86, 50},     {"E112", 452, 96},   {"E2F0", 18426, 837},
+                    {"E05E", 35348, 8},  {"V009", 35362, 1},   {"V00E", 35370, 192}, {"V015", 36756, 192}};
+        for (const auto& r : rows)
+            QTest::newRow(r.tag) << QByteArray(r.tag) << r.offset << r.length;
+    }
+    void allSystemDataOffsets()
+    {
+        QFETCH(QByteArray, tag);
+        QFETCH(int, offset);
+        QFETCH(int, length);
+        const QList<Chunk> list = chunksOf(readResource(ZHardSim::allSysDataTemplatePath(2)));
+        const Chunk* c = find(list, tag.constData());
+        QVERIFY(c);
+        QCOMPARE(c->offset, offset);
+        QCOMPARE(c->length, length);
+    }
+
+    void tagSequencesAgree()
+    {
+        auto tags = [](const QString& path) {
+            QList<QByteArray> out;
+            for (const Chunk& c : chunksOf(readResource(path)))
+                out.append(c.tag + QByteArray::number(c.length));
+            return out;
+        };
+        const QList<QByteArray> asd16 = tags(ZHardSim::allSysDataTemplatePath(2));
+        QCOMPARE(tags(ZHardSim::allSysDataTemplatePath(3)), asd16);
+        const QList<QByteArray> snp16 = tags(ZHardSim::snapshotTemplatePath(2));
+        QCOMPARE(tags(ZHardSim::snapshotTemplatePath(3)), snp16);
+        // The snapshot's chunks are an ordered subset of the all-system-data chunks.
+        int at = 0;
+        for (const QByteArray& t : snp16) {
+            while (at < asd16.size() && asd16[at] != t)
+                ++at;
+            QVERIFY2(at < asd16.size(), t.constData());
+            ++at;
+        }
+        QCOMPARE(snp16.last().left(4), QByteArray("E05E"));
+    }
+
+    // ---- images of the running model ----
+
+    void imagesKeepTheTemplateLayout_data()
+    {
+        QTest::addColumn<int>("screens");
+        QTest::addColumn<bool>("snapshot");
+        QTest::newRow("16 snapshot") << 2 << true;
+        QTest::newRow("24 snapshot") << 3 << true;
+        QTest::newRow("16 all system data") << 2 << false;
+        QTest::newRow("24 all system data") << 3 << false;
+    }
+    void imagesKeepTheTemplateLayout()
+    {
+        QFETCH(int, screens);
+        QFETCH(bool, snapshot);
+        bank->setNScreens(screens);
+        const int model = screens == 3 ? 1 : 0;
+        QByteArray image;
+        if (snapshot)
+            sim->makeSnapshotRiff(model, image);
+        else
+            sim->makeAllSysDataRiff(model, image);
+        const QByteArray tmpl = readResource(snapshot ? ZHardSim::snapshotTemplatePath(screens)
+                                                      : ZHardSim::allSysDataTemplatePath(screens));
+        QCOMPARE(image.size(), tmpl.size());
+        QCOMPARE(image.left(10), tmpl.left(10));
+        const QList<Chunk> got = chunksOf(image);
+        const QList<Chunk> want = chunksOf(tmpl);
+        QCOMPARE(got.size(), want.size());
+        for (int i = 0; i < got.size(); ++i) {
+            QCOMPARE(got[i].tag, want[i].tag);
+            QCOMPARE(got[i].length, want[i].length);
+            // Pad bytes stay zero.
+            if (got[i].length & 1)
+                QCOMPARE(image[got[i].offset + 6 + got[i].length], '\0');
+        }
+        QCOMPARE(le32(image, find(got, "MDLN")->offset + 6), quint32(model));
+        const Chunk* layer = find(got, "F104");
+        QVERIFY(layer);
+        QCOMPARE(image.mid(layer->offset + 6, 9), hex("000102000000000102"));
+    }
+
+    void fxMemoryGoesToTheVChunks()
+    {
+        QByteArray words;
+        for (int k = 0; k < 48; ++k) {
+            const float f = float(k) / 100.0f;
+            quint32 raw;
+            std::memcpy(&raw, &f, 4);
+            for (int i = 0; i < 4; ++i)
+                words += char(raw >> (8 * i));
+        }
+        bank->setFxParamTable(0, words);
+        QByteArray image;
+        sim->makeAllSysDataRiff(0, image);
+        const Chunk* v = find(chunksOf(image), "V00E");
+        QVERIFY(v);
+        const float want = 29.0f / 100.0f;
+        quint32 raw;
+        std::memcpy(&raw, &want, 4);
+        QCOMPARE(le32(image, v->offset + 6 + 4 * (2 * 12 + 5)), raw);
+        QCOMPARE(le32(image, v->offset + 6 + 4 * (2 * 12 + 5)), bank->fxParam(2, 5, 0));
+    }
+
+    void sixteenFaderInputsAboveSixteen_data()
+    {
+        QTest::addColumn<int>("screens");
+        QTest::addColumn<int>("gain");
+        QTest::addColumn<bool>("bits");
+        QTest::newRow("16-fader") << 2 << 12 << false;
+        QTest::newRow("24-fader") << 3 << 40 << true;
+    }
+    void sixteenFaderInputsAboveSixteen()
+    {
+        QFETCH(int, screens);
+        QFETCH(int, gain);
+        QFETCH(bool, bits);
+        bank->setNScreens(screens);
+        QVERIFY(bank->setValue(0xE100, 19, 40));
+        QVERIFY(bank->setValue(0xE101, 19, 1));
+        QVERIFY(bank->setValue(0xE108, 19, 1));
+        QVERIFY(bank->setValue(0xE100, 3, 30));
+        QVERIFY(bank->setValue(0xE101, 3, 1));
+        QByteArray image;
+        sim->makeSnapshotRiff(screens == 3 ? 1 : 0, image);
+        const QList<Chunk> list = chunksOf(image);
+        const int gains = find(list, "E100")->offset + 6;
+        QCOMPARE(int(quint8(image[gains + 19])), gain);
+        QCOMPARE(int(quint8(image[gains + 3])), 30);
+        const int phantom = find(list, "E101")->offset + 6;
+        const int pad = find(list, "E108")->offset + 6;
+        QCOMPARE(bool(quint8(image[phantom + 2]) & 0x08), bits); // index 19: byte 2, bit 3
+        QCOMPARE(bool(quint8(image[pad + 2]) & 0x08), bits);
+        QVERIFY(quint8(image[phantom]) & 0x08); // index 3 kept on both models
+    }
+
+    void xrwtLevelsAsSteps_data()
+    {
+        QTest::addColumn<int>("dB");
+        QTest::addColumn<int>("step");
+        QTest::newRow("-128") << -128 << 0;
+        QTest::newRow("-72") << -72 << 9;
+        QTest::newRow("-24") << -24 << 1;
+        QTest::newRow("-50 kept") << -50 << -50;
+    }
+    void xrwtLevelsAsSteps()
+    {
+        QFETCH(int, dB);
+        QFETCH(int, step);
+        QVERIFY(bank->setValue(0xF761, 0, dB));
+        QByteArray image;
+        sim->makeAllSysDataRiff(0, image);
+        const Chunk* c = find(chunksOf(image), "F761");
+        QVERIFY(c);
+        QCOMPARE(int(qint8(image[c->offset + 6])), step);
+    }
+
+    // Each index's value lands at its place in the descriptor's index order.
+    void valuesInDescriptorOrder_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::newRow("E104 bytes") << 0xE104;
+        QTest::newRow("E112 16-bit") << 0xE112;
+        QTest::newRow("E1C0 32-bit") << 0xE1C0;
+        QTest::newRow("E2D3 router") << 0xE2D3;
+    }
+    void valuesInDescriptorOrder()
+    {
+        QFETCH(int, group);
+        const FirmwareParam* row = KvDidBank::parameterRow(quint16(group));
+        const ParamDescriptor* desc = KvDidBank::parameterDescriptor(quint16(group));
+        QVERIFY(row && desc);
+        QList<int> indexes;
+        for (const ParamRange* r = desc->ranges; r->first != -1; ++r)
+            for (int i = r->first; i <= r->last; ++i)
+                indexes.append(i);
+        for (int k = 0; k < indexes.size(); ++k)
+            QVERIFY(bank->setValue(quint16(group), quint16(indexes[k]), (k * 7 + 3) % 100));
+        QByteArray image;
+        sim->makeSnapshotRiff(1, image);
+        const Chunk* c = find(chunksOf(image), QByteArray::number(group, 16).toUpper().constData());
+        QVERIFY(c);
+        const int width = c->length / row->count;
+        for (int k = 0; k < row->count; ++k) {
+            int v = 0;
+            for (int b = width - 1; b >= 0; --b)
+                v = v << 8 | quint8(image[c->offset + 6 + k * width + b]);
+            QCOMPARE(v, (k * 7 + 3) % 100);
+        }
+    }
+
+    void flagsPackedLowBitFirst()
+    {
+        // Phase: channels 0-47, then mixes from 768; position 48 is index 768.
+        QVERIFY(bank->setValue(0xE103, 768, 1));
+        QVERIFY(bank->setValue(0xE103, 1, 1));
+        QVERIFY(bank->setValue(0xE103, 3843, 1));
+        QCOMPARE(snapshotPayload(0, "E103"), hex("0200000000000100 0008"));
+    }
+
+    void linkedPartnersCopiedFirst()
+    {
+        QVERIFY(bank->setValue(0xE270, 4, 1)); // channels 5 and 6 linked
+        QVERIFY(bank->setValue(0xE105, 4, 60));
+        QVERIFY(bank->setValue(0xE105, 5, 11));
+        const QByteArray payload = snapshotPayload(0, "E105");
+        QCOMPARE(payload.size(), 48);
+        QCOMPARE(int(quint8(payload[5])), 60);
+    }
+
+    void textsAndLayerBlocks()
+    {
+        QVERIFY(bank->setBytes(A(0xF230, 0), QByteArray("Opening act").leftJustified(32, '\0')));
+        QVERIFY(bank->setBytes(A(0xF105, 0), QByteArray("Drums")));
+        QVERIFY(bank->setBytes(A(0xF105, 6), QByteArray("Band")));
+        QByteArray assign(48, '\x01');
+        QVERIFY(bank->setBytes(A(0xF100, 1), assign));
+        QByteArray image;
+        sim->makeSnapshotRiff(0, image);
+        const QList<Chunk> list = chunksOf(image);
+        const Chunk* comment = find(list, "F230");
+        QVERIFY(comment);
+        QCOMPARE(image.mid(comment->offset + 6, 12), QByteArray("Opening act", 12));
+        const Chunk* names = find(list, "F105");
+        QVERIFY(names);
+        QCOMPARE(image.mid(names->offset + 6, 5), QByteArray("Drums"));
+        const QByteArray stored = *bank->bytesValue(A(0xF105, 0));
+        QCOMPARE(stored.size(), 17);
+        QCOMPARE(image.mid(names->offset + 6 + 6 * 17, 4), QByteArray("Band"));
+        // Layer 2 (F10A) on the 16-fader model: channel ids from byte 32 on are 0xFF.
+        const Chunk* layer2 = find(list, "F10A");
+        QVERIFY(layer2);
+        QCOMPARE(image.mid(layer2->offset + 6, 32), QByteArray(32, '\x01'));
+        QCOMPARE(image.mid(layer2->offset + 6 + 32, 16), QByteArray(16, '\xFF'));
+    }
+
+    // ---- bad input ----
+
+    void missingTemplateLeavesTheOutput()
+    {
+        ErrorLines log;
+        QByteArray image("given");
+        sim->makeRIFF(0, image, QStringLiteral(":/no/such/template.bin"));
+        QCOMPARE(image, QByteArray("given"));
+        QCOMPARE(log.count(QStringLiteral("ERROR Fail to config file open ------------------"), QtCriticalMsg), 1);
+    }
+
+    void foreignChunksKeepTheirBytes()
+    {
+        QTemporaryDir dir;
+        const QByteArray foreign = chunk("ZZZZ", "abc");
+        const QByteArray unknownGroup = chunk("E0FF", "\x11\x22");
+        const QByteArray shortGains = chunk("E100", "\x55\x55\x55\x55\x55");
+        const QByteArray body = chunk("MDLN", hex("09000000")) + foreign + unknownGroup + shortGains
+            + chunk("E104", QByteArray(50, '\x7F'));
+        const QByteArray tmpl = riff(body);
+        const QString path = dir.filePath("t.snp7");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(tmpl);
+        f.close();
+        QVERIFY(bank->setValue(0xE104, 0, 33));
+        QVERIFY(bank->setValue(0xE100, 0, 20));
+        ErrorLines log;
+        QByteArray image;
+        sim->makeRIFF(1, image, path);
+        QCOMPARE(image.size(), tmpl.size());
+        const QList<Chunk> list = chunksOf(image);
+        QCOMPARE(list.size(), 5);
+        QCOMPARE(image.mid(list[1].offset, 10), foreign);
+        QCOMPARE(image.mid(list[2].offset, 8), unknownGroup);
+        QCOMPARE(log.count(QStringLiteral("tag: ZZZZ ERROR -------------------------------------------"),
+                           QtWarningMsg), 1);
+        QCOMPARE(log.count(QStringLiteral("tag: E0FF ERROR"), QtWarningMsg), 1);
+        // The short chunk is logged and zeroed inside its own length; the next one is still written.
+        QVERIFY(log.count(QStringLiteral("e100"), QtWarningMsg) >= 1);
+        QCOMPARE(image.mid(list[3].offset, 6), shortGains.left(6));
+        QCOMPARE(list[4].tag, QByteArray("E104"));
+        QCOMPARE(int(quint8(image[list[4].offset + 6])), 33);
+        QCOMPARE(le32(image, list[0].offset + 6), 1u);
+    }
+
+    void shortAndCutImages_data()
+    {
+        QTest::addColumn<QByteArray>("tmpl");
+        QTest::newRow("10 bytes") << QByteArray("RIFF\x04\x00snp ", 10);
+        QTest::newRow("header cut") << riff(QByteArray("MDLN\x04", 5));
+        QTest::newRow("payload past the end") << riff(QByteArray("MDLN\x40\x00\x01\x02", 8));
+    }
+    void shortAndCutImages()
+    {
+        QFETCH(QByteArray, tmpl);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("t.bin");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(tmpl);
+        f.close();
+        QByteArray image;
+        sim->makeRIFF(1, image, path);
+        QCOMPARE(image, tmpl);
+    }
+
+    void getValueByStore()
+    {
+        QByteArray v;
+        sim->getValue(v, A(0xE05E, 7));
+        QCOMPARE(v, QByteArray(1, '\0'));
+        QVERIFY(bank->setValue(0xE1D1, 2, 0x1234));
+        sim->getValue(v, A(0xE1D1, 2));
+        QCOMPARE(v.size(), bank->has2(A(0xE1D1, 2)) ? 2 : 4);
+        QCOMPARE(int(quint8(v[0]) | quint8(v[1]) << 8), 0x1234);
+        ErrorLines log;
+        sim->getValue(v, A(0x1234, 0));
+        QVERIFY(v.isEmpty());
+        QCOMPARE(log.count(QStringLiteral("/x1b[41mERROR NO DID/x1b[m 12340000"), QtWarningMsg), 1);
+    }
+};
+
+QTEST_MAIN(TestSimRiff)
+#include "tst_simriff.moc"
