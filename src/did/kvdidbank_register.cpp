@@ -152,6 +152,19 @@ qint32 defaultValue(quint16 did, int index)
     return 0;
 }
 
+// Whether any index of the DID has a default other than 0 (defaultValue's cases).
+bool hasOwnDefaults(quint16 did)
+{
+    if ((did >= 0xE170 && did <= 0xE186) || did == 0xE320 || did == 0xE32F || did == 0xE380
+        || did == 0xE38F)
+        return true;
+    for (const auto& d : kDefaults) {
+        if (did >= d.didFirst && did <= d.didLast)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void KvDidBank::initByteStrings()
@@ -218,17 +231,33 @@ void KvDidBank::initValueHashes()
 {
     m_init_124hash = true;
 
+    // The first registration sizes the tables once instead of growing them step by step.
+    if (m_value_1byte.isEmpty() && m_value_2byte.isEmpty() && m_value_4byte.isEmpty()) {
+        qsizetype counts[5] = {};
+        for (const auto& row : kRegRows) {
+            const KvRegSet& set = kRegSets[row.set];
+            for (int r = set.start; r < set.start + set.count; ++r)
+                counts[row.size == 1 || row.size == 2 || row.size == 4 ? row.size : 3] +=
+                    kRegRanges[r].last - kRegRanges[r].first + 1;
+        }
+        m_value_1byte.reserve(counts[1] + 1);
+        m_value_2byte.reserve(counts[2]);
+        m_value_4byte.reserve(counts[4]);
+        m_value_bytes.reserve(m_value_bytes.size() + counts[3]);
+    }
+
     for (const auto& row : kRegRows) {
         const KvRegSet& set = kRegSets[row.set];
         QHash<quint32, qint32>* store = row.size == 1 ? &m_value_1byte
             : row.size == 2                        ? &m_value_2byte
             : row.size == 4                        ? &m_value_4byte
                                                    : nullptr;
+        const bool ownDefaults = hasOwnDefaults(row.did);
         for (int r = set.start; r < set.start + set.count; ++r) {
             for (int i = kRegRanges[r].first; i <= kRegRanges[r].last; ++i) {
                 const quint32 address = quint32(row.did) << 16 | quint16(i);
                 if (store)
-                    store->insert(address, defaultValue(row.did, i));
+                    store->insert(address, ownDefaults ? defaultValue(row.did, i) : 0);
                 else
                     m_value_bytes.insert(address, newZeroBytes(row.size));
             }

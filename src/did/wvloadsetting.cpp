@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QResource>
 
 #include <algorithm>
 
@@ -130,6 +131,16 @@ WvLoadSetting::~WvLoadSetting()
 
 void WvLoadSetting::load()
 {
+    // The built-in table is stored uncompressed: parse it in place, without a copy.
+    if (m_path.startsWith(QLatin1Char(':'))) {
+        const QResource resource(m_path);
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+            && resource.data()) {
+            parse(QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                          qsizetype(resource.size())));
+            return;
+        }
+    }
     QFile file(m_path);
     // Binary read: parse() ends lines at LF and drops a CR before it itself.
     if (!file.open(QIODevice::ReadOnly)) {
@@ -160,7 +171,8 @@ void WvLoadSetting::parse(const QByteArray& data)
     qsizetype pos = data.indexOf('\n');
     pos = pos < 0 ? total : pos + 1; // header
     int lineNumber = 1;
-    m_rows.reserve(m_rows.size() + data.count('\n') + 1);
+    // About 45 bytes a line; a longer table only grows the list once more.
+    m_rows.reserve(m_rows.size() + total / 40 + 1);
     while (pos < total) {
         qsizetype end = data.indexOf('\n', pos);
         const qsizetype next = end < 0 ? total : end + 1;
@@ -177,20 +189,21 @@ void WvLoadSetting::parse(const QByteArray& data)
         // Split at every comma, empty fields kept; only the first eight are read.
         QByteArrayView fields[kFieldsNeeded];
         int count = 0;
-        qsizetype start = 0;
-        for (qsizetype k = 0; k <= line.size(); ++k) {
-            if (k == line.size() || line[k] == ',') {
-                if (count < kFieldsNeeded)
-                    fields[count] = line.sliced(start, k - start);
-                ++count;
-                start = k + 1;
+        const char* cell = line.data();
+        const char* const lineEnd = cell + line.size();
+        for (const char* c = cell; c < lineEnd && count < kFieldsNeeded; ++c) {
+            if (*c == ',') {
+                fields[count++] = QByteArrayView(cell, c - cell);
+                cell = c + 1;
             }
         }
+        if (count < kFieldsNeeded)
+            fields[count++] = QByteArrayView(cell, lineEnd - cell);
         if (count < kFieldsNeeded) {
             qDebug() << "DID table line" << lineNumber << "has" << count << "fields, skipped";
             continue;
         }
-        DidDictionaryRow row;
+        DidDictionaryRow& row = m_rows.emplaceBack();
         row.id = toInt32(fields[kFieldId]);
         row.did = toDid(fields[kFieldDid]);
         row.counts = toInt32(fields[kFieldCounts]);
@@ -202,25 +215,38 @@ void WvLoadSetting::parse(const QByteArray& data)
             row.max = toInt32(fields[kFieldMax]);
         }
         row.isSigned = !fields[kFieldSigned].isEmpty();
-        m_rows.append(row);
     }
     buildIndex();
 }
 
 void WvLoadSetting::buildIndex()
 {
+    // Counting sort by DID: stable, so rows of one DID keep their file order, which
+    // decides lookups.
+    constexpr size_t kPage = 257;
+    m_pageOf.fill(-1);
+    int16_t pages = 0;
+    for (const DidDictionaryRow& row : std::as_const(m_rows)) {
+        int16_t& page = m_pageOf[row.did >> 8];
+        if (page < 0)
+            page = pages++;
+    }
+    m_firstOfDid.assign(size_t(pages) * kPage, 0);
+    for (const DidDictionaryRow& row : std::as_const(m_rows))
+        ++m_firstOfDid[size_t(m_pageOf[row.did >> 8]) * kPage + (row.did & 0xFF) + 1];
+    uint32_t total = 0;
+    for (size_t p = 0; p < size_t(pages); ++p) {
+        uint32_t* first = m_firstOfDid.data() + p * kPage;
+        first[0] = total;
+        for (size_t k = 1; k < kPage; ++k)
+            first[k] += first[k - 1];
+        total = first[kPage - 1];
+    }
     m_byDid.resize(size_t(m_rows.size()));
-    for (size_t r = 0; r < m_byDid.size(); ++r)
-        m_byDid[r] = uint32_t(r);
-    // Stable: rows of one DID keep their file order, which decides lookups.
-    std::stable_sort(m_byDid.begin(), m_byDid.end(),
-                     [this](uint32_t a, uint32_t b) { return m_rows[int(a)].did < m_rows[int(b)].did; });
-    m_spans.clear();
-    for (uint32_t k = 0; k < m_byDid.size(); ++k) {
-        const uint16_t did = m_rows[int(m_byDid[k])].did;
-        if (m_spans.empty() || m_spans.back().did != did)
-            m_spans.push_back(Span{did, k, k});
-        m_spans.back().end = k + 1;
+    std::vector<uint32_t> next(m_firstOfDid);
+    for (uint32_t r = 0; r < uint32_t(m_rows.size()); ++r) {
+        const DidDictionaryRow& row = m_rows[int(r)];
+        m_byDid[next[size_t(m_pageOf[row.did >> 8]) * kPage + (row.did & 0xFF)]++] = Step{row.counts, r};
     }
 }
 
@@ -301,22 +327,22 @@ bool WvLoadSetting::ruleAccepts(int32_t code, uint16_t i)
     }
 }
 
-bool WvLoadSetting::tryRow(const DidDictionaryRow& row, uint32_t address, bool& valid) const
+bool WvLoadSetting::tryRow(int32_t counts, uint32_t address, bool& valid) const
 {
     const uint16_t index = uint16_t(address & 0xFFFF);
-    if (row.counts < kLowestRule)
+    if (counts < kLowestRule)
         return false;
-    if (row.counts >= 0) {
-        if (int32_t(index) < row.counts) {
+    if (counts >= 0) {
+        if (int32_t(index) < counts) {
             valid = true;
             return true;
         }
         // A later row of the same DID may cover the index (rows form a chain).
         qCDebug(lcDidLookup).noquote() << "DID is unmatch" << QString::number(address, 16) << ", continue."
-                           << index << row.counts;
+                                       << index << counts;
         return false;
     }
-    valid = ruleAccepts(row.counts, index);
+    valid = ruleAccepts(counts, index);
     return true;
 }
 
@@ -333,15 +359,16 @@ const DidDictionaryRow& WvLoadSetting::findDid(uint32_t address, bool* valid) co
 {
     const uint16_t did = uint16_t(address >> 16);
     bool ok = false;
-    const auto span = std::lower_bound(m_spans.begin(), m_spans.end(), did,
-                                       [](const Span& s, uint16_t d) { return s.did < d; });
-    if (span != m_spans.end() && span->did == did) {
-        for (uint32_t k = span->begin; k < span->end; ++k) {
-            const DidDictionaryRow& row = m_rows[int(m_byDid[k])];
-            if (tryRow(row, address, ok)) {
+    const int16_t page = m_pageOf[did >> 8];
+    if (page >= 0) {
+        const uint32_t* first = m_firstOfDid.data() + size_t(page) * 257 + (did & 0xFF);
+        const uint32_t end = first[1];
+        for (uint32_t k = first[0]; k < end; ++k) {
+            const Step& step = m_byDid[k];
+            if (tryRow(step.counts, address, ok)) {
                 if (valid)
                     *valid = ok;
-                return row;
+                return m_rows[int(step.row)];
             }
         }
     }
@@ -357,7 +384,7 @@ const DidDictionaryRow& WvLoadSetting::findDidByWalk(uint32_t address, bool* val
     for (const DidDictionaryRow& row : m_rows) {
         if (row.did != did)
             continue;
-        if (tryRow(row, address, ok)) {
+        if (tryRow(row.counts, address, ok)) {
             if (valid)
                 *valid = ok;
             return row;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -61,20 +62,25 @@ private:
     void parse(const QByteArray& data);
     void buildIndex();
     // One step of the walk: true when the row ends the walk, with the verdict in valid.
-    bool tryRow(const DidDictionaryRow& row, uint32_t address, bool& valid) const;
+    bool tryRow(int32_t counts, uint32_t address, bool& valid) const;
     const DidDictionaryRow& missing(uint32_t address) const;
 
     QString m_path;
     QList<DidDictionaryRow> m_rows;
-    // Row numbers grouped by DID, file order kept within a DID; m_spans is sorted by DID.
-    struct Span
+    // Rows grouped by DID, file order kept within a DID. DIDs are paged by their high
+    // byte (the table uses a few dozen pages): the rows of DID d are
+    // m_byDid[begin .. end) with begin = m_firstOfDid[p * 257 + (d & 0xFF)] and end the
+    // entry after it, p = m_pageOf[d >> 8] (-1: no row). Two array reads per lookup
+    // instead of a search; the counts sit beside the row number so a chain of rows is
+    // walked without touching the rows themselves.
+    struct Step
     {
-        uint16_t did;
-        uint32_t begin;
-        uint32_t end;
+        int32_t counts;
+        uint32_t row;
     };
-    std::vector<Span> m_spans;
-    std::vector<uint32_t> m_byDid;
+    std::array<int16_t, 256> m_pageOf{};
+    std::vector<uint32_t> m_firstOfDid;
+    std::vector<Step> m_byDid;
 };
 
 // The process-wide dictionary, published by the data manager that owns it; null before.
