@@ -85,31 +85,35 @@ void WvDataManager::setLinkedPartnerSolo(int chid, bool on)
         m_solo->setChannelSolo(chid + 1, on);
 }
 
-void WvDataManager::setStereoLink(int chid, bool on, bool fromSetData)
+int WvDataManager::setStereoLink(ushort chid, bool link, bool from_setData)
 {
-    Q_UNUSED(fromSetData)
+    Q_UNUSED(from_setData)
+    const bool on = link;
     int entry = -1;
-    if (chid >= 0 && chid < kChannels - 1)
+    if (int(chid) < kChannels - 1)
         entry = chid;
     else if (chid >= kMixFirst && chid < kMixFirst + kMixes - 1)
         entry = kLinkMixFirst + chid - kMixFirst;
     if (!DidReading::indexIn(entry, m_linkList.size()))
-        return;
-    QList<bool> link = m_linkList;
-    link[entry] = on;
-    setLink(link);
+        return -1;
+    QList<bool> links = m_linkList;
+    links[entry] = on;
+    setLink(links);
+    return 0;
 }
 
-void WvDataManager::setBussMode(int mix, bool fixed)
+int WvDataManager::setBussMode(int index, bool fixed)
 {
+    const int mix = index;
     if (!DidReading::indexIn(mix, m_bussFixed.size()))
-        return;
+        return -1;
     if (WvModule* module = moduleByChid(kMixFirst + mix))
         module->setParam(WvDid::KDID_BussFixed, fixed);
     if (m_bussFixed.at(mix) == fixed)
-        return;
+        return 0;
     m_bussFixed[mix] = fixed;
     Q_EMIT bussFixedChanged(m_bussFixed);
+    return 0;
 }
 
 int WvDataManager::applyModuleInputSource(int chid, int routerIn, bool aSide)
@@ -138,8 +142,9 @@ int WvDataManager::applyModuleInputSource(int chid, int routerIn, bool aSide)
     return 0;
 }
 
-void WvDataManager::setInputAB(int chid, bool inputA)
+void WvDataManager::setInputAB(int chid, bool isA)
 {
+    const bool inputA = isA;
     WvModule* module = moduleByChid(chid);
     if (!module || !m_router)
         return;

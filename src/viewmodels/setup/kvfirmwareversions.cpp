@@ -47,3 +47,13 @@ void KvFirmwareVersions::received_required_json(const QByteArray& json)
     }
     m_requiredVersions = doc.object().toVariantMap();
 }
+
+void KvFirmwareVersions::setVersionData(quint32 address, const QByteArray& bytes)
+{
+    const int end = bytes.indexOf('\0');
+    const QString text = QString::fromLatin1(end < 0 ? bytes : bytes.left(end)).trimmed();
+    if (m_versionData.value(address) == text && m_versionData.contains(address))
+        return;
+    m_versionData.insert(address, text);
+    Q_EMIT versionDataChanged(address);
+}

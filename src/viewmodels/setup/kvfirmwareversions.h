@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -44,4 +45,13 @@ private:
     QString m_versionStringXrWtMain;
     QList<QString> m_versionTexts = QList<QString>(kVersionLines);
     QVariantMap m_requiredVersions;
+    // ==== version records of the console and its cards ====
+public:
+    // The text of a version record (DID address, record bytes up to the first NUL).
+    void setVersionData(quint32 address, const QByteArray& bytes);
+    QString versionData(quint32 address) const { return m_versionData.value(address); }
+Q_SIGNALS:
+    void versionDataChanged(quint32 address);
+private:
+    QHash<quint32, QString> m_versionData;
 };
