@@ -286,7 +286,7 @@ Item {
         onRecallClicked: {
             close()
             recallProcessing.open()
-            Members.call(manager, "recallSnapshot")
+            manager.recallSnapshot()
         }
         onCancelClicked: close()
     }
@@ -692,15 +692,15 @@ Item {
     function confirmSnapshot() {
         snapshotConfirmationPopup.visible = false
         if (!snapshotConfirmationPopup.isRecall) {
-            var name = Members.call(manager, "storeSnapshot",
-                                    [snapshotConfirmationPopup.storeIndex, snapshotConfirmationPopup.storeName])
+            var name = manager.storeSnapshot(snapshotConfirmationPopup.storeIndex,
+                                             snapshotConfirmationPopup.storeName)
             if (name)
                 pageChangeWithParam(numScreens - 1, ViewTable.type("KKvLibraryKeyboardView"),
                                     [9, snapshotConfirmationPopup.storeIndex, 1, name])
             return
         }
         if (typeof g_f_offline_mode !== "undefined" && !g_f_offline_mode) {
-            Members.call(manager, "hardsim", ["hsim_checksnapshotmodel", 0, 0])
+            manager.hardsim("hsim_checksnapshotmodel", 0, 0)
             return
         }
         var check = manager.checkSnapshotModel()
@@ -708,7 +708,7 @@ Item {
             return
         if (check === 0) {
             recallProcessing.open()
-            Members.call(manager, "recallSnapshot")
+            manager.recallSnapshot()
         }
     }
 

@@ -4,7 +4,7 @@
 // Every such call goes through call(), so a missing member is named once in the
 // log instead of being skipped without a word; logMissing() names them all at
 // the start of a console or offline run. Remove a name when its member lands.
-var pending = ["recallSnapshot", "storeSnapshot", "hardsim", "appFaderMode"]
+var pending = []
 
 var reported = ({})
 

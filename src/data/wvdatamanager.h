@@ -14,6 +14,7 @@
 #include <QPair>
 #include <QVariant>
 
+#include "surface/wvfaderhandler.h"
 #include "surface/wvkeyhandler.h"
 #include "view/wvlockedpopupmanager.h"
 
@@ -35,6 +36,7 @@ class WvChannelName;
 class WvSelected;
 class WvModuleRecallSafe;
 class WvRouter;
+class WvInputSource;
 class KvMeterReceiver;
 
 // The application's model: owns every model object, talks to the console
@@ -248,9 +250,7 @@ public:
     Q_INVOKABLE void resetHomeForDisableOperation();
     WvBlock* block(int index) const;
     Q_INVOKABLE bool isEmpty(int blockIndex);
-    void setDca(QList<QObject*> dca);
     QList<int> lockedLayer() const { return m_lockedLayer; }
-    void setLockedLayer(QList<int> lockedLayer);
     Q_INVOKABLE int chidFromModuleIndex(int index);
     Q_INVOKABLE QObject* getModule(int chid);
     Q_INVOKABLE bool isHomePressed();
@@ -260,14 +260,16 @@ public:
     // Tells the console which layer and page each screen shows.
     Q_INVOKABLE void sendDisplayUpdate();
 public Q_SLOTS:
+    void setDca(QList<QObject*> dca);
+    void setLockedLayer(QList<int> lockedLayer);
     void setBlockData();
     void setSelectedDcaIndex(int screen, int dca);
 
 Q_SIGNALS:
     void dcaChanged(QList<QObject*> dca);
     void lockedLayerChanged(QList<int> lockedLayer);
-    void blockIndexesChanged();
-    void meterScreenKeepChanged();
+    void blockIndexesChanged(QList<int> blockIndexes);
+    void meterScreenKeepChanged(bool keep);
     void fullscreenModeChanged(bool fullscreenMode);
     void isDcaSpillOverOnChanged();
     void appViewType_by_noticeViewChanged();
@@ -388,9 +390,6 @@ private:
     bool setDataAppLibrary(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
     bool setDataAppRecorder(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
     bool setDataAppLink(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
-    bool setDataBulkMixing(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
-    bool setDataBulkLibrary(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
-    bool setDataBulkUserDefCon(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
     bool setDataSurface(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
     bool setDataChannel(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
     void applyFxParam(WvDid::sEXDID exdid, int32_t value);
@@ -467,6 +466,7 @@ private:
     X(int, dcaSpillOver, -1)
 
     Q_MOC_INCLUDE("model/wvselected.h")
+    Q_MOC_INCLUDE("model/wvinputsource.h")
 #define WV_DM_VALUE_PROPERTY(T, n, N, s) Q_PROPERTY(T n READ n WRITE set##N NOTIFY n##Changed)
 #define WV_DM_STATE_PROPERTY(T, n, s) Q_PROPERTY(T n READ n NOTIFY n##Changed)
 #define WV_DM_GETTER(T, n, N, s) T n() const { return m_##n; }
@@ -867,6 +867,7 @@ private:
     void requestFirstReads();
     void requestRouterReads();
     void requestLinkReads();
+    void connectRequestSide();
     void applyGpioGroupPacket(int output, const QByteArray& bytes, bool solo);
 
     QList<QObject*> m_slot;
@@ -1124,12 +1125,12 @@ private:
 
     // ==== snapshot, stage-box and waiting requests that the inbound rows call (wvdatamanager_snapshots.cpp, wvdatamanager_controls.cpp) ====
 public:
-    // Marks snapshot `index` stored under `name`; an index outside the list does nothing.
-    void storeSnapshot(int index, const QString& name);
+    // Marks snapshot `index` stored under `newName`; an index outside the list does nothing.
+    Q_INVOKABLE QString storeSnapshot(int index, QString newName = QString());
     // Recalls snapshot `index` (outside the list: nothing).
     void recallSnapshotAt(int index);
     // Recalls the snapshot selected in the snapshot manager.
-    void recallSnapshot();
+    Q_INVOKABLE int recallSnapshot();
     // Reads entries 0 to size - 1 of the console's snapshot list.
     void getAppSnapshotSetting(int size);
     void offlineInitSnapshot() {}
@@ -1150,7 +1151,7 @@ public Q_SLOTS:
 Q_SIGNALS:
     void sig_appSnapshotMessage(int did, int number, const QString& name);
     void sig_appSnapshotCheckSnapshotModel(int value);
-    void sig_snapshotComfirmDialog(bool open, const QString& text);
+    void sig_snapshotComfirmDialog(int arg_open, QString arg_msg);
     void sig_closeAlertPopup();
     void sig_closeCreateNewTakePopup();
     void startRecallProcessing();
@@ -1168,12 +1169,12 @@ public:
     void applyPhaseSwitch(int channel, bool on);
     // Unless a RIFF image is applied, shifts the source's analog gain for a pad change.
     void adjustGainForPad(class WvInputSource* source, bool oldPad, bool newPad);
-    void setStereoLink(int chid, bool on, bool fromSetData);
+    Q_INVOKABLE int setStereoLink(ushort chid, bool link, bool from_setData = false);
     // Channel 0-39 or stereo half 3840-3843 takes the router input when that side
     // (A or B) is the active one; -1 for any other channel (no router output).
     int applyModuleInputSource(int chid, int routerIn, bool aSide);
     // Channel 0-39 (with its linked right partner) or stereo input 256/257 to input A or B.
-    void setInputAB(int chid, bool inputA);
+    Q_INVOKABLE void setInputAB(int chid, bool isA);
     // Fader blocks of 25 positions (16-bit, or 32-bit for the second form).
     void applyFaderPosAll(const uint8_t* data);
     void applyFaderPosAllV2(const uint8_t* data);
@@ -1221,7 +1222,6 @@ public:
     void setToLineLevel(int routerIn, qint32 deviceIndex);
 Q_SIGNALS:
     // The card type of an option slot changed.
-    void sig_slotChanged();
 private:
     bool danteAt96k() const;
     // Inbound Dante steps (wvdatamanager_setexdante.cpp, wvdatamanager_setmounteddante.cpp).
@@ -1260,7 +1260,6 @@ public:
     Q_INVOKABLE WvInputSource* getInputSource(int routerIn);
     int setRouterAssign(int routerOut, int routerIn, bool stereo);
     int routerAssign(int routerOut);
-    Q_INVOKABLE int getRouterInFromChid(int chid);
     int getDcaValue(int dcaNumber, int chid, uchar& out);
     int getGEqGain(int chid, int band, int& out);
     int stepPanValue(int chid, int did, int delta, bool localOnly, bool passCentre);
@@ -1277,19 +1276,10 @@ public:
     int previousSendsOnFaderMix() const { return m_previousSendsOnFaderMix; }
     void setSendsOnFaderMix(int chid);
     int sendsChidAt(int index) const;
-    int sendsIndexFromChid(int chid) const;
-    Q_INVOKABLE int currentSendsIndex();
-    Q_INVOKABLE int getKeyStatus(int did, int index);
     void refreshCurrentViewLeds();
     void redirectViewsFromLinkedChannels();
     void setDidBankFxParam(int n, const QList<float>& params);
-    Q_INVOKABLE void sendCloseCreateNewTakePopup();
     void invokeQmlMethodWithText(QObject* object, const char* method, const QString& text);
-    Q_INVOKABLE void setGpioToLow();
-    Q_INVOKABLE void appSendSnapshotMessage(int didH, int index, QString snapshotName);
-    Q_INVOKABLE void requestToTcpServer(int arg_code);
-    Q_INVOKABLE void dumpDebugMessage();
-    Q_INVOKABLE int saveSystemSettings();
     void machineNameSent() {}
     void notifyLongOperation(int percent) { Q_UNUSED(percent) }
 
@@ -1297,8 +1287,6 @@ public:
     void appSetInOperationFlag(bool on, QString caller);
     void sendLibrary(int libraryType);
 
-    Q_INVOKABLE void updatePage(int screenIndex, int blockIndex);
-    void setDcaSpillOver(quint16 dcaIndex);
     Q_INVOKABLE void setDcaSpills(bool state, ushort dcaIndex, bool toRtos);
     Q_INVOKABLE void setDcaSpills(bool state, ushort dcaIndex);
 
@@ -1309,26 +1297,11 @@ public:
     int setGEqGain(int chid, int band, int gain, bool moveFaders);
 
 public Q_SLOTS:
-    void setFaderLevelToZero(int chid);
     void setSendLevelToZero(int chid, int sendsIndex, bool useMapping);
     void setSendLevelToZero(int chid, int sendsIndex);
-    void setAvailableMemoryPercent(int i);
-    void onErrorCountsChanged();
-    void updateUserKeyLedSendsOnFader();
-    void onRecStatusChanged();
-    void onPlayStatusChanged();
-    void onPlayTrackChanged();
-    void slot_dataFromTcp(int sid, QByteArray bytes);
-    void handleEncoderKeyEvent(int index, char value);
-    void handleMuteKeyEvent(int index, char value);
-    void sendMultiPacketToRTOS(QByteArray& arg);
-    void setDcaSpillsPrivate();
-    int setBussMode(int index, bool fixed);
-    int setBussModeNoSignal(int index, bool fixed);
 
 Q_SIGNALS:
     void sendsOnFaderMixChanged(int sendsOnFaderMix);
-    void outOfMemory();
 
 private:
     void respillOnDcaChange();
@@ -1344,4 +1317,219 @@ private:
         bool toRtos = true;
     } m_pendingSpill;
     // ==== end of module access, status flags, pages, spill and bus modes ====
+
+    // ==== the rest of the method table the screens reach through "manager" ====
+    // Members of the request side that have no body yet are defined together in
+    // wvdatamanager_pending.cpp; each logs its name when called.
+public:
+    // The fader handler, whose mode property is the fader mode.
+    Q_INVOKABLE QObject* appFaderMode();
+    // Position of sendsOnFaderMix in the sends order MIX 1-22, FX 1-4; -1 when absent.
+    Q_INVOKABLE int currentSendsIndex();
+    int sendsIndexFromChid(int chid) const;
+    Q_INVOKABLE void quitGui();
+    Q_INVOKABLE void updatePage(int screenIndex, int blockIndex);
+    Q_INVOKABLE int getRouterInFromChid(int chid);
+    Q_INVOKABLE bool isLinkedLFromChid(ushort chid);
+    Q_INVOKABLE bool isLinkedRFromChid(ushort chid);
+    Q_INVOKABLE int getKeyStatus(int did, int index);
+    Q_INVOKABLE void updateUserkeyLedHome4xSend();
+    Q_INVOKABLE void setGpioToLow();
+    Q_INVOKABLE void loadedHome(int blockIndex);
+    Q_INVOKABLE void hardsim(QString arg_name, int arg_code, int arg_value);
+    Q_INVOKABLE void hardsim_fx(int chid, int param_index, QString arg_value);
+    Q_INVOKABLE void appSendsOnFaderStateTransition(int arg_bus);
+    Q_INVOKABLE void appFinishSendsOnFaderState();
+    Q_INVOKABLE void setClipboard(QString arg);
+    Q_INVOKABLE QString getClipboard();
+    Q_INVOKABLE void updateEncoderValJouGeButton(int channel, int value);
+    Q_INVOKABLE void updateEncoderValFineCtrl(int channel, int value);
+    Q_INVOKABLE void faderEmu(int channel, int value);
+    Q_INVOKABLE void setCustomLayerNameList(QString str1, QString str2, QString str3, QString str4, QString str5,
+                                            QString str6, QString str7);
+    Q_INVOKABLE void appSendSnapshotMessage(int didH, int index, QString snapshotName);
+    Q_INVOKABLE void requestToTcpServer(int arg_code);
+    Q_INVOKABLE void deleteReport(int deleteIndex);
+    Q_INVOKABLE void deleteAllReport();
+    Q_INVOKABLE int saveSystemSettings();
+    Q_INVOKABLE void sendCloseCreateNewTakePopup();
+    Q_INVOKABLE void dumpDebugMessage();
+
+    // Request-side members the inbound rows call (plain members).
+    // Assigns key-function `function` with its three parameters to user key `key`.
+    void assignUserKey(int key, int function, QList<int> params);
+    // Entry `index` of the key-lock list; -1 for an index outside it.
+    int setKeyLock(int index, bool lock);
+    void setAcDcVoltageError(bool acError, bool dcError);
+    void setDcaSpillOver(ushort dcaIndex);
+    void refreshUserkeyLedHome4xSend();
+    void updateUserKeyLedSnapshotKey(int key);
+    void updateUserKeyLedSnapshotUndo(int key);
+    void updateUserKeyLedSendsOnFaderKey(int key);
+    void updateUserKeyLedFileSkipPrev(int key);
+    void updateUserKeyLedFileSkipNext(int key);
+    void updateUserKeyLedFastForward(int key);
+    void updateUserKeyLedRewind(int key);
+    void updateUserKeyLedMtrUndo(int key);
+    void updateUserKeyLedInputSourceKey(int key);
+    void updateUserKeyLedInformationKey(int key);
+    void updateUserKeyLedLibraryKey(int key);
+    void updateUserKeyLedLibraryUndo(int key);
+
+    // Bulk-packet appliers of the request side, called by the inbound routing:
+    // 0 applied, -1 not applied.
+    int setBulkPacketOscInput(const uchar* data);
+    int setBulkPacketInsertSw(const uchar* data);
+    int setBulkPacketDyn1Param(ushort chid, const uchar* data, bool extended);
+    int setBulkPacketEqParam(ushort chid, const uchar* data);
+    int setBulkPacketGEqParam(ushort chid, const uchar* data);
+    int setBulkPacketDyn2Param(ushort chid, const uchar* data, bool extended);
+    int setBulkPacketFader(int type, const uchar* data);
+    int setBulkPacketSolo(int type, const uchar* data);
+    int setBulkPacketSendLvlXX(ushort bus, const uchar* data);
+    int setBulkPacketStLink(const uchar* data);
+    int setBulkPacketBussFixed(const uchar* data);
+    int setBulkPacketChannelDcaAssign(ushort chid, const uchar* data);
+    int setBulkPacketMuteGrp(ushort chid, const uchar* data);
+    int setBulkPacketFxParam(ushort unit, const uchar* data);
+    int setBulkPacketRouterAsgn(const uchar* data);
+    int setBulkPacketDirOutAsgn(const uchar* data);
+    int setBulkPacketAutoMixerParams(const uchar* data);
+    int setBulkPacketAfvParams(ushort chid, const uchar* data);
+    int setBulkPacketAfvModuleStatus(const uchar* data);
+    int setBulkPacket_Library_Dyn1(ushort chid, const uchar* data);
+    int setBulkPacket_Library_Eq(ushort chid, const uchar* data);
+    int setBulkPacket_Library_Geq(ushort chid, const uchar* data);
+    int setBulkPacket_Library_Dyn2(ushort chid, const uchar* data);
+    int setBulkPacket_Library_Fx(ushort unit, const uchar* data);
+    int setBulkPacket_ModuleLib_Input(ushort chid, const uchar* data, bool third, bool fourth, bool fifth);
+    int setBulkPacket_ModuleLib_Output(ushort chid, const uchar* data, bool third, bool fourth);
+    int setBulkPacket_ModuleLib_Fx(ushort unit, const uchar* data, bool extended);
+    int setBulkPacket_ModuleLib_Dyn1(ushort chid, const uchar* data, bool extended);
+    int setBulkPacket_ModuleLib_Eq(ushort chid, const uchar* data);
+    int setBulkPacket_ModuleLib_Geq(ushort chid, const uchar* data);
+    int setBulkPacket_ModuleLib_Dyn2(ushort chid, const uchar* data);
+    int setBulkPacket_UDCLib_UserKeyAsgn(ushort index, const uchar* data);
+    int setBulkPacket_UDCLib_UserKeyColor(ushort index, const uchar* data);
+    int setBulkPacket_UDCLib_UserKeyName(ushort index, const uchar* data);
+    int setBulkPacket_UDCLib_ExtUserKeyAsgn(ushort index, const uchar* data);
+    int setBulkPacket_UDCLib_ExtUserKeyColor(ushort index, const uchar* data);
+    int setBulkPacket_UDCLib_ExtUserKeyName(ushort index, const uchar* data);
+    int setBulkPacket_UDCLib_GPIOInAsgn(ushort index, const uchar* data);
+    int setBulkPacket_UDCLib_GPIOOutAsgn(ushort index, const uchar* data);
+
+    // The pending-read count of the custom-layer reads of a first synchronisation.
+    int pendingCustomLayerReads() const { return m_pendingCustomLayerReads; }
+    // The layer in use when the console last fixed a layer (read by the layer rebuild).
+    int layerAtLock() const { return m_layerAtLock; }
+    int sdInsertions() const { return m_sdInsertions; }
+    // Marks the start of a login or offline start (ulx_changeModel does it): only
+    // then do the layer keys run a first synchronisation.
+    void markConnectionStart();
+    // Held set by the RIFF reader around its chunk loop; lets 0xF231 set the current snapshot.
+    bool riffChunksApplying() const { return m_riffChunksApplying; }
+    void setRiffChunksApplying(bool on) { m_riffChunksApplying = on; }
+
+public Q_SLOTS:
+    void setMeterScreenKeep(bool keep) { set_meterScreenKeep(keep); }
+    void setFullscreenMode(bool b) { set_fullscreenMode(b); }
+    void slot_checkDid_timeout();
+    // The sender hands the array over; the handler runs, then the array is deleted.
+    void updateDispDataMeterPacket1FromDspApp(QByteArray* data);
+    void updateDispDataMeterPacket2FromDspApp(QByteArray* data);
+    void updateChEditMeterFromDspApp(QByteArray* data);
+    void updateAutoMixerMeterFromDspApp(QByteArray* data);
+
+    void saveCustomLayerAssign();
+    int setBussMode(int index, bool fixed);
+    int setBussModeNoSignal(int index, bool fixed);
+    int setFaderMode(WvFaderHandler::FaderMode mode);
+    void setFaderLevelToZero(int chid);
+    void handleEncoderKeyEvent(int index, char value);
+    void handleSoloKeyEvent(int index, char value);
+    void handleSelectKeyEvent(int index, char value);
+    void handleMuteKeyEvent(int index, char value);
+    void handleMiscKeyEvent(WvKeyHandler::eMiscKey type, char value);
+    void handleUserKeyEvent(WvKeyHandler::eUserKey type, char value);
+    void handleLayerKeyEvent(WvKeyHandler::eLayerKey type, char value);
+    void handleGpioInEvent(int index, char value, bool isEmber);
+    void handleExtKeyEvent(WvKeyHandler::eExtKey type);
+    void handleEncoderEvent(int index, bool isFine, int value);
+    void faderPosChanged(QList<WvFaderHandler::FaderInfo> list);
+    void setChLContrast(int delta);
+    void setChCContrast(int delta);
+    void setChRContrast(int delta);
+    bool reachLimitContrastGang(int delta);
+    void setLcdBrightness(int delta);
+    void setLcdBrightnessToZero();
+    void setChBrightness(int delta);
+    void setLedBrightness(int delta);
+    void setLampBrightness(int delta);
+    bool reachLimitBrightnessGang(int delta);
+    bool reachLimitBrightnessLcdCh(int delta);
+    void handleUserKeyLedStatusChanged(int index, uchar status);
+    void updateUserKeyLedSendsOnFader();
+    void updateUserKeyLedSnapshot();
+    void updateUserKeyLedAutoMixer();
+    void updateUserKeyLedAFV();
+    void updateUserKeyLedAll();
+    void handleUserDefinedControlsEventScreen();
+    void updateDispDataMeterPacket1(QByteArray& data);
+    void updateDispDataMeterPacket2(QByteArray& data);
+    void updateDispDataMeterPacket3(QByteArray& data);
+    void updateChEditMeter(QByteArray& data);
+    void updateAutoMixerMeter(QByteArray& data);
+    void updateRtaDataFromDspApp(int ch, QList<double> newBandData, qlonglong elapsedTimeForRtaMeter);
+    void handleSelectKeyPushEvent();
+    void handleSelectKeyReleaseEvent();
+    void setDcaSpillsPrivate();
+    void updateStereoLink(ushort chid, bool link);
+    void onChangeStateSD();
+    void onUserKeyChanged(int index);
+    void onRecallUndoRedoChanged(int status);
+    void onUserKeyLibraryRecallUndoRedoChanged();
+    void onRecStatusChanged();
+    void onPlayStatusChanged();
+    void onPlayTrackChanged();
+    void onFileSkipNextButtonPressedChanged();
+    void onFileSkipPrevButtonPressedChanged();
+    void onWorking_rewChanged();
+    void onWorking_ffChanged();
+    void onMtrUndoRedoChanged();
+    void onErrorCountsChanged();
+    void slot_dataFromTcp(int sid, QByteArray bytes);
+    void sendMultiPacketToRTOS(QByteArray& arg);
+    void setAvailableMemoryPercent(int i);
+
+Q_SIGNALS:
+    void inputSrcStaticChanged();
+    void completeStereoLink();
+    void slotCardIdChanged(QList<int> id);
+    void fsChanged(int fs);
+    void cannotSetSbLineLevel(int unitId, int ch);
+    void clearErrorCannotSetSbLineLevel(int unitId);
+    void closeFaderStartLevelMode();
+    void openSnapshotRecallConfirmationPopup();
+    void openSnapshotStoreConfirmationPopup(int snapshotIndex, QString storeName);
+    void openSnapshotRecallAnotherModelPopup(int type);
+    void offline_close_completed();
+    void appCloseLargeFader();
+    void sig_slotChanged();
+    void outOfMemory();
+
+private:
+    // Bulk packets to their appliers, by the table of bulkroutes.cpp.
+    bool routeBulkPacket(WvDid::sEXDID exdid, int32_t value, uint8_t* data);
+    // Steps of the first synchronisation's layer reads (wvdatamanager_setlayer.cpp).
+    void applyLayerKeyAssign(const uint8_t* data);
+    void applyCustomLayerAssign(int layer, const uint8_t* data);
+    void applySelectedBlocks(const uint8_t* data);
+    void applyUserKeyAssign(int key, const uint8_t* data);
+    void refreshScreenKeyLeds(int key, const QList<int>& params);
+    int m_pendingCustomLayerReads = 0;
+    bool m_firstSyncRequestsSent = false;
+    int m_layerAtLock = -1;
+    int m_sdInsertions = 0;
+    bool m_riffChunksApplying = false;
+    // ==== end of the rest of the method table ====
 };

@@ -45,23 +45,25 @@ void WvDataManager::adjustGainForPad(WvInputSource* source, bool oldPad, bool ne
         source->compensateGainForPad(oldPad, newPad);
 }
 
-void WvDataManager::setStereoLink(int chid, bool on, bool fromSetData)
+int WvDataManager::setStereoLink(ushort chid, bool link, bool from_setData)
 {
-    Q_UNUSED(fromSetData)
+    Q_UNUSED(from_setData)
+    const bool on = link;
     int entry = -1;
-    if (chid >= 0 && chid < kChannels - 1)
+    if (int(chid) < kChannels - 1)
         entry = chid;
     else if (chid >= kMixFirst && chid < kMixFirst + kMixes - 1)
         entry = kLinkMixFirst + chid - kMixFirst;
     if (!DidReading::indexIn(entry, m_linkList.size()))
-        return;
-    QList<bool> link = m_linkList;
-    link[entry] = on;
-    setLink(link);
+        return -1;
+    QList<bool> links = m_linkList;
+    links[entry] = on;
+    setLink(links);
     // Dynamics keyed by the new right half follow its left half.
     if (on)
         updateKeyInSource(ushort(chid + 1));
     rebuildSendsIndexes();
+    return 0;
 }
 
 int WvDataManager::applyModuleInputSource(int chid, int routerIn, bool aSide)
@@ -90,8 +92,9 @@ int WvDataManager::applyModuleInputSource(int chid, int routerIn, bool aSide)
     return 0;
 }
 
-void WvDataManager::setInputAB(int chid, bool inputA)
+void WvDataManager::setInputAB(int chid, bool isA)
 {
+    const bool inputA = isA;
     WvModule* module = moduleByChid(chid);
     if (!module || !m_router)
         return;

@@ -179,7 +179,7 @@ void WvDataManager::ulx_changeModel(int arg_number_screens, bool arg_f_offline, 
     appSetInOperationFlag(false, QStringLiteral("ulx_changeModel"));
     clear_all_solo();
 
-    m_connectStartMs = QDateTime::currentMSecsSinceEpoch();
+    markConnectionStart();
     qDebug() << "currentDateTime" << m_connectStartMs;
 
     if (m_link)
@@ -259,6 +259,8 @@ void WvDataManager::ulx_changeModel(int arg_number_screens, bool arg_f_offline, 
     BPLog::instance()->logLine(QStringLiteral("getModulesData() getSetting()"));
     requestAllChannelData();
     requestSystemSettings();
+    // Sent already: the last custom layer of the first synchronisation sends them no more.
+    m_firstSyncRequestsSent = true;
 
     if (g_hardsim) {
         if (arg_f_offline) {

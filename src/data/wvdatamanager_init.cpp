@@ -123,27 +123,6 @@ const PendingConnection kPendingConnections[] = {
     {&WvKeyHandler::staticMetaObject, "gpioInEvent(int,char,bool)", "handleGpioInEvent(int,char,bool)"},
     {&WvKeyHandler::staticMetaObject, "extKeyEvent(WvKeyHandler::eExtKey)",
      "handleExtKeyEvent(WvKeyHandler::eExtKey)"},
-    {&WvKeyHandler::staticMetaObject, "userKeyLedStatusChanged(int,uchar)",
-     "handleUserKeyLedStatusChanged(int,uchar)"},
-    {&KvRecPlay::staticMetaObject, "isFileSkipPrevButtonPressedChanged()", "onFileSkipPrevButtonPressedChanged()"},
-    {&KvRecPlay::staticMetaObject, "isFileSkipNextButtonPressedChanged()", "onFileSkipNextButtonPressedChanged()"},
-    {&KvRecPlay::staticMetaObject, "working_ffChanged()", "onWorking_ffChanged()"},
-    {&KvRecPlay::staticMetaObject, "working_rewChanged()", "onWorking_rewChanged()"},
-    {&KvMultiTrackRecorder::staticMetaObject, "undoRedoStatusChanged()", "onMtrUndoRedoChanged()"},
-    {&KvMultiTrackRecorder::staticMetaObject, "mtrModeChanged()", "onMtrUndoRedoChanged()"},
-    {&KvMultiTrackRecorder::staticMetaObject, "virtualRoutingChanged()", "onMtrUndoRedoChanged()"},
-    {&KvStorageMount::staticMetaObject, "changeStateSD()", "onChangeStateSD()"},
-    {&WvLibraryUserDefCon::staticMetaObject, "lastUndoRedoParameterChanged()",
-     "onUserKeyLibraryRecallUndoRedoChanged()"},
-    {&WvLibraryUserDefCon::staticMetaObject, "undoOrRedoChanged()", "onUserKeyLibraryRecallUndoRedoChanged()"},
-    {&WvSettings::staticMetaObject, "recallUndoRedoChanged(int)", "onRecallUndoRedoChanged(int)"},
-    {&WvFaderHandler::staticMetaObject, "faderPosChanged(QList<WvFaderHandler::FaderInfo>)",
-     "faderPosChanged(QList<WvFaderHandler::FaderInfo>)"},
-    {&WvUserDefinedControls::staticMetaObject, "userKeyChanged(int)", "onUserKeyChanged(int)"},
-    {&WvKeyHandler::staticMetaObject, "encoderEvent(int,bool,int)", "handleEncoderEvent(int,bool,int)"},
-    {&WvDataManager::staticMetaObject, "afvMasterEnableChanged()", "updateUserKeyLedAFV()"},
-    {&KvAutoMixer::staticMetaObject, "isTopPriorityOnChanged()", "updateUserKeyLedAutoMixer()"},
-    {&KvAutoMixer::staticMetaObject, "isGroupPriorityOnChanged()", "updateUserKeyLedAutoMixer()"},
 };
 
 // Once per process: a model change runs the initialisation again.
@@ -251,8 +230,6 @@ void WvDataManager::init()
     delete m_errorAlert; // a second run without the teardown replaces it
     m_errorAlert = new KvErrorAlert(this);
     connect(m_lockedPopupManager, &WvLockedPopupManager::showPopupRequest, this, &WvDataManager::showLockedPopup);
-    connect(m_systemErrorInformation, &WvSystemErrorInformation::errorCountsChanged, this,
-            &WvDataManager::onErrorCountsChanged);
 
     // 28. The view manager, after every model its view models read.
     // A second run without the teardown must not leave the old view manager
@@ -262,10 +239,6 @@ void WvDataManager::init()
     m_viewManager = new WvViewManager(this, this);
     connect(m_viewManager, &WvViewManager::viewChanged, this, &WvDataManager::handleViewChanged);
     connect(m_keyHandler, &WvKeyHandler::encoderEvent, m_viewManager, &WvViewManager::handleEncoderEvent);
-    // Until the data manager's own fader slot exists the view manager takes the positions.
-    if (metaObject()->indexOfMethod("faderPosChanged(QList<WvFaderHandler::FaderInfo>)") < 0)
-        connect(m_faderHandler, &WvFaderHandler::faderPosChanged, m_viewManager,
-                &WvViewManager::dispatchFaderPositions);
 
     // 29. The sends-area order from the mix link pairs.
     rebuildSendsIndexes();
@@ -273,6 +246,7 @@ void WvDataManager::init()
     // 30. Sends selection, effect texts and the user-key LED followers.
     m_sendsSelected = new WvSelected(this);
     m_kvFxParams = new KvFxParams(this);
+    connectRequestSide();
 
     // 31. Every connection to the saver is made: start its thread.
     m_fileSaveThread->start(QThread::InheritPriority);
@@ -311,8 +285,6 @@ void WvDataManager::createSettingsAndRecorders()
     m_preferences = new KvPreferencesSetting(this);
     m_syncClock = new KvSyncClock(this);
     m_recPlay = new KvRecPlay(this, this);
-    connect(m_recPlay, &KvRecPlay::playStatusChanged, this, &WvDataManager::onPlayStatusChanged);
-    connect(m_recPlay, &KvRecPlay::playTrackChanged, this, &WvDataManager::onPlayTrackChanged);
 
     m_layerSetup = new KvLayerSetup(this);
     m_systemData = new KvSystemData(this);
@@ -525,4 +497,46 @@ void WvDataManager::createListsAndControllers()
     for (int i = 0; i < kCustomLayers; ++i)
         m_customLayerAssign.append(new WvCustomLayer(this));
     m_editModule.append(moduleByChid(0));
+}
+
+// The request side's slots. Senders that survive a model change (the key
+// handler, the storage media, the data manager itself) connect uniquely, so a
+// second initialisation leaves each connection once; the others are new objects.
+void WvDataManager::connectRequestSide()
+{
+    connect(m_keyHandler, &WvKeyHandler::userKeyLedStatusChanged, this,
+            &WvDataManager::handleUserKeyLedStatusChanged, Qt::UniqueConnection);
+    connect(m_keyHandler, &WvKeyHandler::encoderEvent, this, &WvDataManager::handleEncoderEvent,
+            Qt::UniqueConnection);
+    connect(this, &WvDataManager::afvMasterEnableChanged, this, &WvDataManager::updateUserKeyLedAFV,
+            Qt::UniqueConnection);
+    if (g_storageMount)
+        connect(g_storageMount.data(), &KvStorageMount::changeStateSD, this, &WvDataManager::onChangeStateSD,
+                Qt::UniqueConnection);
+
+    connect(m_recPlay, &KvRecPlay::playStatusChanged, this, &WvDataManager::onPlayStatusChanged);
+    connect(m_recPlay, &KvRecPlay::playTrackChanged, this, &WvDataManager::onPlayTrackChanged);
+    connect(m_recPlay, &KvRecPlay::isFileSkipPrevButtonPressedChanged, this,
+            &WvDataManager::onFileSkipPrevButtonPressedChanged);
+    connect(m_recPlay, &KvRecPlay::isFileSkipNextButtonPressedChanged, this,
+            &WvDataManager::onFileSkipNextButtonPressedChanged);
+    connect(m_recPlay, &KvRecPlay::working_ffChanged, this, &WvDataManager::onWorking_ffChanged);
+    connect(m_recPlay, &KvRecPlay::working_rewChanged, this, &WvDataManager::onWorking_rewChanged);
+    connect(m_multiTrackRecorder, &KvMultiTrackRecorder::undoRedoStatusChanged, this,
+            &WvDataManager::onMtrUndoRedoChanged);
+    connect(m_multiTrackRecorder, &KvMultiTrackRecorder::mtrModeChanged, this,
+            &WvDataManager::onMtrUndoRedoChanged);
+    connect(m_multiTrackRecorder, &KvMultiTrackRecorder::virtualRoutingChanged, this,
+            &WvDataManager::onMtrUndoRedoChanged);
+    connect(m_libraryUserDefCon, &WvLibraryUserDefCon::lastUndoRedoParameterChanged, this,
+            &WvDataManager::onUserKeyLibraryRecallUndoRedoChanged);
+    connect(m_libraryUserDefCon, &WvLibraryUserDefCon::undoOrRedoChanged, this,
+            &WvDataManager::onUserKeyLibraryRecallUndoRedoChanged);
+    connect(m_settings, &WvSettings::recallUndoRedoChanged, this, &WvDataManager::onRecallUndoRedoChanged);
+    connect(m_faderHandler, &WvFaderHandler::faderPosChanged, this, &WvDataManager::faderPosChanged);
+    connect(m_userDefinedControls, &WvUserDefinedControls::userKeyChanged, this, &WvDataManager::onUserKeyChanged);
+    connect(m_systemErrorInformation, &WvSystemErrorInformation::errorCountsChanged, this,
+            &WvDataManager::onErrorCountsChanged);
+    connect(m_autoMixer, &KvAutoMixer::isTopPriorityOnChanged, this, &WvDataManager::updateUserKeyLedAutoMixer);
+    connect(m_autoMixer, &KvAutoMixer::isGroupPriorityOnChanged, this, &WvDataManager::updateUserKeyLedAutoMixer);
 }

@@ -206,7 +206,7 @@ void WvDataManager::updatePages(QList<int> blockIndexes)
         m_blockIndexes[i] = block;
     }
     noticeViewChange(-1, 0, blockIndexes.isEmpty() ? -1 : blockIndexes.first());
-    Q_EMIT blockIndexesChanged();
+    Q_EMIT blockIndexesChanged(m_blockIndexes);
     sendDisplayUpdate();
     setBlockData();
 }

@@ -156,7 +156,7 @@ bool WvDataManager::setDataAppSnapshot(WvDid::sEXDID exdid, int32_t value, uint8
         return true;
     case WvDid::KDID_AppSnapshotConfirmDialog:
         if (data)
-            Q_EMIT sig_snapshotComfirmDialog(data[0] != 0, utf8Text(data + 4, kConfirmTextSize));
+            Q_EMIT sig_snapshotComfirmDialog(data[0] != 0 ? 1 : 0, utf8Text(data + 4, kConfirmTextSize));
         return true;
     case WvDid::KDID_AppSnapshotCurrentIndex:
         settings->setCurrentSnapshotIndex(value);

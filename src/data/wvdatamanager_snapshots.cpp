@@ -15,13 +15,15 @@ constexpr int kInternalMessageSize = 512;
 constexpr int kStageBoxEntries = 256;
 } // namespace
 
-void WvDataManager::storeSnapshot(int index, const QString& name)
+QString WvDataManager::storeSnapshot(int index, QString newName)
 {
     WvSnapShot* entry = m_settings ? m_settings->getSnapshot(index) : nullptr;
     if (!entry)
-        return;
-    entry->set_name(name);
+        return QString();
+    entry->set_name(newName);
     entry->setEmpty(false);
+    // No name clash to resolve while only the local entry is written.
+    return QString();
 }
 
 void WvDataManager::recallSnapshotAt(int index)
@@ -32,10 +34,12 @@ void WvDataManager::recallSnapshotAt(int index)
     m_settings->setEdit(false);
 }
 
-void WvDataManager::recallSnapshot()
+int WvDataManager::recallSnapshot()
 {
-    if (m_settings)
-        recallSnapshotAt(m_settings->currentSnapshotIndex());
+    if (!m_settings)
+        return -1;
+    recallSnapshotAt(m_settings->currentSnapshotIndex());
+    return 0;
 }
 
 void WvDataManager::getAppSnapshotSetting(int size)

@@ -37,7 +37,7 @@ void WvDataManager::updatePage(int screenIndex, int blockIndex)
         return;
     }
     m_blockIndexes[screenIndex] = blockIndex;
-    Q_EMIT blockIndexesChanged();
+    Q_EMIT blockIndexesChanged(m_blockIndexes);
     setBlockData();
 }
 

@@ -38,7 +38,7 @@ void WvDataManager::set_blockIndexes(const QList<int>& blockIndexes)
     if (m_blockIndexes == blockIndexes)
         return;
     m_blockIndexes = blockIndexes;
-    Q_EMIT blockIndexesChanged();
+    Q_EMIT blockIndexesChanged(m_blockIndexes);
 }
 
 void WvDataManager::set_meterScreenKeep(bool keep)
@@ -46,7 +46,7 @@ void WvDataManager::set_meterScreenKeep(bool keep)
     if (m_meterScreenKeep == keep)
         return;
     m_meterScreenKeep = keep;
-    Q_EMIT meterScreenKeepChanged();
+    Q_EMIT meterScreenKeepChanged(keep);
 }
 
 void WvDataManager::set_fullscreenMode(bool mode)

@@ -245,3 +245,11 @@ void WvSettings::setUndoRedoPending(int state, bool savedEdit)
     else if (state == 2)
         m_savedEditRedo = savedEdit;
 }
+
+void WvSettings::setParameterSafe(int item, int value)
+{
+    if (item < 0 || item >= m_parameterSafe.size() || m_parameterSafe.at(item) == value)
+        return;
+    m_parameterSafe[item] = value;
+    Q_EMIT parameterSafeChanged();
+}

@@ -113,4 +113,15 @@ private:
     int m_undoRedoPending = 0;
     bool m_savedEditUndo = false;
     bool m_savedEditRedo = false;
+    // ==== recall-safe items of the snapshot recall ====
+    Q_PROPERTY(QList<int> parameterSafe READ parameterSafe NOTIFY parameterSafeChanged)
+public:
+    static constexpr int kParameterSafeItems = 12;
+    QList<int> parameterSafe() const { return m_parameterSafe; }
+    // Item 0-11; others change nothing.
+    void setParameterSafe(int item, int value);
+Q_SIGNALS:
+    void parameterSafeChanged();
+private:
+    QList<int> m_parameterSafe = QList<int>(kParameterSafeItems, 0);
 };

@@ -1,5 +1,7 @@
 #include "kvcustomlayername.h"
 
+#include <QStringDecoder>
+
 namespace {
 constexpr int kLayers = 9;
 }
@@ -17,7 +19,12 @@ void KvCustomLayerName::setNameFromData(int layer, const QByteArray& data)
     if (layer < 0 || layer >= m_names.size())
         return;
     const int end = data.indexOf('\0');
-    const QString name = QString::fromUtf8(end < 0 ? data : data.left(end));
+    const QByteArray bytes = end < 0 ? data : data.left(end);
+    // Names written by older consoles are Latin-1; they are seldom valid UTF-8.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString name = utf8.decode(bytes);
+    if (utf8.hasError())
+        name = QString::fromLatin1(bytes);
     if (m_names.at(layer) == name)
         return;
     m_names[layer] = name;

@@ -14,7 +14,8 @@ public:
     ~KvCustomLayerName() override;
 
     QList<QString> names() const { return m_names; }
-    // The layer's name from a name record: UTF-8 up to the first NUL.
+    // The layer's name from a name record: UTF-8 up to the first NUL, Latin-1 when
+    // the bytes are not UTF-8; a layer outside the list changes nothing.
     void setNameFromData(int layer, const QByteArray& data);
 
 Q_SIGNALS:

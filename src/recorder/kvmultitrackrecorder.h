@@ -386,4 +386,22 @@ private:
     QList<int> m_outPoint = {};
     QList<int> m_inPoint_X = {};
     QList<int> m_outPoint_X = {};
+
+    // ==== members the data manager's system rows call ====
+public:
+    int meteringPoint() const { return m_meteringPoint; }
+    // The input metering point the console keeps for the recorder's return.
+    void restoreMeteringPoint(int point)
+    {
+        if (m_meteringPoint == point)
+            return;
+        m_meteringPoint = point;
+        Q_EMIT meteringPointChanged();
+    }
+    // No recorder function keeps a user-key LED locally yet: nothing to refresh.
+    void updateUserKeyLed() {}
+Q_SIGNALS:
+    void meteringPointChanged();
+private:
+    int m_meteringPoint = 0;
 };

@@ -134,3 +134,22 @@ void KvPreferencesSetting::setAnalogReferenceLevel(int value)
     m_analogReferenceLevel = value;
     Q_EMIT analogReferenceLevelChanged(value);
 }
+
+#define KV_PREFERENCES_SETTER(T, n, N)          \
+    void KvPreferencesSetting::set##N(T value)  \
+    {                                           \
+        if (m_##n == value)                     \
+            return;                             \
+        m_##n = value;                          \
+        Q_EMIT n##Changed(value);               \
+    }
+KV_PREFERENCES_PANEL(KV_PREFERENCES_SETTER)
+#undef KV_PREFERENCES_SETTER
+
+void KvPreferencesSetting::setOnAirInhibit(int item, bool inhibit)
+{
+    if (item < 0 || item >= m_onAirInhibit.size() || m_onAirInhibit.at(item) == inhibit)
+        return;
+    m_onAirInhibit[item] = inhibit;
+    Q_EMIT onAirInhibitChanged(m_onAirInhibit);
+}

@@ -97,4 +97,34 @@ private:
     bool m_brightnessGang = false;
     int m_digitalReferenceLevel = 0;
     int m_analogReferenceLevel = 0;
+
+    // ==== panel, fan and temperature state the console reports ====
+    // (type, name, setter suffix): stored when different, signalled with the value.
+#define KV_PREFERENCES_PANEL(X) \
+    X(int, lcdBrightness, LcdBrightness) X(int, chBrightness, ChBrightness) X(int, ledBrightness, LedBrightness) \
+    X(int, lampBrightness, LampBrightness) X(int, chLContrast, ChLContrast) X(int, chCContrast, ChCContrast) \
+    X(int, chRContrast, ChRContrast) X(int, fanSpeed, FanSpeed) \
+    X(bool, snapShotStoreConfirmation, SnapShotStoreConfirmation) \
+    X(bool, snapShotRecallConfirmation, SnapShotRecallConfirmation) X(bool, fanControl, FanControl) \
+    X(int, fanRpm, FanRpm) X(bool, muteButtonBlink, MuteButtonBlink) X(int, systemTemperature, SystemTemperature) \
+    X(int, dspTemperature, DspTemperature) X(int, cpuTemperature, CpuTemperature) \
+    X(bool, dpRedundancyCheck, DpRedundancyCheck)
+#define KV_PREFERENCES_PROPERTY(T, n, N) Q_PROPERTY(T n READ n WRITE set##N NOTIFY n##Changed)
+#define KV_PREFERENCES_ACCESS(T, n, N) T n() const { return m_##n; } void set##N(T value);
+#define KV_PREFERENCES_SIGNAL(T, n, N) void n##Changed(T n);
+#define KV_PREFERENCES_MEMBER(T, n, N) T m_##n = T();
+    KV_PREFERENCES_PANEL(KV_PREFERENCES_PROPERTY)
+    Q_PROPERTY(QList<bool> onAirInhibit READ onAirInhibit NOTIFY onAirInhibitChanged)
+public:
+    static constexpr int kOnAirInhibitItems = 8;
+    KV_PREFERENCES_PANEL(KV_PREFERENCES_ACCESS)
+    QList<bool> onAirInhibit() const { return m_onAirInhibit; }
+    // Item 0-7 of the on-air tally inhibit list; other items change nothing.
+    void setOnAirInhibit(int item, bool inhibit);
+Q_SIGNALS:
+    KV_PREFERENCES_PANEL(KV_PREFERENCES_SIGNAL)
+    void onAirInhibitChanged(QList<bool> onAirInhibit);
+private:
+    KV_PREFERENCES_PANEL(KV_PREFERENCES_MEMBER)
+    QList<bool> m_onAirInhibit = QList<bool>(kOnAirInhibitItems, false);
 };

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
+
 // Network setup of the console and the state of the link to it.
 class WvNetworkSetting : public QObject
 {
@@ -44,4 +46,44 @@ private:
     QString m_machineName;
     QString m_netPassword;
     bool m_listened = false;
+
+    // ==== the console's own network setup, as it reports it ====
+    Q_PROPERTY(bool dns READ dns WRITE setDns NOTIFY dnsChanged)
+    Q_PROPERTY(QString staticIpAddress READ staticIpAddress NOTIFY staticIpAddressChanged)
+    Q_PROPERTY(QString subNetMask READ subNetMask NOTIFY subNetMaskChanged)
+    Q_PROPERTY(QString gateway READ gateway NOTIFY gatewayChanged)
+    Q_PROPERTY(QString dnsAddress READ dnsAddress NOTIFY dnsAddressChanged)
+    Q_PROPERTY(QString macAddress READ macAddress NOTIFY macAddressChanged)
+public:
+    bool dns() const { return m_dns; }
+    void setDns(bool value);
+    QString staticIpAddress() const { return m_staticIpAddress; }
+    QString subNetMask() const { return m_subNetMask; }
+    QString gateway() const { return m_gateway; }
+    QString dnsAddress() const { return m_dnsAddress; }
+    QString macAddress() const { return m_macAddress; }
+    // Addresses as 32-bit values, the first octet in the top byte; shown dotted.
+    void setStaticIpAddress(quint32 address);
+    void setSubNetMask(quint32 address);
+    void setGateway(quint32 address);
+    void setDnsAddress(quint32 address);
+    // Six bytes as "00:1A:..."; fewer bytes give the pairs that are there.
+    void setMacAddress(const uint8_t* bytes, int size);
+    // The console's records: stored and signalled every time, as the console sends them.
+    void assignNetPassword(const QString& value);
+    void assignMachineName(const QString& value);
+Q_SIGNALS:
+    void dnsChanged(bool dns);
+    void staticIpAddressChanged(QString staticIpAddress);
+    void subNetMaskChanged(QString subNetMask);
+    void gatewayChanged(QString gateway);
+    void dnsAddressChanged(QString dnsAddress);
+    void macAddressChanged(QString macAddress);
+private:
+    bool m_dns = false;
+    QString m_staticIpAddress;
+    QString m_subNetMask;
+    QString m_gateway;
+    QString m_dnsAddress;
+    QString m_macAddress;
 };

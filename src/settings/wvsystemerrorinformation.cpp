@@ -1,5 +1,7 @@
 #include "wvsystemerrorinformation.h"
 
+#include <cstring>
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -84,4 +86,17 @@ bool WvSystemErrorInformation::hasActiveError(std::initializer_list<int> errors)
             return true;
     }
     return false;
+}
+
+void WvSystemErrorInformation::applyErrorState(const uint8_t* block, int size)
+{
+    if (!block)
+        return;
+    QByteArray state(kErrorStateSize, '\0');
+    const qsizetype present = qMin(size, kErrorStateSize);
+    std::memcpy(state.data(), block, size_t(present));
+    if (state == m_errorState)
+        return;
+    m_errorState = state;
+    Q_EMIT errorStateChanged();
 }

@@ -210,4 +210,15 @@ private:
     KvSlotSetting* m_slot1 = nullptr;
     KvSlotSetting* m_slot2 = nullptr;
     QList<QObject*> m_errorHistories;
+    // ==== the console's error-state block ====
+    Q_PROPERTY(QByteArray errorState READ errorState NOTIFY errorStateChanged)
+public:
+    static constexpr int kErrorStateSize = 12;
+    QByteArray errorState() const { return m_errorState; }
+    // Keeps the block (12 bytes; a shorter record is padded with zeros).
+    void applyErrorState(const uint8_t* block, int size);
+Q_SIGNALS:
+    void errorStateChanged();
+private:
+    QByteArray m_errorState = QByteArray(kErrorStateSize, '\0');
 };

@@ -59,30 +59,103 @@ void WvUserDefinedControls::setExtUserKeyLedColor(int key, int colour)
     Q_EMIT extUserKeyLedColorChanged();
 }
 
-int WvUserDefinedControls::setGpioInAssign(int gpio, int function, const QList<int>& params)
+void WvUserDefinedControls::setUserKeyColor(int key, int colour)
 {
-    if (gpio < 0 || gpio >= m_gpioIn.size())
+    if (key < 0 || key >= m_userKeyColor.size() || m_userKeyColor.at(key) == colour)
+        return;
+    m_userKeyColor[key] = colour;
+    Q_EMIT userKeyColorChanged();
+}
+
+int WvUserDefinedControls::setUserKeyName(int key, const QString& name)
+{
+    if (key < 0 || key >= m_userKeyName.size())
         return -1;
-    m_gpioIn[gpio] = Assignment{function, params};
+    if (m_userKeyName.at(key) != name) {
+        m_userKeyName[key] = name;
+        Q_EMIT userKeyNameChanged();
+    }
     return 0;
 }
 
-int WvUserDefinedControls::setGpioOutAssign(int gpio, int function, const QList<int>& params)
+namespace {
+int storeAssignment(QList<WvUserDefinedControls::Assignment>& list, int index, int function,
+                    const QList<int>& params)
 {
-    if (gpio < 0 || gpio >= m_gpioOut.size())
+    if (index < 0 || index >= list.size())
         return -1;
-    m_gpioOut[gpio] = Assignment{function, params};
+    list[index] = WvUserDefinedControls::Assignment{function, params};
+    return 0;
+}
+
+const WvUserDefinedControls::Assignment* assignmentAt(const QList<WvUserDefinedControls::Assignment>& list,
+                                                      int index)
+{
+    return index >= 0 && index < list.size() ? &list.at(index) : nullptr;
+}
+} // namespace
+
+int WvUserDefinedControls::setFootSwAssign(int index, int function, const QList<int>& params)
+{
+    if (storeAssignment(m_footSw, index, function, params) < 0)
+        return -1;
+    Q_EMIT footSwAssignChanged(index);
+    return 0;
+}
+
+int WvUserDefinedControls::setGpioInAssign(int index, int function, const QList<int>& params)
+{
+    if (storeAssignment(m_gpioIn, index, function, params) < 0)
+        return -1;
+    Q_EMIT gpioInAssignChanged(index);
+    return 0;
+}
+
+int WvUserDefinedControls::setGpioOutAssign(int index, int function, const QList<int>& params)
+{
+    if (storeAssignment(m_gpioOut, index, function, params) < 0)
+        return -1;
+    Q_EMIT gpioOutAssignChanged(index);
     if (Zatta* zatta = Zatta::instance())
-        Q_EMIT zatta->gpioOutAssignChanged(gpio);
+        Q_EMIT zatta->gpioOutAssignChanged(index);
     return 0;
 }
 
-const WvUserDefinedControls::Assignment* WvUserDefinedControls::gpioInAt(int gpio) const
+const WvUserDefinedControls::Assignment* WvUserDefinedControls::footSwAt(int index) const
 {
-    return gpio >= 0 && gpio < m_gpioIn.size() ? &m_gpioIn.at(gpio) : nullptr;
+    return assignmentAt(m_footSw, index);
 }
 
-const WvUserDefinedControls::Assignment* WvUserDefinedControls::gpioOutAt(int gpio) const
+const WvUserDefinedControls::Assignment* WvUserDefinedControls::gpioInAt(int index) const
 {
-    return gpio >= 0 && gpio < m_gpioOut.size() ? &m_gpioOut.at(gpio) : nullptr;
+    return assignmentAt(m_gpioIn, index);
+}
+
+const WvUserDefinedControls::Assignment* WvUserDefinedControls::gpioOutAt(int index) const
+{
+    return assignmentAt(m_gpioOut, index);
+}
+
+void WvUserDefinedControls::setFootSwPolarity(int polarity)
+{
+    if (m_footSwPolarity == polarity)
+        return;
+    m_footSwPolarity = polarity;
+    Q_EMIT footSwPolarityChanged(polarity);
+}
+
+void WvUserDefinedControls::setFaderStartLevel(int level)
+{
+    if (m_faderStartLevel == level)
+        return;
+    m_faderStartLevel = level;
+    Q_EMIT faderStartLevelChanged(level);
+}
+
+void WvUserDefinedControls::setIsSmallExtensionUserKey(bool small)
+{
+    if (m_isSmallExtensionUserKey == small)
+        return;
+    m_isSmallExtensionUserKey = small;
+    Q_EMIT isSmallExtensionUserKeyChanged(small);
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QStringList>
 
 // User keys, foot switch and GPIO assignments of the console.
 class WvUserDefinedControls : public QObject
@@ -35,16 +36,6 @@ public:
     // Plain member, no signal.
     int inputSourceToggleAll = 0;
 
-    // GPIO 0-39 (8-39 are the mounted Dante devices' GPIOs): function and three
-    // parameters; -1 and no change for another GPIO. An output assignment is also
-    // announced through Zatta's gpioOutAssignChanged.
-    static constexpr int kGpioCount = 40;
-    int setGpioInAssign(int gpio, int function, const QList<int>& params);
-    int setGpioOutAssign(int gpio, int function, const QList<int>& params);
-    // Null outside 0-39.
-    const Assignment* gpioInAt(int gpio) const;
-    const Assignment* gpioOutAt(int gpio) const;
-
 Q_SIGNALS:
     void userKeyChanged(int index);
     void extUserKeyLedChanged();
@@ -54,6 +45,55 @@ private:
     QList<Assignment> m_userKeys = QList<Assignment>(kUserKeyCount);
     QList<int> m_extUserKeyLed = QList<int>(kExtKeyCount, 0);
     QList<int> m_extUserKeyLedColor = QList<int>(kExtKeyCount, 0);
-    QList<Assignment> m_gpioIn = QList<Assignment>(kGpioCount);
-    QList<Assignment> m_gpioOut = QList<Assignment>(kGpioCount);
+
+    // ==== key colours, names, foot switch and GPIO assignments the console reports ====
+    Q_PROPERTY(QList<int> userKeyColor READ userKeyColor NOTIFY userKeyColorChanged)
+    Q_PROPERTY(QStringList userKeyName READ userKeyName NOTIFY userKeyNameChanged)
+    Q_PROPERTY(int footSwPolarity READ footSwPolarity WRITE setFootSwPolarity NOTIFY footSwPolarityChanged)
+    Q_PROPERTY(int faderStartLevel READ faderStartLevel WRITE setFaderStartLevel NOTIFY faderStartLevelChanged)
+    Q_PROPERTY(bool isSmallExtensionUserKey READ isSmallExtensionUserKey WRITE setIsSmallExtensionUserKey
+                   NOTIFY isSmallExtensionUserKeyChanged)
+public:
+    static constexpr int kFootSwitches = 1;
+    // GPIO 0-7 of the console, 8-39 of the mounted Dante devices.
+    static constexpr int kGpios = 40;
+
+    QList<int> userKeyColor() const { return m_userKeyColor; }
+    // Key 0-81; others are ignored.
+    void setUserKeyColor(int key, int colour);
+    QStringList userKeyName() const { return m_userKeyName; }
+    // Key 0-81; -1 and nothing changed for another key.
+    int setUserKeyName(int key, const QString& name);
+    // Number, function and three parameters; -1 and nothing changed for a number out of
+    // range. An output assignment is also announced through Zatta's gpioOutAssignChanged.
+    int setFootSwAssign(int index, int function, const QList<int>& params);
+    int setGpioInAssign(int index, int function, const QList<int>& params);
+    int setGpioOutAssign(int index, int function, const QList<int>& params);
+    const Assignment* footSwAt(int index) const;
+    const Assignment* gpioInAt(int index) const;
+    const Assignment* gpioOutAt(int index) const;
+    int footSwPolarity() const { return m_footSwPolarity; }
+    void setFootSwPolarity(int polarity);
+    int faderStartLevel() const { return m_faderStartLevel; }
+    void setFaderStartLevel(int level);
+    bool isSmallExtensionUserKey() const { return m_isSmallExtensionUserKey; }
+    void setIsSmallExtensionUserKey(bool small);
+Q_SIGNALS:
+    void userKeyColorChanged();
+    void userKeyNameChanged();
+    void footSwAssignChanged(int index);
+    void gpioInAssignChanged(int index);
+    void gpioOutAssignChanged(int index);
+    void footSwPolarityChanged(int footSwPolarity);
+    void faderStartLevelChanged(int faderStartLevel);
+    void isSmallExtensionUserKeyChanged(bool isSmallExtensionUserKey);
+private:
+    QList<int> m_userKeyColor = QList<int>(kUserKeyCount, 0);
+    QStringList m_userKeyName = QStringList(QList<QString>(kUserKeyCount));
+    QList<Assignment> m_footSw = QList<Assignment>(kFootSwitches);
+    QList<Assignment> m_gpioIn = QList<Assignment>(kGpios);
+    QList<Assignment> m_gpioOut = QList<Assignment>(kGpios);
+    int m_footSwPolarity = 0;
+    int m_faderStartLevel = 0;
+    bool m_isSmallExtensionUserKey = false;
 };

@@ -115,3 +115,8 @@ void KvRtaReceiver::decodeRtaBands(const QByteArray& packet, int start, bool two
             targets[ch]->setBands(levels, -1);
     }
 }
+
+void KvRtaReceiver::startUpdateTimer()
+{
+    m_updateTimer->start();
+}

@@ -61,4 +61,7 @@ private:
 
     QTimer* m_updateTimer;
     QByteArray m_sharedMemory;
+public Q_SLOTS:
+    // The analyser's refresh; the data manager queues it after a lamp-brightness report.
+    void startUpdateTimer();
 };

@@ -36,6 +36,19 @@ public:
     };
     Q_ENUM(eKeyLockType)
 
+    // Key kinds of the typed key events; the key tables name their keys.
+    enum eMiscKey : int {
+        KMiscKeyHome = KMiscHome,
+        KMiscKeyMenu = KMiscMenu,
+    };
+    Q_ENUM(eMiscKey)
+    enum eUserKey : int {};
+    Q_ENUM(eUserKey)
+    enum eLayerKey : int {};
+    Q_ENUM(eLayerKey)
+    enum eExtKey : int {};
+    Q_ENUM(eExtKey)
+
     explicit WvKeyHandler(QObject* parent = nullptr);
     ~WvKeyHandler() override;
 

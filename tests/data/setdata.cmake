@@ -3,3 +3,5 @@ aurivox_test(tst_setdata_app SOURCES tst_setdata_app.cpp sentcapture.h setdatafi
   LIBS aurivox_data aurivox_link aurivox_sim aurivox_app aurivox_resources Qt6::Test)
 aurivox_test(tst_setdata_console SOURCES tst_setdata_console.cpp sentcapture.h setdatafixture.h
   LIBS aurivox_data aurivox_link aurivox_sim aurivox_app aurivox_resources Qt6::Test)
+aurivox_test(tst_setdata_system SOURCES tst_setdata_system.cpp sentcapture.h setdatafixture.h
+  LIBS aurivox_data aurivox_link aurivox_sim aurivox_app aurivox_resources Qt6::Test)

@@ -317,7 +317,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("did");
         // Families with a handler of their own never log the missing-handler line.
         QTest::addColumn<int>("missingHandlerLines");
-        QTest::newRow("system") << hex("F2030003 05") << 0xF203 << 1;
+        QTest::newRow("system") << hex("F2030003 05") << 0xF203 << 0;
         QTest::newRow("sync clock") << hex("F3100003 04") << 0xF310 << 0;
         QTest::newRow("console dante") << hex("F3600001 01") << 0xF360 << 0;
         QTest::newRow("recorder card") << hex("F7320000 01") << 0xF732 << 0;

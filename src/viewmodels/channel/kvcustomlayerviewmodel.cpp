@@ -8,3 +8,11 @@ KvCustomLayerViewModel::KvCustomLayerViewModel(WvDataManager* dataManager, QObje
 }
 
 KvCustomLayerViewModel::~KvCustomLayerViewModel() = default;
+
+void KvCustomLayerViewModel::setMaster(int master)
+{
+    if (m_master == master)
+        return;
+    m_master = master;
+    Q_EMIT masterChanged(master);
+}

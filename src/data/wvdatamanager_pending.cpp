@@ -1,0 +1,741 @@
+// Members of the data manager's request side (module access, pages, key and
+// LED handling, DCA spill, bus modes, stereo link, layer rebuild, bulk-packet
+// appliers) that the screens and the inbound routing already call by their
+// final names but that have no behaviour yet. Each names itself once in the
+// log when first called, so a missing behaviour never goes unnoticed.
+#include "wvdatamanager.h"
+
+#include <QDebug>
+#include <QSet>
+
+#include "view/wvviewmanager.h"
+
+namespace {
+void notBuiltYet(const char* name)
+{
+    static QSet<QByteArray> reported;
+    const QByteArray key(name);
+    if (reported.contains(key))
+        return;
+    reported.insert(key);
+    qDebug().noquote() << "WvDataManager::" + QString::fromLatin1(key) + ": not built yet";
+}
+} // namespace
+
+// Until the request side takes the positions over, the view manager gets them.
+void WvDataManager::faderPosChanged(QList<WvFaderHandler::FaderInfo> list)
+{
+    if (m_viewManager)
+        m_viewManager->dispatchFaderPositions(list);
+}
+
+
+void WvDataManager::quitGui()
+{
+    notBuiltYet("quitGui");
+}
+
+void WvDataManager::updateUserkeyLedHome4xSend()
+{
+    notBuiltYet("updateUserkeyLedHome4xSend");
+}
+
+void WvDataManager::loadedHome(int blockIndex)
+{
+    Q_UNUSED(blockIndex)
+    notBuiltYet("loadedHome");
+}
+
+void WvDataManager::hardsim(QString arg_name, int arg_code, int arg_value)
+{
+    Q_UNUSED(arg_name)
+    Q_UNUSED(arg_code)
+    Q_UNUSED(arg_value)
+    notBuiltYet("hardsim");
+}
+
+void WvDataManager::hardsim_fx(int chid, int param_index, QString arg_value)
+{
+    Q_UNUSED(chid)
+    Q_UNUSED(param_index)
+    Q_UNUSED(arg_value)
+    notBuiltYet("hardsim_fx");
+}
+
+void WvDataManager::appSendsOnFaderStateTransition(int arg_bus)
+{
+    Q_UNUSED(arg_bus)
+    notBuiltYet("appSendsOnFaderStateTransition");
+}
+
+void WvDataManager::appFinishSendsOnFaderState()
+{
+    notBuiltYet("appFinishSendsOnFaderState");
+}
+
+void WvDataManager::setClipboard(QString arg)
+{
+    Q_UNUSED(arg)
+    notBuiltYet("setClipboard");
+}
+
+void WvDataManager::updateEncoderValJouGeButton(int channel, int value)
+{
+    Q_UNUSED(channel)
+    Q_UNUSED(value)
+    notBuiltYet("updateEncoderValJouGeButton");
+}
+
+void WvDataManager::updateEncoderValFineCtrl(int channel, int value)
+{
+    Q_UNUSED(channel)
+    Q_UNUSED(value)
+    notBuiltYet("updateEncoderValFineCtrl");
+}
+
+void WvDataManager::faderEmu(int channel, int value)
+{
+    Q_UNUSED(channel)
+    Q_UNUSED(value)
+    notBuiltYet("faderEmu");
+}
+
+void WvDataManager::setCustomLayerNameList(QString str1, QString str2, QString str3, QString str4, QString str5, QString str6, QString str7)
+{
+    Q_UNUSED(str1)
+    Q_UNUSED(str2)
+    Q_UNUSED(str3)
+    Q_UNUSED(str4)
+    Q_UNUSED(str5)
+    Q_UNUSED(str6)
+    Q_UNUSED(str7)
+    notBuiltYet("setCustomLayerNameList");
+}
+
+void WvDataManager::deleteReport(int deleteIndex)
+{
+    Q_UNUSED(deleteIndex)
+    notBuiltYet("deleteReport");
+}
+
+void WvDataManager::deleteAllReport()
+{
+    notBuiltYet("deleteAllReport");
+}
+
+void WvDataManager::refreshUserkeyLedHome4xSend()
+{
+    notBuiltYet("refreshUserkeyLedHome4xSend");
+}
+
+void WvDataManager::updateUserKeyLedSnapshotKey(int key)
+{
+    Q_UNUSED(key)
+    notBuiltYet("updateUserKeyLedSnapshotKey");
+}
+
+void WvDataManager::updateUserKeyLedSnapshotUndo(int key)
+{
+    Q_UNUSED(key)
+    notBuiltYet("updateUserKeyLedSnapshotUndo");
+}
+
+void WvDataManager::updateUserKeyLedSendsOnFaderKey(int key)
+{
+    Q_UNUSED(key)
+    notBuiltYet("updateUserKeyLedSendsOnFaderKey");
+}
+
+void WvDataManager::updateUserKeyLedFileSkipPrev(int key)
+{
+    Q_UNUSED(key)
+    notBuiltYet("updateUserKeyLedFileSkipPrev");
+}
+
+void WvDataManager::updateUserKeyLedFileSkipNext(int key)
+{
+    Q_UNUSED(key)
+    notBuiltYet("updateUserKeyLedFileSkipNext");
+}
+
+void WvDataManager::updateUserKeyLedFastForward(int key)
+{
+    Q_UNUSED(key)
+    notBuiltYet("updateUserKeyLedFastForward");
+}
+
+void WvDataManager::updateUserKeyLedRewind(int key)
+{
+    Q_UNUSED(key)
+    notBuiltYet("updateUserKeyLedRewind");
+}
+
+void WvDataManager::updateUserKeyLedMtrUndo(int key)
+{
+    Q_UNUSED(key)
+    notBuiltYet("updateUserKeyLedMtrUndo");
+}
+
+void WvDataManager::updateUserKeyLedInputSourceKey(int key)
+{
+    Q_UNUSED(key)
+    notBuiltYet("updateUserKeyLedInputSourceKey");
+}
+
+void WvDataManager::updateUserKeyLedInformationKey(int key)
+{
+    Q_UNUSED(key)
+    notBuiltYet("updateUserKeyLedInformationKey");
+}
+
+void WvDataManager::updateUserKeyLedLibraryKey(int key)
+{
+    Q_UNUSED(key)
+    notBuiltYet("updateUserKeyLedLibraryKey");
+}
+
+void WvDataManager::updateUserKeyLedLibraryUndo(int key)
+{
+    Q_UNUSED(key)
+    notBuiltYet("updateUserKeyLedLibraryUndo");
+}
+
+int WvDataManager::setBulkPacketOscInput(const uchar* data)
+{
+    Q_UNUSED(data)
+    notBuiltYet("setBulkPacketOscInput");
+    return -1;
+}
+
+int WvDataManager::setBulkPacketInsertSw(const uchar* data)
+{
+    Q_UNUSED(data)
+    notBuiltYet("setBulkPacketInsertSw");
+    return -1;
+}
+
+int WvDataManager::setBulkPacketDyn1Param(ushort chid, const uchar* data, bool extended)
+{
+    Q_UNUSED(chid)
+    Q_UNUSED(data)
+    Q_UNUSED(extended)
+    notBuiltYet("setBulkPacketDyn1Param");
+    return -1;
+}
+
+int WvDataManager::setBulkPacketEqParam(ushort chid, const uchar* data)
+{
+    Q_UNUSED(chid)
+    Q_UNUSED(data)
+    notBuiltYet("setBulkPacketEqParam");
+    return -1;
+}
+
+int WvDataManager::setBulkPacketGEqParam(ushort chid, const uchar* data)
+{
+    Q_UNUSED(chid)
+    Q_UNUSED(data)
+    notBuiltYet("setBulkPacketGEqParam");
+    return -1;
+}
+
+int WvDataManager::setBulkPacketDyn2Param(ushort chid, const uchar* data, bool extended)
+{
+    Q_UNUSED(chid)
+    Q_UNUSED(data)
+    Q_UNUSED(extended)
+    notBuiltYet("setBulkPacketDyn2Param");
+    return -1;
+}
+
+int WvDataManager::setBulkPacketFader(int type, const uchar* data)
+{
+    Q_UNUSED(type)
+    Q_UNUSED(data)
+    notBuiltYet("setBulkPacketFader");
+    return -1;
+}
+
+int WvDataManager::setBulkPacketSolo(int type, const uchar* data)
+{
+    Q_UNUSED(type)
+    Q_UNUSED(data)
+    notBuiltYet("setBulkPacketSolo");
+    return -1;
+}
+
+int WvDataManager::setBulkPacketSendLvlXX(ushort bus, const uchar* data)
+{
+    Q_UNUSED(bus)
+    Q_UNUSED(data)
+    notBuiltYet("setBulkPacketSendLvlXX");
+    return -1;
+}
+
+int WvDataManager::setBulkPacketStLink(const uchar* data)
+{
+    Q_UNUSED(data)
+    notBuiltYet("setBulkPacketStLink");
+    return -1;
+}
+
+int WvDataManager::setBulkPacketBussFixed(const uchar* data)
+{
+    Q_UNUSED(data)
+    notBuiltYet("setBulkPacketBussFixed");
+    return -1;
+}
+
+int WvDataManager::setBulkPacketChannelDcaAssign(ushort chid, const uchar* data)
+{
+    Q_UNUSED(chid)
+    Q_UNUSED(data)
+    notBuiltYet("setBulkPacketChannelDcaAssign");
+    return -1;
+}
+
+int WvDataManager::setBulkPacketMuteGrp(ushort chid, const uchar* data)
+{
+    Q_UNUSED(chid)
+    Q_UNUSED(data)
+    notBuiltYet("setBulkPacketMuteGrp");
+    return -1;
+}
+
+int WvDataManager::setBulkPacketFxParam(ushort unit, const uchar* data)
+{
+    Q_UNUSED(unit)
+    Q_UNUSED(data)
+    notBuiltYet("setBulkPacketFxParam");
+    return -1;
+}
+
+int WvDataManager::setBulkPacketRouterAsgn(const uchar* data)
+{
+    Q_UNUSED(data)
+    notBuiltYet("setBulkPacketRouterAsgn");
+    return -1;
+}
+
+int WvDataManager::setBulkPacketDirOutAsgn(const uchar* data)
+{
+    Q_UNUSED(data)
+    notBuiltYet("setBulkPacketDirOutAsgn");
+    return -1;
+}
+
+int WvDataManager::setBulkPacketAutoMixerParams(const uchar* data)
+{
+    Q_UNUSED(data)
+    notBuiltYet("setBulkPacketAutoMixerParams");
+    return -1;
+}
+
+int WvDataManager::setBulkPacketAfvParams(ushort chid, const uchar* data)
+{
+    Q_UNUSED(chid)
+    Q_UNUSED(data)
+    notBuiltYet("setBulkPacketAfvParams");
+    return -1;
+}
+
+int WvDataManager::setBulkPacketAfvModuleStatus(const uchar* data)
+{
+    Q_UNUSED(data)
+    notBuiltYet("setBulkPacketAfvModuleStatus");
+    return -1;
+}
+
+int WvDataManager::setBulkPacket_Library_Dyn1(ushort chid, const uchar* data)
+{
+    Q_UNUSED(chid)
+    Q_UNUSED(data)
+    notBuiltYet("setBulkPacket_Library_Dyn1");
+    return -1;
+}
+
+int WvDataManager::setBulkPacket_Library_Eq(ushort chid, const uchar* data)
+{
+    Q_UNUSED(chid)
+    Q_UNUSED(data)
+    notBuiltYet("setBulkPacket_Library_Eq");
+    return -1;
+}
+
+int WvDataManager::setBulkPacket_Library_Geq(ushort chid, const uchar* data)
+{
+    Q_UNUSED(chid)
+    Q_UNUSED(data)
+    notBuiltYet("setBulkPacket_Library_Geq");
+    return -1;
+}
+
+int WvDataManager::setBulkPacket_Library_Dyn2(ushort chid, const uchar* data)
+{
+    Q_UNUSED(chid)
+    Q_UNUSED(data)
+    notBuiltYet("setBulkPacket_Library_Dyn2");
+    return -1;
+}
+
+int WvDataManager::setBulkPacket_Library_Fx(ushort unit, const uchar* data)
+{
+    Q_UNUSED(unit)
+    Q_UNUSED(data)
+    notBuiltYet("setBulkPacket_Library_Fx");
+    return -1;
+}
+
+int WvDataManager::setBulkPacket_ModuleLib_Input(ushort chid, const uchar* data, bool third, bool fourth, bool fifth)
+{
+    Q_UNUSED(chid)
+    Q_UNUSED(data)
+    Q_UNUSED(third)
+    Q_UNUSED(fourth)
+    Q_UNUSED(fifth)
+    notBuiltYet("setBulkPacket_ModuleLib_Input");
+    return -1;
+}
+
+int WvDataManager::setBulkPacket_ModuleLib_Output(ushort chid, const uchar* data, bool third, bool fourth)
+{
+    Q_UNUSED(chid)
+    Q_UNUSED(data)
+    Q_UNUSED(third)
+    Q_UNUSED(fourth)
+    notBuiltYet("setBulkPacket_ModuleLib_Output");
+    return -1;
+}
+
+int WvDataManager::setBulkPacket_ModuleLib_Fx(ushort unit, const uchar* data, bool extended)
+{
+    Q_UNUSED(unit)
+    Q_UNUSED(data)
+    Q_UNUSED(extended)
+    notBuiltYet("setBulkPacket_ModuleLib_Fx");
+    return -1;
+}
+
+int WvDataManager::setBulkPacket_ModuleLib_Dyn1(ushort chid, const uchar* data, bool extended)
+{
+    Q_UNUSED(chid)
+    Q_UNUSED(data)
+    Q_UNUSED(extended)
+    notBuiltYet("setBulkPacket_ModuleLib_Dyn1");
+    return -1;
+}
+
+int WvDataManager::setBulkPacket_ModuleLib_Eq(ushort chid, const uchar* data)
+{
+    Q_UNUSED(chid)
+    Q_UNUSED(data)
+    notBuiltYet("setBulkPacket_ModuleLib_Eq");
+    return -1;
+}
+
+int WvDataManager::setBulkPacket_ModuleLib_Geq(ushort chid, const uchar* data)
+{
+    Q_UNUSED(chid)
+    Q_UNUSED(data)
+    notBuiltYet("setBulkPacket_ModuleLib_Geq");
+    return -1;
+}
+
+int WvDataManager::setBulkPacket_ModuleLib_Dyn2(ushort chid, const uchar* data)
+{
+    Q_UNUSED(chid)
+    Q_UNUSED(data)
+    notBuiltYet("setBulkPacket_ModuleLib_Dyn2");
+    return -1;
+}
+
+void WvDataManager::saveCustomLayerAssign()
+{
+    notBuiltYet("saveCustomLayerAssign");
+}
+
+void WvDataManager::handleSoloKeyEvent(int index, char value)
+{
+    Q_UNUSED(index)
+    Q_UNUSED(value)
+    notBuiltYet("handleSoloKeyEvent");
+}
+
+void WvDataManager::handleSelectKeyEvent(int index, char value)
+{
+    Q_UNUSED(index)
+    Q_UNUSED(value)
+    notBuiltYet("handleSelectKeyEvent");
+}
+
+void WvDataManager::handleMiscKeyEvent(WvKeyHandler::eMiscKey type, char value)
+{
+    Q_UNUSED(type)
+    Q_UNUSED(value)
+    notBuiltYet("handleMiscKeyEvent");
+}
+
+void WvDataManager::handleUserKeyEvent(WvKeyHandler::eUserKey type, char value)
+{
+    Q_UNUSED(type)
+    Q_UNUSED(value)
+    notBuiltYet("handleUserKeyEvent");
+}
+
+void WvDataManager::handleLayerKeyEvent(WvKeyHandler::eLayerKey type, char value)
+{
+    Q_UNUSED(type)
+    Q_UNUSED(value)
+    notBuiltYet("handleLayerKeyEvent");
+}
+
+void WvDataManager::handleGpioInEvent(int index, char value, bool isEmber)
+{
+    Q_UNUSED(index)
+    Q_UNUSED(value)
+    Q_UNUSED(isEmber)
+    notBuiltYet("handleGpioInEvent");
+}
+
+void WvDataManager::handleExtKeyEvent(WvKeyHandler::eExtKey type)
+{
+    Q_UNUSED(type)
+    notBuiltYet("handleExtKeyEvent");
+}
+
+void WvDataManager::handleEncoderEvent(int index, bool isFine, int value)
+{
+    Q_UNUSED(index)
+    Q_UNUSED(isFine)
+    Q_UNUSED(value)
+    notBuiltYet("handleEncoderEvent");
+}
+
+void WvDataManager::setChLContrast(int delta)
+{
+    Q_UNUSED(delta)
+    notBuiltYet("setChLContrast");
+}
+
+void WvDataManager::setChCContrast(int delta)
+{
+    Q_UNUSED(delta)
+    notBuiltYet("setChCContrast");
+}
+
+void WvDataManager::setChRContrast(int delta)
+{
+    Q_UNUSED(delta)
+    notBuiltYet("setChRContrast");
+}
+
+void WvDataManager::setLcdBrightness(int delta)
+{
+    Q_UNUSED(delta)
+    notBuiltYet("setLcdBrightness");
+}
+
+void WvDataManager::setLcdBrightnessToZero()
+{
+    notBuiltYet("setLcdBrightnessToZero");
+}
+
+void WvDataManager::setChBrightness(int delta)
+{
+    Q_UNUSED(delta)
+    notBuiltYet("setChBrightness");
+}
+
+void WvDataManager::setLedBrightness(int delta)
+{
+    Q_UNUSED(delta)
+    notBuiltYet("setLedBrightness");
+}
+
+void WvDataManager::setLampBrightness(int delta)
+{
+    Q_UNUSED(delta)
+    notBuiltYet("setLampBrightness");
+}
+
+void WvDataManager::handleUserKeyLedStatusChanged(int index, uchar status)
+{
+    Q_UNUSED(index)
+    Q_UNUSED(status)
+    notBuiltYet("handleUserKeyLedStatusChanged");
+}
+
+void WvDataManager::updateUserKeyLedSnapshot()
+{
+    notBuiltYet("updateUserKeyLedSnapshot");
+}
+
+void WvDataManager::updateUserKeyLedAutoMixer()
+{
+    notBuiltYet("updateUserKeyLedAutoMixer");
+}
+
+void WvDataManager::updateUserKeyLedAFV()
+{
+    notBuiltYet("updateUserKeyLedAFV");
+}
+
+void WvDataManager::updateUserKeyLedAll()
+{
+    notBuiltYet("updateUserKeyLedAll");
+}
+
+void WvDataManager::handleUserDefinedControlsEventScreen()
+{
+    notBuiltYet("handleUserDefinedControlsEventScreen");
+}
+
+void WvDataManager::updateDispDataMeterPacket1(QByteArray& data)
+{
+    Q_UNUSED(data)
+    notBuiltYet("updateDispDataMeterPacket1");
+}
+
+void WvDataManager::updateDispDataMeterPacket2(QByteArray& data)
+{
+    Q_UNUSED(data)
+    notBuiltYet("updateDispDataMeterPacket2");
+}
+
+void WvDataManager::updateDispDataMeterPacket3(QByteArray& data)
+{
+    Q_UNUSED(data)
+    notBuiltYet("updateDispDataMeterPacket3");
+}
+
+void WvDataManager::updateChEditMeter(QByteArray& data)
+{
+    Q_UNUSED(data)
+    notBuiltYet("updateChEditMeter");
+}
+
+void WvDataManager::updateAutoMixerMeter(QByteArray& data)
+{
+    Q_UNUSED(data)
+    notBuiltYet("updateAutoMixerMeter");
+}
+
+void WvDataManager::updateRtaDataFromDspApp(int ch, QList<double> newBandData, qlonglong elapsedTimeForRtaMeter)
+{
+    Q_UNUSED(ch)
+    Q_UNUSED(newBandData)
+    Q_UNUSED(elapsedTimeForRtaMeter)
+    notBuiltYet("updateRtaDataFromDspApp");
+}
+
+void WvDataManager::handleSelectKeyPushEvent()
+{
+    notBuiltYet("handleSelectKeyPushEvent");
+}
+
+void WvDataManager::handleSelectKeyReleaseEvent()
+{
+    notBuiltYet("handleSelectKeyReleaseEvent");
+}
+
+void WvDataManager::updateStereoLink(ushort chid, bool link)
+{
+    Q_UNUSED(chid)
+    Q_UNUSED(link)
+    notBuiltYet("updateStereoLink");
+}
+
+void WvDataManager::onChangeStateSD()
+{
+    notBuiltYet("onChangeStateSD");
+}
+
+void WvDataManager::onUserKeyChanged(int index)
+{
+    Q_UNUSED(index)
+    notBuiltYet("onUserKeyChanged");
+}
+
+void WvDataManager::onRecallUndoRedoChanged(int status)
+{
+    Q_UNUSED(status)
+    notBuiltYet("onRecallUndoRedoChanged");
+}
+
+void WvDataManager::onUserKeyLibraryRecallUndoRedoChanged()
+{
+    notBuiltYet("onUserKeyLibraryRecallUndoRedoChanged");
+}
+
+void WvDataManager::onFileSkipNextButtonPressedChanged()
+{
+    notBuiltYet("onFileSkipNextButtonPressedChanged");
+}
+
+void WvDataManager::onFileSkipPrevButtonPressedChanged()
+{
+    notBuiltYet("onFileSkipPrevButtonPressedChanged");
+}
+
+void WvDataManager::onWorking_rewChanged()
+{
+    notBuiltYet("onWorking_rewChanged");
+}
+
+void WvDataManager::onWorking_ffChanged()
+{
+    notBuiltYet("onWorking_ffChanged");
+}
+
+void WvDataManager::onMtrUndoRedoChanged()
+{
+    notBuiltYet("onMtrUndoRedoChanged");
+}
+
+bool WvDataManager::isLinkedLFromChid(ushort chid)
+{
+    Q_UNUSED(chid)
+    notBuiltYet("isLinkedLFromChid");
+    return false;
+}
+
+bool WvDataManager::isLinkedRFromChid(ushort chid)
+{
+    Q_UNUSED(chid)
+    notBuiltYet("isLinkedRFromChid");
+    return false;
+}
+
+QString WvDataManager::getClipboard()
+{
+    notBuiltYet("getClipboard");
+    return QString();
+}
+
+int WvDataManager::setFaderMode(WvFaderHandler::FaderMode mode)
+{
+    Q_UNUSED(mode)
+    notBuiltYet("setFaderMode");
+    return -1;
+}
+
+bool WvDataManager::reachLimitContrastGang(int delta)
+{
+    Q_UNUSED(delta)
+    notBuiltYet("reachLimitContrastGang");
+    return false;
+}
+
+bool WvDataManager::reachLimitBrightnessGang(int delta)
+{
+    Q_UNUSED(delta)
+    notBuiltYet("reachLimitBrightnessGang");
+    return false;
+}
+
+bool WvDataManager::reachLimitBrightnessLcdCh(int delta)
+{
+    Q_UNUSED(delta)
+    notBuiltYet("reachLimitBrightnessLcdCh");
+    return false;
+}

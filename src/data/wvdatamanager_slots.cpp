@@ -1,0 +1,95 @@
+// Members of the method table whose behaviour lives on this side: the fader
+// handler and sends position for QML, the meter arrays handed over by the DSP
+// application, and the small request-side members the inbound rows call.
+#include "wvdatamanager.h"
+
+#include <QDateTime>
+
+#include "data/didreadings.h"
+#include "settings/wvuserdefinedcontrols.h"
+#include "surface/wvfaderhandler.h"
+#include "surface/wvkeyhandler.h"
+
+namespace {
+constexpr int kMixFirst = 768;
+constexpr int kMixes = 22;
+constexpr int kFxFirst = 512;
+constexpr int kFxes = 4;
+} // namespace
+
+QObject* WvDataManager::appFaderMode()
+{
+    return m_faderHandler;
+}
+
+// Nothing calls it; kept for the screens that still name it.
+void WvDataManager::slot_checkDid_timeout()
+{
+}
+
+void WvDataManager::updateDispDataMeterPacket1FromDspApp(QByteArray* data)
+{
+    if (!data)
+        return;
+    updateDispDataMeterPacket1(*data);
+    delete data;
+}
+
+void WvDataManager::updateDispDataMeterPacket2FromDspApp(QByteArray* data)
+{
+    if (!data)
+        return;
+    updateDispDataMeterPacket2(*data);
+    delete data;
+}
+
+void WvDataManager::updateChEditMeterFromDspApp(QByteArray* data)
+{
+    if (!data)
+        return;
+    updateChEditMeter(*data);
+    delete data;
+}
+
+void WvDataManager::updateAutoMixerMeterFromDspApp(QByteArray* data)
+{
+    if (!data)
+        return;
+    updateAutoMixerMeter(*data);
+    delete data;
+}
+
+void WvDataManager::assignUserKey(int key, int function, QList<int> params)
+{
+    if (m_userDefinedControls)
+        m_userDefinedControls->setUserKeyAssignment(key, function, params);
+}
+
+int WvDataManager::setKeyLock(int index, bool lock)
+{
+    if (!m_keyHandler)
+        return -1;
+    const QList<bool> locks = m_keyHandler->keyLock();
+    if (!DidReading::indexIn(index, locks.size()))
+        return -1;
+    if (locks.at(index) == lock)
+        return 0;
+    QByteArray setup(locks.size(), '\0');
+    for (int i = 0; i < locks.size(); ++i)
+        setup[i] = char(i == index ? lock : locks.at(i));
+    m_keyHandler->setKeyLockSetup(setup);
+    Q_EMIT keyLockChanged(keyLock());
+    return 0;
+}
+
+void WvDataManager::setAcDcVoltageError(bool acError, bool dcError)
+{
+    set_acVoltageError(acError);
+    set_dcVoltageError(dcError);
+}
+
+void WvDataManager::markConnectionStart()
+{
+    m_connectStartMs = QDateTime::currentMSecsSinceEpoch();
+    m_firstSyncRequestsSent = false;
+}
