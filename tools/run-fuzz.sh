@@ -2,7 +2,9 @@
 # Builds the fuzz targets (tests/fuzz/) with clang, libFuzzer, AddressSanitizer
 # and UndefinedBehaviorSanitizer in a build folder of their own, runs each for
 # the given seconds over its committed corpus and prints one row per target:
-# executions, executions per second, crashes. Not part of CI.
+# executions, executions per second, CPU seconds the target got (on a shared
+# machine executions per CPU second tell the parser's cost), edges covered,
+# features, crashes. Not part of CI.
 #   tools/run-fuzz.sh [seconds] [target regex]
 # AURIVOX_FUZZ_BUILD_DIR: build folder (build-fuzz); AURIVOX_JOBS: build jobs (4);
 # AURIVOX_FUZZ_PARALLEL: targets run at once (1).
@@ -46,15 +48,18 @@ runOne() {
   crashes="$build/fuzz-crashes/$name"
   log="$build/fuzz-logs/$name.log"
   mkdir -p "$work" "$crashes" "$(dirname "$log")"
-  home=$(mktemp -d)
-  mkdir -p "$home/runtime" && chmod 700 "$home/runtime"
+  # In memory where the system has a tmpfs: targets that write files per input
+  # (the unpacker's archive and sandbox) would otherwise spend their time on disk.
+  home=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
+  mkdir -p "$home/runtime" "$home/tmp" && chmod 700 "$home/runtime"
   (
     cd "$home"
-    HOME="$home" XDG_RUNTIME_DIR="$home/runtime" XDG_CONFIG_HOME="$home/config" \
-      XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" \
+    TIMEFORMAT='%U %S'
+    { time HOME="$home" XDG_RUNTIME_DIR="$home/runtime" XDG_CONFIG_HOME="$home/config" \
+      XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" TMPDIR="$home/tmp" \
       "$build/tests/fuzz/$name" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 \
       -print_final_stats=1 -artifact_prefix="$crashes/" "$work" "$top/tests/fuzz/corpus/$corpus" \
-      >"$log" 2>&1 || true
+      >"$log" 2>&1 || true; } 2>"$build/fuzz-logs/$name.cpu"
   )
   rm -rf "$home"
 }
@@ -75,15 +80,23 @@ done
 wait || true
 
 status=0
-printf '\n%-24s %12s %10s %8s\n' target executions exec/s crashes
+printf '\n%-24s %12s %8s %8s %10s %8s %8s %8s\n' target executions exec/s cpu-s exec/cpu-s edges \
+  features crashes
 for name in "${targets[@]}"; do
   log="$build/fuzz-logs/$name.log"
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
+  cpu=$(awk '{printf "%.0f", $1 + $2}' "$build/fuzz-logs/$name.cpu" 2>/dev/null || true)
+  percpu='?'
+  if [ -n "$execs" ] && [ "${cpu:-0}" -gt 0 ]; then percpu=$((execs / cpu)); fi
+  # libFuzzer's last status line: "#N DONE cov: <edges> ft: <features> ...".
+  edges=$(sed -n 's/^#[0-9]*[[:space:]].* cov: \([0-9]*\) ft: .*/\1/p' "$log" | tail -1)
+  features=$(sed -n 's/^#[0-9]*[[:space:]].* ft: \([0-9]*\) .*/\1/p' "$log" | tail -1)
   before=$(cat "$build/.crashes-before-$name")
   after=$(find "$build/fuzz-crashes/$name" -type f | wc -l)
   new=$((after - before))
-  printf '%-24s %12s %10s %8s\n' "$name" "${execs:-?}" "${rate:-?}" "$new"
+  printf '%-24s %12s %8s %8s %10s %8s %8s %8s\n' "$name" "${execs:-?}" "${rate:-?}" "${cpu:-?}" \
+    "$percpu" "${edges:-?}" "${features:-?}" "$new"
   if [ "$new" -gt 0 ] || [ -z "$execs" ]; then
     status=1
   fi

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything with clang, AddressSanitizer and UndefinedBehaviorSanitizer
 # (undefined behaviour stops the test) in a build folder of its own and runs
-# the whole ctest suite with leak checking on. Leaks allocated inside Qt, Mesa
+# the whole ctest suite with leak checking on. Leaks allocated inside Qt, fontconfig
 # or D-Bus are suppressed by tools/lsan-suppressions.txt. Not part of CI.
 #   tools/run-sanitizers.sh [ctest arguments...]
 # AURIVOX_SANITIZE_BUILD_DIR: build folder (build-sanitize); AURIVOX_JOBS: jobs (4).
@@ -15,6 +15,8 @@ source "$top/tools/sanitizer-common.sh"
 configure_sanitized "$build" ""
 cmake --build "$build" --parallel "$jobs"
 
+# Whole allocation stacks, so that suppressions can name Qt's own functions.
+export ASAN_OPTIONS="fast_unwind_on_malloc=0:${ASAN_OPTIONS:-}"
 export_sanitizer_options
 cd "$build"
 # Sanitized tests run a few times slower; keep the parallelism of the normal runs.

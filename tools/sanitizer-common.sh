@@ -14,7 +14,7 @@ configure_sanitized() {
     -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DAURIVOX_BUILD_BENCHMARKS=OFF "$@"
 }
 
-# Leak checking on, with the suppressions for leaks inside Qt, Mesa and D-Bus.
+# Leak checking on, with the suppressions for leaks inside Qt, fontconfig and D-Bus.
 export_sanitizer_options() {
   export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1:${ASAN_OPTIONS:-}"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"

@@ -14,6 +14,7 @@
 #include <QtQml/qqml.h>
 
 #include <climits>
+#include <memory>
 
 #include "app/bplog.h"
 #include "app/processobjects.h"
@@ -209,11 +210,19 @@ int runApplication(int& argc, char** argv, const QUrl& mainUrl)
         QQuickStyle::setStyle(QStringLiteral("Basic"));
     qDebug() << QDateTime::currentMSecsSinceEpoch();
 
+    // Objects QML and the data manager use until the end: declared before the
+    // engine so they outlive it, and deleted when the run ends (a second run in
+    // one process would otherwise leak the first run's).
+    std::unique_ptr<KvStorageMount> storageMount;
+    std::unique_ptr<ZPreConnect> preConnect;
+    std::unique_ptr<Zatta> zatta;
+
     QQmlApplicationEngine engine;
     g_engine = &engine;
     QQmlContext* context = engine.rootContext();
 
-    g_storageMount = new KvStorageMount;
+    storageMount = std::make_unique<KvStorageMount>();
+    g_storageMount = storageMount.get();
     modelPathWord = QStringLiteral("/XA24");
 
     registerType<Zatta>("Zatta", "Zatta");
@@ -294,8 +303,9 @@ int runApplication(int& argc, char** argv, const QUrl& mainUrl)
     mainCallback.completionStep = func_shura;
     setContext(context, "g_c_shura", &mainCallback);
 
-    g_preConnect = new ZPreConnect;
-    setContext(context, "g_precone", g_preConnect.data());
+    preConnect = std::make_unique<ZPreConnect>();
+    g_preConnect = preConnect.get();
+    setContext(context, "g_precone", preConnect.get());
 
     WvDataManager manager(2, nullptr);
     g_dataManager = &manager;
@@ -306,14 +316,14 @@ int runApplication(int& argc, char** argv, const QUrl& mainUrl)
     qDebug() << __FILE__ << "qMain" << 599;
     setContext(context, "manager", &manager);
 
-    Zatta* zatta = new Zatta;
-    setContext(context, "zatta", zatta);
+    zatta = std::make_unique<Zatta>();
+    setContext(context, "zatta", zatta.get());
     setContext(context, "bplog", BPLog::instance());
 
     BPLog* log = BPLog::instance();
     log->logLine(QStringLiteral("launched"));
 
-    QObject::connect(zatta, &Zatta::afvOfflineTriggerChanged, &hardsim,
+    QObject::connect(zatta.get(), &Zatta::afvOfflineTriggerChanged, &hardsim,
                      &ZHardSim::slot_afvOfflineTriggerChanged);
 
     const QUrl url = mainUrl;

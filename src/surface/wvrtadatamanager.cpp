@@ -1,5 +1,7 @@
 #include "wvrtadatamanager.h"
 
+#include <QCoreApplication>
+
 #include "app/processobjects.h"
 #include "surface/kvrtareceiver.h"
 #include "surface/wvrtadata.h"
@@ -15,9 +17,13 @@ WvRtaDataManager::WvRtaDataManager(QObject* parent)
 WvRtaDataManager::~WvRtaDataManager()
 {
     // While the application terminates the QML items may still reference the
-    // receiver; it then ends with the process.
-    if (!isTerminating)
+    // receiver; it then goes with the application object, after the engine.
+    if (!isTerminating) {
         delete m_receiver;
+    } else if (QCoreApplication* app = QCoreApplication::instance()) {
+        m_receiver->stopUpdateTimerIfActive();
+        m_receiver->setParent(app);
+    }
 }
 
 void WvRtaDataManager::setRtaSelect(int value)

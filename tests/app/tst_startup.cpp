@@ -11,6 +11,7 @@
 
 #include "app/processobjects.h"
 #include "app/startup.h"
+#include "app/zatta.h"
 #include "app/zdatasettings.h"
 #include "app/zmaincallback.h"
 #include "did/kvdidbank.h"
@@ -158,6 +159,10 @@ private Q_SLOTS:
         QVERIFY(g_dataManager.isNull());
         QVERIFY(g_mainCallback.isNull());
         QVERIFY(g_engine.isNull());
+        // Deleted with the run, not left behind for the process.
+        QVERIFY(g_storageMount.isNull());
+        QVERIFY(g_preConnect.isNull());
+        QVERIFY(!Zatta::instance());
         QCOMPARE(ZMainCallback::userKeyFunctionKind(1), 0);
     }
 

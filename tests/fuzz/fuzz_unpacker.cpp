@@ -7,26 +7,74 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 QTemporaryDir* scratch = nullptr;
+QString root;
+QString sandbox;
+QString zipPath;
+
+struct Link
+{
+    const char* path; // below root
+    const char* target;
+};
+constexpr Link kLinks[] = {
+    {"sandbox/link", "../sibling"},
+    {"sandbox/sub/up", "../../sibling"},
+    {"sandbox/file", "../sibling/target"},
+};
 
 QStringList entries(const QString& path)
 {
     return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-void makeSandbox(const QString& root)
+bool isPlainFolder(const QString& path)
 {
-    QDir(root).removeRecursively();
-    QDir().mkpath(root + QStringLiteral("/sandbox/sub"));
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink();
+}
+
+bool linkIntact(const Link& link)
+{
+    const QByteArray path = QFile::encodeName(root + QLatin1Char('/') + QLatin1String(link.path));
+    char target[256];
+    const ssize_t n = ::readlink(path.constData(), target, sizeof target);
+    return n >= 0 && QByteArray(target, int(n)) == link.target;
+}
+
+// True when the sandbox is exactly as makeSandbox leaves it. Most inputs are
+// refused before anything is written, so the sandbox is rebuilt only after an
+// input that changed it: the file-system work per input was the target's cost.
+bool sandboxIntact()
+{
+    if (!isPlainFolder(sandbox) || !isPlainFolder(sandbox + QStringLiteral("/sub")))
+        return false;
+    if (entries(sandbox) != QStringList{QStringLiteral("file"), QStringLiteral("link"), QStringLiteral("sub")}
+        || entries(sandbox + QStringLiteral("/sub")) != QStringList{QStringLiteral("up")})
+        return false;
+    for (const Link& link : kLinks) {
+        if (!linkIntact(link))
+            return false;
+    }
+    return true;
+}
+
+void makeSandbox()
+{
+    QDir(sandbox).removeRecursively();
+    QDir().mkpath(sandbox + QStringLiteral("/sub"));
     QDir().mkpath(root + QStringLiteral("/sibling"));
-    QFile::link(QStringLiteral("../sibling"), root + QStringLiteral("/sandbox/link"));
-    QFile::link(QStringLiteral("../../sibling"), root + QStringLiteral("/sandbox/sub/up"));
-    QFile::link(QStringLiteral("../sibling/target"), root + QStringLiteral("/sandbox/file"));
+    for (const Link& link : kLinks)
+        QFile::link(QLatin1String(link.target), root + QLatin1Char('/') + QLatin1String(link.path));
+    if (!sandboxIntact())
+        fuzz::fail("cannot build the sandbox");
 }
 } // namespace
 
@@ -36,6 +84,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     scratch = new QTemporaryDir;
     if (!scratch->isValid())
         fuzz::fail("no scratch folder");
+    root = scratch->path() + QStringLiteral("/root");
+    sandbox = root + QStringLiteral("/sandbox");
+    zipPath = scratch->path() + QStringLiteral("/input.zip");
+    makeSandbox();
     std::atexit([] {
         delete scratch;
         scratch = nullptr;
@@ -45,9 +97,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString root = scratch->path() + QStringLiteral("/root");
-    makeSandbox(root);
-    const QString zipPath = scratch->path() + QStringLiteral("/input.zip");
+    if (!sandboxIntact())
+        makeSandbox();
     {
         QFile zip(zipPath);
         if (!zip.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -57,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString cwd = QDir::currentPath();
     {
         WvFolderCompressor compressor;
-        compressor.uncompressToFolder(zipPath, root + QStringLiteral("/sandbox"));
+        compressor.uncompressToFolder(zipPath, sandbox);
     }
     QDir::setCurrent(cwd);
     if (!entries(root + QStringLiteral("/sibling")).isEmpty())
