@@ -2,6 +2,8 @@
 // spilled DCA so each round refills all 24 slots), setBussMode over all 71
 // sources, and rebuildSendsIndexes after a link change. Prints the median time
 // per call; the spill also logs its own elapsed time, which is silenced here.
+#include "benchquiet.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -45,12 +47,8 @@ QList<int> allChannels()
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(msg));
-    });
+    useBenchHome(home);
+    showWarningsOnly();
     QGuiApplication app(argc, argv);
     WvDataManager manager(3, nullptr);
     for (int chid : allChannels()) {

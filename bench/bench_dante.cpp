@@ -2,6 +2,8 @@
 // four mount slots in use, then the mount state and the login state of all 256
 // devices, four of them in a mount slot. Each login queues the device's reads (seven
 // read messages for a mounted device, sixteen for another). Prints the time per burst.
+#include "benchquiet.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -44,12 +46,8 @@ QByteArray burst(int& records)
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(msg));
-    });
+    useBenchHome(home);
+    showWarningsOnly();
     QGuiApplication app(argc, argv);
     WvDataManager manager(2, nullptr);
     int records = 0;

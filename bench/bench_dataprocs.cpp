@@ -2,6 +2,8 @@
 // processors, as a module paste or undo does: phase, trim and name of every channel
 // and bus, the eight DCA flags of each, the 23 graphic EQs and the four FX units.
 // Prints the records produced and the time per resend.
+#include "benchquiet.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -58,12 +60,8 @@ int resendAll(const QList<WvDataProc*>& procs)
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(msg));
-    });
+    useBenchHome(home);
+    showWarningsOnly();
     QGuiApplication app(argc, argv);
     WvDataManager manager(3, nullptr);
     // Count the writes instead of handing them to the link.

@@ -2,6 +2,8 @@
 // runs it: from the layer keys (0xF101) through the custom-layer reads and the
 // channel and system requests to the end result (0xA001), with the simulator
 // answering. Prints the total time and the time per applied DID record.
+#include "benchquiet.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -44,12 +46,8 @@ int recordsIn(const QByteArray& data, WvNetApplication::eSID sid)
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(msg));
-    });
+    useBenchHome(home);
+    showWarningsOnly();
     QGuiApplication app(argc, argv);
     g_hardsim = new ZHardSim(&app);
     WvDataManager manager(2, nullptr);

@@ -2,6 +2,8 @@
 // the whole application after an offline 24-fader start, with its QML attached,
 // so every record also pays for what the screens bind to. Each round sends other
 // values than the round before, so every record is a real change.
+#include "benchquiet.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -140,12 +142,8 @@ Q_COREAPP_STARTUP_FUNCTION(startAndMeasure)
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(msg));
-    });
+    useBenchHome(home);
+    showWarningsOnly();
     if (argc > 1 && qstrcmp(argv[1], "--editor") == 0) {
         inEditor = true;
         int appArgc = 1;

@@ -2,6 +2,8 @@
 // 850 port names (447 input, 403 output, nine bytes each), 164 user-key LED records
 // (status and colour of keys 0-81) and the 41 talkback targets. Prints the time per
 // burst and per record.
+#include "benchquiet.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -57,12 +59,8 @@ QByteArray burst(int& records)
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(msg));
-    });
+    useBenchHome(home);
+    showWarningsOnly();
     QGuiApplication app(argc, argv);
     WvDataManager manager(2, nullptr);
     int records = 0;

@@ -1,6 +1,8 @@
 // The offline simulator answering a full read: every DID the bank holds (and
 // every bulk DID of the dictionary) read in messages of 16 DIDs, as the start
 // bursts send them. Shows messages, DIDs, reply bytes and the time to answer.
+#include "benchquiet.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -67,8 +69,7 @@ QList<QByteArray> readMessages(const QList<quint32>& dids)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    silenceLog();
     QTextStream out(stdout);
 
     WvLoadSetting dictionary;

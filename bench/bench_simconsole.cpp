@@ -2,6 +2,8 @@
 // check with every input located and sending to every bus, one pass of the bank
 // hook (40 output levels and 82 key LEDs) and a group mute down a ten-level DCA
 // chain. Shown, never asserted.
+#include "benchquiet.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -65,8 +67,7 @@ void line(const char* what, double us, double goalUs)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    silenceLog();
 
     WvLoadSetting dictionary;
     setGlobalLoadSetting(&dictionary);

@@ -1,6 +1,8 @@
 // The simulator's console-side work that scales with the model: one AFV cycle
 // with all 77 channels fading, and the snapshot and all-system-data images of
 // both models built from their templates and the bank. Shown, not asserted.
+#include "benchquiet.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -37,8 +39,7 @@ int drain(ZHardSim& sim)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    silenceLog();
     QTextStream out(stdout);
 
     WvLoadSetting dictionary;
