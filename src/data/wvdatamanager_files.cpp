@@ -21,6 +21,7 @@
 #include "link/znetdatalink.h"
 #include "settings/kvpreferencessetting.h"
 #include "sysdata/kvparseriff.h"
+#include "sysdata/rifflayout.h"
 #include "view/wvviewmanager.h"
 #include "did/didaddress.h"
 
@@ -28,8 +29,8 @@ namespace {
 using DidAddress::address;
 
 constexpr int kHeaderBytes = 20;
-constexpr int kFormOffset = 6;
-constexpr int kModelChunkOffset = 10;
+using RiffLayout::kFormOffset;
+constexpr int kModelChunkOffset = RiffLayout::kHeaderSize;
 constexpr int kModelOffset = 16;
 
 QString builtInImagePath(int screens)
@@ -57,17 +58,17 @@ void WvDataManager::displayMessage(const QString& text)
 
 QByteArray WvDataManager::minimalAllSysDataImage(int modelNumber)
 {
-    // "RIFF", 16-bit size of the rest, form "ALL ", then the "MDLN" chunk with the model.
-    QByteArray image("RIFF\0\0ALL MDLN\4\0\0\0\0\0", kHeaderBytes);
-    qToLittleEndian<quint16>(quint16(kHeaderBytes - 6), image.data() + 4);
+    // The header with the size of its chunks, then the "MDLN" chunk with the model.
+    QByteArray image = RiffLayout::header("ALL ", kHeaderBytes - RiffLayout::kHeaderSize);
+    image.append("MDLN\4\0\0\0\0\0", 10);
     qToLittleEndian<qint32>(modelNumber, image.data() + kModelOffset);
     return image;
 }
 
 int WvDataManager::riffImageModel(const QByteArray& image, const char* form)
 {
-    if (image.size() < kHeaderBytes || !image.startsWith("RIFF")
-        || image.mid(kFormOffset, 4) != QByteArray(form, 4) || image.mid(kModelChunkOffset, 4) != "MDLN")
+    if (image.size() < kHeaderBytes || !RiffLayout::hasHeader(image, form)
+        || image.mid(kModelChunkOffset, 4) != "MDLN")
         return -1;
     return qFromLittleEndian<qint32>(image.constData() + kModelOffset);
 }
@@ -209,11 +210,11 @@ void WvDataManager::appRiffDecode(QByteArray* data)
         // Online the reader leaves out what the on-air inhibit protects.
         const bool onAir = !isConsoleLinkOffline() && m_preferences && m_preferences->status_OATallyInput();
         if (m_parseRiff)
-            m_parseRiff->setOnAir(onAir);
+            m_parseRiff->setOnAirTally(onAir);
         applySnapshotImage(*data);
     } else if (form == "ALL ") {
         if (m_parseRiff)
-            m_parseRiff->setOnAir(false);
+            m_parseRiff->setOnAirTally(false);
         bool withNetwork = false;
         if (!isConsoleLinkOffline() && g_didbank) {
             qint32 mask = 0;

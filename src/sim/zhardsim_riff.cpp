@@ -7,19 +7,11 @@
 
 #include "did/firmwareparams.h"
 #include "did/kvdidbank.h"
+#include "sysdata/rifflayout.h"
 
 namespace {
 
-int le16(const QByteArray& image, int pos)
-{
-    return quint8(image[pos]) | quint8(image[pos + 1]) << 8;
-}
-
-void putLE32(QByteArray& image, int pos, quint32 v)
-{
-    for (int i = 0; i < 4; ++i)
-        image[pos + i] = char(v >> (8 * i));
-}
+using RiffLayout::putLE32;
 
 // Little-endian bytes as a signed value of their width (1, 2 or 4 bytes).
 qint32 decode(const QByteArray& bytes)
@@ -151,8 +143,8 @@ public:
 
     void write()
     {
-        bool ok = false;
-        const quint16 group = m_tag.toUShort(&ok, 16);
+        const quint16 group = RiffLayout::tagGroup(m_tag);
+        const bool ok = group != 0;
         const FirmwareParam* row = ok ? KvDidBank::parameterRow(group) : nullptr;
         const ParamDescriptor* desc = ok ? KvDidBank::parameterDescriptor(group) : nullptr;
         m_group = group;
@@ -284,8 +276,7 @@ private:
         quint8 pending = 0;
         int flags = 0;
         auto add = [&](bool on) {
-            if (on)
-                pending |= quint8(1u << bits);
+            RiffLayout::setBitAt(reinterpret_cast<char*>(&pending), bits, on);
             ++flags;
             if (++bits == 8) {
                 if (at < m_length)
@@ -346,15 +337,16 @@ void ZHardSim::makeRIFF(int model, QByteArray& image, const QString& templatePat
         return;
     }
     image = file.readAll();
-    if (image.size() < 11)
+    if (image.size() <= RiffLayout::kHeaderSize)
         return;
-    int offset = 10;
-    while (offset + 6 <= image.size()) {
-        const QByteArray tag = image.mid(offset, 4);
-        const int length = le16(image, offset + 4);
-        const int payload = offset + 6;
+    int offset = RiffLayout::kHeaderSize;
+    RiffLayout::Chunk chunk;
+    while (RiffLayout::chunkAt(image, offset, chunk)) {
+        const QByteArray& tag = chunk.tag;
+        const int length = chunk.length;
+        const int payload = chunk.payload();
         qDebug().noquote() << "tag:" << QString::fromLatin1(tag);
-        if (payload + length > image.size()) {
+        if (chunk.available < length) {
             qWarning().noquote() << "tag:" << QString::fromLatin1(tag) << "ERROR chunk runs past the image"
                                  << length;
             break;
@@ -376,6 +368,6 @@ void ZHardSim::makeRIFF(int model, QByteArray& image, const QString& templatePat
         } else {
             ChunkWriter(*this, image, model, tag, payload, length).write();
         }
-        offset = payload + length + (length & 1);
+        offset = RiffLayout::nextChunk(offset, length);
     }
 }

@@ -2,6 +2,7 @@
 #include "did/firmwareparams.h"
 #include "did/kvdidbank.h"
 #include "simfixture.h"
+#include "sysdata/rifflayout.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,11 +21,11 @@ struct Chunk
 QList<Chunk> chunksOf(const QByteArray& image)
 {
     QList<Chunk> out;
-    int pos = 10;
-    while (pos + 6 <= image.size()) {
-        const int n = quint8(image[pos + 4]) | quint8(image[pos + 5]) << 8;
-        out.append({image.mid(pos, 4), pos, n});
-        pos += 6 + n + (n & 1);
+    int pos = RiffLayout::kHeaderSize;
+    RiffLayout::Chunk c;
+    while (RiffLayout::chunkAt(image, pos, c)) {
+        out.append({c.tag, pos, c.length});
+        pos = RiffLayout::nextChunk(pos, c.length);
     }
     return out;
 }
