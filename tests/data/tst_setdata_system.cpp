@@ -248,6 +248,10 @@ private Q_SLOTS:
     void meterHeadroomFollowsTheLevel()
     {
         SetDataFeed set(manager);
+        // Start from a fixed headroom: the meter point is a random placeholder
+        // until the console reports one, and may already be 3.
+        QVERIFY(set(0xF011, 0, -9));
+        QCOMPARE(int(manager->meterHeadroom()), 0);
         manager->setMeterPoint(3);
         QVERIFY(set(0xF011, 0, -128));
         QCOMPARE(int(manager->meterHeadroom()), 5);
