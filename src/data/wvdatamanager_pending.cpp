@@ -200,151 +200,24 @@ void WvDataManager::updateUserKeyLedLibraryUndo(int key)
     notBuiltYet("updateUserKeyLedLibraryUndo");
 }
 
-int WvDataManager::setBulkPacketOscInput(const uchar* data)
-{
-    Q_UNUSED(data)
-    notBuiltYet("setBulkPacketOscInput");
-    return -1;
-}
 
-int WvDataManager::setBulkPacketInsertSw(const uchar* data)
-{
-    Q_UNUSED(data)
-    notBuiltYet("setBulkPacketInsertSw");
-    return -1;
-}
 
-int WvDataManager::setBulkPacketDyn1Param(ushort chid, const uchar* data, bool extended)
-{
-    Q_UNUSED(chid)
-    Q_UNUSED(data)
-    Q_UNUSED(extended)
-    notBuiltYet("setBulkPacketDyn1Param");
-    return -1;
-}
 
-int WvDataManager::setBulkPacketEqParam(ushort chid, const uchar* data)
-{
-    Q_UNUSED(chid)
-    Q_UNUSED(data)
-    notBuiltYet("setBulkPacketEqParam");
-    return -1;
-}
 
-int WvDataManager::setBulkPacketGEqParam(ushort chid, const uchar* data)
-{
-    Q_UNUSED(chid)
-    Q_UNUSED(data)
-    notBuiltYet("setBulkPacketGEqParam");
-    return -1;
-}
 
-int WvDataManager::setBulkPacketDyn2Param(ushort chid, const uchar* data, bool extended)
-{
-    Q_UNUSED(chid)
-    Q_UNUSED(data)
-    Q_UNUSED(extended)
-    notBuiltYet("setBulkPacketDyn2Param");
-    return -1;
-}
 
-int WvDataManager::setBulkPacketFader(int type, const uchar* data)
-{
-    Q_UNUSED(type)
-    Q_UNUSED(data)
-    notBuiltYet("setBulkPacketFader");
-    return -1;
-}
 
-int WvDataManager::setBulkPacketSolo(int type, const uchar* data)
-{
-    Q_UNUSED(type)
-    Q_UNUSED(data)
-    notBuiltYet("setBulkPacketSolo");
-    return -1;
-}
 
-int WvDataManager::setBulkPacketSendLvlXX(ushort bus, const uchar* data)
-{
-    Q_UNUSED(bus)
-    Q_UNUSED(data)
-    notBuiltYet("setBulkPacketSendLvlXX");
-    return -1;
-}
 
-int WvDataManager::setBulkPacketStLink(const uchar* data)
-{
-    Q_UNUSED(data)
-    notBuiltYet("setBulkPacketStLink");
-    return -1;
-}
 
-int WvDataManager::setBulkPacketBussFixed(const uchar* data)
-{
-    Q_UNUSED(data)
-    notBuiltYet("setBulkPacketBussFixed");
-    return -1;
-}
 
-int WvDataManager::setBulkPacketChannelDcaAssign(ushort chid, const uchar* data)
-{
-    Q_UNUSED(chid)
-    Q_UNUSED(data)
-    notBuiltYet("setBulkPacketChannelDcaAssign");
-    return -1;
-}
 
-int WvDataManager::setBulkPacketMuteGrp(ushort chid, const uchar* data)
-{
-    Q_UNUSED(chid)
-    Q_UNUSED(data)
-    notBuiltYet("setBulkPacketMuteGrp");
-    return -1;
-}
 
-int WvDataManager::setBulkPacketFxParam(ushort unit, const uchar* data)
-{
-    Q_UNUSED(unit)
-    Q_UNUSED(data)
-    notBuiltYet("setBulkPacketFxParam");
-    return -1;
-}
 
-int WvDataManager::setBulkPacketRouterAsgn(const uchar* data)
-{
-    Q_UNUSED(data)
-    notBuiltYet("setBulkPacketRouterAsgn");
-    return -1;
-}
 
-int WvDataManager::setBulkPacketDirOutAsgn(const uchar* data)
-{
-    Q_UNUSED(data)
-    notBuiltYet("setBulkPacketDirOutAsgn");
-    return -1;
-}
 
-int WvDataManager::setBulkPacketAutoMixerParams(const uchar* data)
-{
-    Q_UNUSED(data)
-    notBuiltYet("setBulkPacketAutoMixerParams");
-    return -1;
-}
 
-int WvDataManager::setBulkPacketAfvParams(ushort chid, const uchar* data)
-{
-    Q_UNUSED(chid)
-    Q_UNUSED(data)
-    notBuiltYet("setBulkPacketAfvParams");
-    return -1;
-}
 
-int WvDataManager::setBulkPacketAfvModuleStatus(const uchar* data)
-{
-    Q_UNUSED(data)
-    notBuiltYet("setBulkPacketAfvModuleStatus");
-    return -1;
-}
 
 int WvDataManager::setBulkPacket_Library_Dyn1(ushort chid, const uchar* data)
 {
