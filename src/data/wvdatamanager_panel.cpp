@@ -29,44 +29,45 @@ bool anyAtLimit(int delta, int max, std::initializer_list<int> values)
     return std::any_of(values.begin(), values.end(), [&](int v) { return delta < 0 ? v == 0 : v >= max; });
 }
 
-// Returns the stepped value when it differs from old, -1 otherwise.
-int steppedValue(int old, int delta, int max)
+using Getter = int (KvPreferencesSetting::*)() const;
+using Setter = void (KvPreferencesSetting::*)(int);
+
+// Steps one panel value; stores it and returns the new value when it changed, -1 otherwise.
+int stepPanelValue(KvPreferencesSetting* prefs, Getter get, Setter set, int delta, int max)
 {
+    if (!prefs)
+        return -1;
+    const int old = (prefs->*get)();
     const int stepped = std::clamp(old + delta, 0, max);
-    return stepped == old ? -1 : stepped;
+    if (stepped == old)
+        return -1;
+    (prefs->*set)(stepped);
+    return stepped;
 }
 } // namespace
 
 void WvDataManager::setChLContrast(int delta)
 {
-    if (!m_preferences)
-        return;
-    const int v = steppedValue(m_preferences->chLContrast(), delta, kContrastMax);
-    if (v < 0)
-        return;
-    m_preferences->setChLContrast(v);
-    sendUInt8(address(WvDid::KDID_ChDispContrast, DisplayLeft), v + kContrastWireOffset);
+    const int v = stepPanelValue(m_preferences, &KvPreferencesSetting::chLContrast, &KvPreferencesSetting::setChLContrast, delta,
+                                 kContrastMax);
+    if (v >= 0)
+        sendUInt8(address(WvDid::KDID_ChDispContrast, DisplayLeft), v + kContrastWireOffset);
 }
 
 void WvDataManager::setChCContrast(int delta)
 {
-    if (!m_preferences)
-        return;
-    const int v = steppedValue(m_preferences->chCContrast(), delta, kContrastMax);
-    if (v < 0)
-        return;
-    m_preferences->setChCContrast(v);
-    sendUInt8(address(WvDid::KDID_ChDispContrast, DisplayCentre), v + kContrastWireOffset);
+    const int v = stepPanelValue(m_preferences, &KvPreferencesSetting::chCContrast, &KvPreferencesSetting::setChCContrast, delta,
+                                 kContrastMax);
+    if (v >= 0)
+        sendUInt8(address(WvDid::KDID_ChDispContrast, DisplayCentre), v + kContrastWireOffset);
 }
 
 void WvDataManager::setChRContrast(int delta)
 {
-    if (!m_preferences)
-        return;
-    const int v = steppedValue(m_preferences->chRContrast(), delta, kContrastMax);
+    const int v = stepPanelValue(m_preferences, &KvPreferencesSetting::chRContrast, &KvPreferencesSetting::setChRContrast,
+                                 delta, kContrastMax);
     if (v < 0)
         return;
-    m_preferences->setChRContrast(v);
     // The 16-fader model has two displays: its right one sits on the centre index.
     const int display = m_numScreens == 2 ? DisplayCentre : DisplayRight;
     sendUInt8(address(WvDid::KDID_ChDispContrast, display), v + kContrastWireOffset);
@@ -82,46 +83,34 @@ bool WvDataManager::reachLimitContrastGang(int delta)
 
 void WvDataManager::setLcdBrightness(int delta)
 {
-    if (!m_preferences)
-        return;
-    const int v = steppedValue(m_preferences->lcdBrightness(), delta, kBrightnessMax);
-    if (v < 0)
-        return;
-    m_preferences->setLcdBrightness(v);
-    sendUInt8(address(WvDid::KDID_Brightness, ElementLcd), v);
+    const int v = stepPanelValue(m_preferences, &KvPreferencesSetting::lcdBrightness, &KvPreferencesSetting::setLcdBrightness, delta,
+                                 kBrightnessMax);
+    if (v >= 0)
+        sendUInt8(address(WvDid::KDID_Brightness, ElementLcd), v);
 }
 
 void WvDataManager::setChBrightness(int delta)
 {
-    if (!m_preferences)
-        return;
-    const int v = steppedValue(m_preferences->chBrightness(), delta, kBrightnessMax);
-    if (v < 0)
-        return;
-    m_preferences->setChBrightness(v);
-    sendUInt8(address(WvDid::KDID_Brightness, ElementCh), v);
+    const int v = stepPanelValue(m_preferences, &KvPreferencesSetting::chBrightness, &KvPreferencesSetting::setChBrightness, delta,
+                                 kBrightnessMax);
+    if (v >= 0)
+        sendUInt8(address(WvDid::KDID_Brightness, ElementCh), v);
 }
 
 void WvDataManager::setLedBrightness(int delta)
 {
-    if (!m_preferences)
-        return;
-    const int v = steppedValue(m_preferences->ledBrightness(), delta, kBrightnessMax);
-    if (v < 0)
-        return;
-    m_preferences->setLedBrightness(v);
-    sendUInt8(address(WvDid::KDID_Brightness, ElementLed), v);
+    const int v = stepPanelValue(m_preferences, &KvPreferencesSetting::ledBrightness, &KvPreferencesSetting::setLedBrightness, delta,
+                                 kBrightnessMax);
+    if (v >= 0)
+        sendUInt8(address(WvDid::KDID_Brightness, ElementLed), v);
 }
 
 void WvDataManager::setLampBrightness(int delta)
 {
-    if (!m_preferences)
-        return;
-    const int v = steppedValue(m_preferences->lampBrightness(), delta, kBrightnessMax);
-    if (v < 0)
-        return;
-    m_preferences->setLampBrightness(v);
-    sendUInt8(address(WvDid::KDID_Brightness, ElementLamp), v);
+    const int v = stepPanelValue(m_preferences, &KvPreferencesSetting::lampBrightness, &KvPreferencesSetting::setLampBrightness, delta,
+                                 kBrightnessMax);
+    if (v >= 0)
+        sendUInt8(address(WvDid::KDID_Brightness, ElementLamp), v);
 }
 
 bool WvDataManager::reachLimitBrightnessGang(int delta)
