@@ -30,10 +30,6 @@ void WvDataManager::faderPosChanged(QList<WvFaderHandler::FaderInfo> list)
 }
 
 
-void WvDataManager::quitGui()
-{
-    notBuiltYet("quitGui");
-}
 
 void WvDataManager::updateUserkeyLedHome4xSend()
 {
@@ -384,52 +380,17 @@ void WvDataManager::handleEncoderEvent(int index, bool isFine, int value)
     notBuiltYet("handleEncoderEvent");
 }
 
-void WvDataManager::setChLContrast(int delta)
-{
-    Q_UNUSED(delta)
-    notBuiltYet("setChLContrast");
-}
 
-void WvDataManager::setChCContrast(int delta)
-{
-    Q_UNUSED(delta)
-    notBuiltYet("setChCContrast");
-}
 
-void WvDataManager::setChRContrast(int delta)
-{
-    Q_UNUSED(delta)
-    notBuiltYet("setChRContrast");
-}
 
-void WvDataManager::setLcdBrightness(int delta)
-{
-    Q_UNUSED(delta)
-    notBuiltYet("setLcdBrightness");
-}
 
 void WvDataManager::setLcdBrightnessToZero()
 {
     notBuiltYet("setLcdBrightnessToZero");
 }
 
-void WvDataManager::setChBrightness(int delta)
-{
-    Q_UNUSED(delta)
-    notBuiltYet("setChBrightness");
-}
 
-void WvDataManager::setLedBrightness(int delta)
-{
-    Q_UNUSED(delta)
-    notBuiltYet("setLedBrightness");
-}
 
-void WvDataManager::setLampBrightness(int delta)
-{
-    Q_UNUSED(delta)
-    notBuiltYet("setLampBrightness");
-}
 
 void WvDataManager::handleUserKeyLedStatusChanged(int index, uchar status)
 {
@@ -592,23 +553,5 @@ int WvDataManager::setFaderMode(WvFaderHandler::FaderMode mode)
     return -1;
 }
 
-bool WvDataManager::reachLimitContrastGang(int delta)
-{
-    Q_UNUSED(delta)
-    notBuiltYet("reachLimitContrastGang");
-    return false;
-}
 
-bool WvDataManager::reachLimitBrightnessGang(int delta)
-{
-    Q_UNUSED(delta)
-    notBuiltYet("reachLimitBrightnessGang");
-    return false;
-}
 
-bool WvDataManager::reachLimitBrightnessLcdCh(int delta)
-{
-    Q_UNUSED(delta)
-    notBuiltYet("reachLimitBrightnessLcdCh");
-    return false;
-}
