@@ -50,12 +50,7 @@ class TstSetDataCards : public QObject
 private Q_SLOTS:
     void initTestCase() { manager = new WvDataManager(2, nullptr); }
 
-    void cleanupTestCase()
-    {
-        manager->fileSaveThread()->quit();
-        manager->fileSaveThread()->wait();
-        delete manager;
-    }
+    void cleanupTestCase() { deleteManager(manager); }
 
     // ---- multitrack recorder card ----
 

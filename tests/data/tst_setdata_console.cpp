@@ -61,12 +61,7 @@ class TstSetDataConsole : public QObject
 private Q_SLOTS:
     void initTestCase() { manager = new WvDataManager(2, nullptr); }
 
-    void cleanupTestCase()
-    {
-        manager->fileSaveThread()->quit();
-        manager->fileSaveThread()->wait();
-        delete manager;
-    }
+    void cleanupTestCase() { deleteManager(manager); }
 
     // One table for the three families: inside a dispatched range, still the
     // module fallback's.

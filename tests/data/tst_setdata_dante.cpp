@@ -109,12 +109,7 @@ private Q_SLOTS:
         QVERIFY(clock() && card(0) && card(1) && dante() && ext());
     }
 
-    void cleanupTestCase()
-    {
-        manager->fileSaveThread()->quit();
-        manager->fileSaveThread()->wait();
-        delete manager;
-    }
+    void cleanupTestCase() { deleteManager(manager); }
 
     void init()
     {
