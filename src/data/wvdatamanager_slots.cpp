@@ -1,6 +1,6 @@
 // Members of the method table whose behaviour lives on this side: the fader
-// handler and sends position for QML, the meter arrays handed over by the DSP
-// application, and the small request-side members the inbound rows call.
+// handler for QML, the meter arrays handed over by the DSP application, and the
+// small request-side members the inbound rows call.
 #include "wvdatamanager.h"
 
 #include <QDateTime>
@@ -9,13 +9,6 @@
 #include "settings/wvuserdefinedcontrols.h"
 #include "surface/wvfaderhandler.h"
 #include "surface/wvkeyhandler.h"
-
-namespace {
-constexpr int kMixFirst = 768;
-constexpr int kMixes = 22;
-constexpr int kFxFirst = 512;
-constexpr int kFxes = 4;
-} // namespace
 
 QObject* WvDataManager::appFaderMode()
 {
