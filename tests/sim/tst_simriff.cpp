@@ -1,10 +1,13 @@
 // Snapshot and all-system-data images built from the templates and the bank.
 #include "did/firmwareparams.h"
 #include "did/kvdidbank.h"
+#include "did/wvdid.h"
 #include "simfixture.h"
 #include "sysdata/rifflayout.h"
 
 #include <QFile>
+#include <algorithm>
+#include <iterator>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
@@ -355,6 +358,72 @@ private Q_SLOTS:
             for (int b = width - 1; b >= 0; --b)
                 v = v << 8 | quint8(image[c->offset + 6 + k * width + b]);
             QCOMPARE(v, (k * 7 + 3) % 100);
+        }
+    }
+
+    // Every chunk whose count is its descriptor's index count, filled with values distinct
+    // per index: each value comes out at its descriptor-order place, each flag at its bit.
+    void wholeImageInDescriptorOrder()
+    {
+        bank->setNScreens(3);
+        // Groups with rules of their own, or sharing bank places with another group (the FX
+        // sends of FX returns are the FX-to-FX sends).
+        // and the chunks kept as the template has them.
+        static const char* const kOwnRules[] = {"E270", "E2D0", "E2D1", "E343", "F761", "F762", "F77C", "E05E",
+                                                "F281", "E10C", "E10D", "E2D2", "E2D5", "E2D8", "E2D9", "E2E4",
+                                                "F005", "F006", "F007", "F008", "F009", "F23B", "F754"};
+        struct Plan
+        {
+            QByteArray tag;
+            QList<int> indexes;
+            bool flags;
+        };
+        QList<Plan> plans;
+        const QByteArray tmpl = readResource(ZHardSim::allSysDataTemplatePath(3));
+        for (const Chunk& c : chunksOf(tmpl)) {
+            const quint16 group = RiffLayout::tagGroup(c.tag);
+            const FirmwareParam* row = group ? KvDidBank::parameterRow(group) : nullptr;
+            const ParamDescriptor* desc = group ? KvDidBank::parameterDescriptor(group) : nullptr;
+            if (!row || !desc || row->type > kPT_Long || c.tag.startsWith("F1")
+                || WvDid::fxReturnSendDid(group, 512) != group
+                || std::any_of(std::begin(kOwnRules), std::end(kOwnRules), [&c](const char* t) { return c.tag == t; }))
+                continue;
+            Plan plan{c.tag, {}, row->type == kPT_Bool};
+            for (const ParamRange* r = desc->ranges; r->first != -1; ++r)
+                for (int i = r->first; i <= r->last; ++i)
+                    plan.indexes.append(i);
+            qint32 v = 0;
+            const bool registered = std::all_of(plan.indexes.cbegin(), plan.indexes.cend(),
+                                                [&](int i) { return bank->value(A(group, i), v); });
+            if (plan.indexes.size() == row->count && registered)
+                plans.append(plan);
+        }
+        QVERIFY(plans.size() > 300);
+        auto want = [](int chunk, int k, bool flags) { return flags ? int((k + chunk) % 3 == 0) : (k * 7 + chunk) % 97; };
+        for (int n = 0; n < plans.size(); ++n) {
+            const quint16 group = RiffLayout::tagGroup(plans[n].tag);
+            for (int k = 0; k < plans[n].indexes.size(); ++k)
+                QVERIFY(bank->setValue(group, quint16(plans[n].indexes[k]), want(n, k, plans[n].flags)));
+        }
+        QByteArray image;
+        sim->makeAllSysDataRiff(1, image);
+        const QList<Chunk> list = chunksOf(image);
+        for (int n = 0; n < plans.size(); ++n) {
+            const Chunk* c = find(list, plans[n].tag.constData());
+            QVERIFY(c);
+            const int count = int(plans[n].indexes.size());
+            const int width = plans[n].flags ? 0 : c->length / count;
+            for (int k = 0; k < count; ++k) {
+                int got = 0;
+                if (plans[n].flags) {
+                    got = (quint8(image[c->offset + 6 + k / 8]) >> (k % 8)) & 1;
+                } else {
+                    for (int b = width - 1; b >= 0; --b)
+                        got = got << 8 | quint8(image[c->offset + 6 + k * width + b]);
+                }
+                QVERIFY2(got == want(n, k, plans[n].flags),
+                         qPrintable(QStringLiteral("%1 position %2: %3").arg(QString::fromLatin1(plans[n].tag)).arg(k).arg(got)));
+            }
         }
     }
 
