@@ -58,3 +58,6 @@ extern const ParamDescriptor kParamDescriptors[];      // ended by an all-zero r
 extern const int kParamDescriptorCount;                // rows before the end row
 extern const ParamDescriptor kParamDescriptorsExtra[]; // ended by an all-zero row
 extern const int kParamDescriptorExtraCount;
+// Index sets of image chunks whose parameter has no descriptor (texts, per-FX-unit values).
+extern const ParamDescriptor kImageLayouts[]; // ended by an all-zero row
+extern const int kImageLayoutCount;

@@ -50,6 +50,19 @@ bool keptAsTemplate(const QByteArray& tag)
     return false;
 }
 
+// The index set of a chunk: the group's descriptor, else its image layout.
+const ParamDescriptor* chunkLayout(quint16 group)
+{
+    if (const ParamDescriptor* desc = KvDidBank::parameterDescriptor(group))
+        return desc;
+    const uint32_t key = uint32_t(group) << 16;
+    for (int i = 0; i < kImageLayoutCount; ++i) {
+        if (kImageLayouts[i].did == key)
+            return &kImageLayouts[i];
+    }
+    return nullptr;
+}
+
 // dB start and end levels of the recorder's auto-record as the console's steps.
 qint32 xrwtLevelStep(qint32 dB)
 {
@@ -95,6 +108,11 @@ void ZHardSim::getValue(QByteArray& out, quint32 didAddress) const
         out = QByteArray(1, '\0');
         return;
     }
+    // The bank keeps the older router layout under its current groups, as its width hashes
+    // read it; without this the legacy router chunks would come out empty.
+    const quint32 asked = didAddress;
+    if (group == 0xE2D0 || group == 0xE2D1)
+        didAddress = quint32(group + 3) << 16 | quint16(didAddress);
     KvDidBank* bank = g_didbank;
     if (bank) {
         if (const QByteArray* bytes = bank->bytesValue(didAddress)) {
@@ -115,7 +133,7 @@ void ZHardSim::getValue(QByteArray& out, quint32 didAddress) const
             return;
         }
     }
-    qWarning().noquote() << "/x1b[41mERROR NO DID/x1b[m" << QString::number(didAddress, 16);
+    qWarning().noquote() << "/x1b[41mERROR NO DID/x1b[m" << QString::number(asked, 16);
 }
 
 void ZHardSim::makeRiff_setFX(QByteArray& image, int offset, int slot) const
@@ -146,7 +164,7 @@ public:
         const quint16 group = RiffLayout::tagGroup(m_tag);
         const bool ok = group != 0;
         const FirmwareParam* row = ok ? KvDidBank::parameterRow(group) : nullptr;
-        const ParamDescriptor* desc = ok ? KvDidBank::parameterDescriptor(group) : nullptr;
+        const ParamDescriptor* desc = ok ? chunkLayout(group) : nullptr;
         m_group = group;
         // The special groups address fixed indexes and need no descriptor; several of them
         // (texts, layer names) have none and would otherwise keep the template's bytes.

@@ -1,10 +1,13 @@
 // Snapshot and all-system-data images built from the templates and the bank.
 #include "did/firmwareparams.h"
 #include "did/kvdidbank.h"
+#include "did/wvdid.h"
 #include "simfixture.h"
 #include "sysdata/rifflayout.h"
 
 #include <QFile>
+#include <algorithm>
+#include <iterator>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
@@ -358,6 +361,72 @@ private Q_SLOTS:
         }
     }
 
+    // Every chunk whose count is its descriptor's index count, filled with values distinct
+    // per index: each value comes out at its descriptor-order place, each flag at its bit.
+    void wholeImageInDescriptorOrder()
+    {
+        bank->setNScreens(3);
+        // Groups with rules of their own, or sharing bank places with another group (the FX
+        // sends of FX returns are the FX-to-FX sends).
+        // and the chunks kept as the template has them.
+        static const char* const kOwnRules[] = {"E270", "E2D0", "E2D1", "E343", "F761", "F762", "F77C", "E05E",
+                                                "F281", "E10C", "E10D", "E2D2", "E2D5", "E2D8", "E2D9", "E2E4",
+                                                "F005", "F006", "F007", "F008", "F009", "F23B", "F754"};
+        struct Plan
+        {
+            QByteArray tag;
+            QList<int> indexes;
+            bool flags;
+        };
+        QList<Plan> plans;
+        const QByteArray tmpl = readResource(ZHardSim::allSysDataTemplatePath(3));
+        for (const Chunk& c : chunksOf(tmpl)) {
+            const quint16 group = RiffLayout::tagGroup(c.tag);
+            const FirmwareParam* row = group ? KvDidBank::parameterRow(group) : nullptr;
+            const ParamDescriptor* desc = group ? KvDidBank::parameterDescriptor(group) : nullptr;
+            if (!row || !desc || row->type > kPT_Long || c.tag.startsWith("F1")
+                || WvDid::fxReturnSendDid(group, 512) != group
+                || std::any_of(std::begin(kOwnRules), std::end(kOwnRules), [&c](const char* t) { return c.tag == t; }))
+                continue;
+            Plan plan{c.tag, {}, row->type == kPT_Bool};
+            for (const ParamRange* r = desc->ranges; r->first != -1; ++r)
+                for (int i = r->first; i <= r->last; ++i)
+                    plan.indexes.append(i);
+            qint32 v = 0;
+            const bool registered = std::all_of(plan.indexes.cbegin(), plan.indexes.cend(),
+                                                [&](int i) { return bank->value(A(group, i), v); });
+            if (plan.indexes.size() == row->count && registered)
+                plans.append(plan);
+        }
+        QVERIFY(plans.size() > 300);
+        auto want = [](int chunk, int k, bool flags) { return flags ? int((k + chunk) % 3 == 0) : (k * 7 + chunk) % 97; };
+        for (int n = 0; n < plans.size(); ++n) {
+            const quint16 group = RiffLayout::tagGroup(plans[n].tag);
+            for (int k = 0; k < plans[n].indexes.size(); ++k)
+                QVERIFY(bank->setValue(group, quint16(plans[n].indexes[k]), want(n, k, plans[n].flags)));
+        }
+        QByteArray image;
+        sim->makeAllSysDataRiff(1, image);
+        const QList<Chunk> list = chunksOf(image);
+        for (int n = 0; n < plans.size(); ++n) {
+            const Chunk* c = find(list, plans[n].tag.constData());
+            QVERIFY(c);
+            const int count = int(plans[n].indexes.size());
+            const int width = plans[n].flags ? 0 : c->length / count;
+            for (int k = 0; k < count; ++k) {
+                int got = 0;
+                if (plans[n].flags) {
+                    got = (quint8(image[c->offset + 6 + k / 8]) >> (k % 8)) & 1;
+                } else {
+                    for (int b = width - 1; b >= 0; --b)
+                        got = got << 8 | quint8(image[c->offset + 6 + k * width + b]);
+                }
+                QVERIFY2(got == want(n, k, plans[n].flags),
+                         qPrintable(QStringLiteral("%1 position %2: %3").arg(QString::fromLatin1(plans[n].tag)).arg(k).arg(got)));
+            }
+        }
+    }
+
     void flagsPackedLowBitFirst()
     {
         // Phase: channels 0-47, then mixes from 768; position 48 is index 768.
@@ -401,6 +470,105 @@ private Q_SLOTS:
         QVERIFY(layer2);
         QCOMPARE(image.mid(layer2->offset + 6, 32), QByteArray(32, '\x01'));
         QCOMPARE(image.mid(layer2->offset + 6 + 32, 16), QByteArray(16, '\xFF'));
+    }
+
+    // Faders go in the console's module order: MAIN R has no place, DCA 1 follows MAIN.
+    void faderLevelsInModuleOrder()
+    {
+        QVERIFY(bank->setValue(0xE1D1, 47, 100));
+        QVERIFY(bank->setValue(0xE1D1, 256, 200));
+        QVERIFY(bank->setValue(0xE1D1, 1024, 500));
+        QVERIFY(bank->setValue(0xE1D1, 1025, 999));
+        QVERIFY(bank->setValue(0xE1D1, 1536, 700));
+        QVERIFY(bank->setValue(0xE1D1, 1543, 800));
+        const QByteArray p = snapshotPayload(0, "E1D1");
+        QCOMPARE(p.size(), 238);
+        auto word = [&p](int k) { return int(quint8(p[2 * k]) | quint8(p[2 * k + 1]) << 8); };
+        QCOMPARE(word(47), 100);
+        QCOMPARE(word(48), 200);
+        QCOMPARE(word(76), 500);
+        QCOMPARE(word(77), 700);
+        QCOMPARE(word(84), 800);
+        // The values past the 85 modules are zero.
+        QCOMPARE(p.mid(170), QByteArray(68, '\0'));
+    }
+
+    // Texts and per-unit values that have no descriptor are written by their image layout.
+    void chunksWithoutDescriptor_data()
+    {
+        QTest::addColumn<QByteArray>("tag");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("channel name 48") << QByteArray("E2F0") << 47 << 47 << 9 << QByteArray("Vox 48");
+        QTest::newRow("main name") << QByteArray("E2F0") << 1024 << 76 << 9 << QByteArray("Main");
+        QTest::newRow("DCA 1 name") << QByteArray("E2F0") << 1536 << 77 << 9 << QByteArray("Drums");
+        QTest::newRow("mute group 8 name") << QByteArray("E2F0") << 1799 << 92 << 9 << QByteArray("Band");
+        QTest::newRow("last input port") << QByteArray("E2F5") << 446 << 446 << 9 << QByteArray("In 447");
+        QTest::newRow("last output port") << QByteArray("E2F6") << 402 << 402 << 9 << QByteArray("Out 403");
+        QTest::newRow("extension key name") << QByteArray("F2C3") << 63 << 63 << 9 << QByteArray("E64");
+        QTest::newRow("user key name") << QByteArray("F2C4") << 17 << 17 << 9 << QByteArray("Key 12");
+        QTest::newRow("machine name") << QByteArray("F218") << 0 << 0 << 16 << QByteArray("Stage left");
+    }
+    void chunksWithoutDescriptor()
+    {
+        QFETCH(QByteArray, tag);
+        QFETCH(int, index);
+        QFETCH(int, field);
+        QFETCH(int, width);
+        QFETCH(QByteArray, value);
+        const quint16 group = quint16(tag.toUInt(nullptr, 16));
+        QVERIFY(!KvDidBank::parameterDescriptor(group));
+        QVERIFY(bank->setBytes(A(group, index), value));
+        ErrorLines log;
+        QByteArray image;
+        sim->makeAllSysDataRiff(0, image);
+        const Chunk* c = find(chunksOf(image), tag.constData());
+        QVERIFY(c);
+        QCOMPARE(image.mid(c->offset + 6 + field * width, width), value.leftJustified(width, '\0'));
+        QCOMPARE(log.count(QStringLiteral("tag: ") + QString::fromLatin1(tag), QtWarningMsg), 0);
+    }
+
+    // The legacy router chunks of all system data carry the current router, outputs 0-402.
+    void legacyRouterChunks_data()
+    {
+        QTest::addColumn<int>("screens");
+        QTest::addColumn<int>("source5");
+        QTest::newRow("16-fader") << 2 << 0;
+        QTest::newRow("24-fader") << 3 << 20;
+    }
+    void legacyRouterChunks()
+    {
+        QFETCH(int, screens);
+        QFETCH(int, source5);
+        bank->setNScreens(screens);
+        QVERIFY(bank->setValue(0xE2D3, 5, 20));
+        QVERIFY(bank->setValue(0xE2D3, 402, 300));
+        QVERIFY(bank->setValue(0xE2D3, 403, 301));
+        QVERIFY(bank->setValue(0xE2D4, 402, 1));
+        ErrorLines log;
+        QByteArray image;
+        sim->makeAllSysDataRiff(screens == 3 ? 1 : 0, image);
+        const QList<Chunk> list = chunksOf(image);
+        const Chunk* router = find(list, "E2D0");
+        const Chunk* lock = find(list, "E2D1");
+        QVERIFY(router && lock);
+        QCOMPARE(router->length, 806);
+        const int p = router->offset + 6;
+        QCOMPARE(int(quint8(image[p + 10]) | quint8(image[p + 11]) << 8), source5);
+        QCOMPARE(int(quint8(image[p + 804]) | quint8(image[p + 805]) << 8), 300);
+        QCOMPARE(lock->length, 51);
+        QCOMPARE(quint8(image[lock->offset + 6 + 50]), quint8(0x04)); // output 402: byte 50, bit 2
+        QCOMPARE(log.count(QStringLiteral("NO DID/x1b[m e2d"), QtWarningMsg), 0);
+    }
+
+    void fxUnitValuesByUnit()
+    {
+        QVERIFY(!KvDidBank::parameterDescriptor(0xE2C3));
+        QVERIFY(bank->setValue(0xE2C3, 2, 0x12345678));
+        QVERIFY(bank->setValue(0xE2C3, 3, 7));
+        QCOMPARE(snapshotPayload(1, "E2C3"), hex("00000000 00000000 78563412 07000000"));
     }
 
     // ---- bad input ----

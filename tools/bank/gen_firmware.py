@@ -93,9 +93,12 @@ for _t in ["E360", "E361", "E362", "E363"]:
 for _t in ["F100"] + ["F10%X" % k for k in range(0xA, 0x10)]:
     LAYOUT[_t] = (None, 48)
 
+# The console's module table: channels, ST IN, FX RTN, mixes, MAIN (no MAIN R) and DCAs.
+MODULE_TABLE = [(0, 47), (256, 257), (512, 515), (768, 789), (1024, 1024), (1536, 1543)]
 # Descriptor ranges set by hand (tag: ranges, size, byte string).
 HAND_RANGES = {
-    "E42B": ([(0, 47), (256, 257), (512, 515), (768, 789), (1024, 1024), (1536, 1543)], None, None),
+    "E1D1": (MODULE_TABLE, None, None),
+    "E42B": (MODULE_TABLE, None, None),
     "F600": ([(0, 32)], 16, True),
     "F601": ([(0, 32)], 16, True),
 }
@@ -112,6 +115,15 @@ SECOND_ROWS = {"E307": 1, "E308": 1, "E328": 1, "E3A3": 1, "F234": 1, "F600": 2,
 # the effect parameters the application keeps in V00E-V015.
 NO_DESCRIPTOR = {"%04X" % d for d in list(range(0xF500, 0xF510)) + list(range(0xF480, 0xF490))
                  + list(range(0xE2C0, 0xE2C8))}
+# Index sets of image chunks whose parameter has no descriptor but whose values the bank keeps:
+# the texts (one field per index) and the per-FX-unit values. Kept apart from the descriptor
+# tables, whose rows stay as the console has them.
+NAME_LAYOUT = MODULE_TABLE + [(1792, 1799)]
+IMAGE_LAYOUTS = {"E2F0": NAME_LAYOUT, "E2F5": [(0, 446)], "E2F6": [(0, 402)], "F2C3": [(0, 63)],
+                 "F2C4": [(0, 17)], "F218": [(0, 0)], "F368": [(0, 0)], "F76A": [(0, 0)],
+                 "F2A0": [(0, 0)]}
+for _k in range(8):
+    IMAGE_LAYOUTS["E2C%X" % _k] = [(0, 3)]
 # Counts the tables must come out with.
 EXPECT_TYPES = {"Bool": 217, "Byte": 207, "Disc": 145, "Int16": 32, "Uint16": 78, "Long": 56,
                 "String": 11, "StrN": 55}
@@ -340,6 +352,25 @@ def build():
     return params, descs, extra
 
 
+def image_layouts(params, descs, extra):
+    """[(number, did, ranges)] of IMAGE_LAYOUTS, checked against the rows: each stands for a row
+    of an image that has no descriptor, and covers as many indexes as the chunk holds values."""
+    described = {d[1] for d in descs} | {e[1] for e in extra}
+    by_tag = {tag: (number, fields) for number, tag, fields in params}
+    out = []
+    for tag, ranges in IMAGE_LAYOUTS.items():
+        number, (typ, _, _, _, _, count, flags) = by_tag[tag]
+        did = int(tag, 16)
+        if did in described or not flags & 5:
+            gen_bank.fail("image layout of %s: the row has a descriptor or is in no image" % tag)
+        want = 1 if typ == "String" else count
+        if sum(b - a + 1 for a, b in ranges) != want:
+            gen_bank.fail("image layout of %s covers %d indexes, the chunk holds %d"
+                          % (tag, sum(b - a + 1 for a, b in ranges), want))
+        out.append((number, did, ranges))
+    return sorted(out)
+
+
 def generate():
     params, descs, extra = build()
     range_lists = []
@@ -380,6 +411,17 @@ def generate():
     out.append("const int kParamDescriptorCount = %d;" % len(descs))
     emit("kParamDescriptorsExtra", [(e[0], e[1], e[2], e[3], e[4], 0) for e in extra])
     out.append("const int kParamDescriptorExtraCount = %d;" % len(extra))
+    out.append("")
+    layouts = image_layouts(params, descs, extra)
+    for i, (_, _, ranges) in enumerate(layouts):
+        out.append("static const ParamRange kImageRanges%d[] = {%s {-1, -1}};" % (
+            i, " ".join("{%d, %d}," % r for r in ranges)))
+    out.append("const ParamDescriptor kImageLayouts[] = {")
+    for i, (number, did, _) in enumerate(layouts):
+        out.append("    {false, kImageRanges%d, %d, 0x%08Xu, 0}," % (i, number, did << 16))
+    out.append("    {false, nullptr, 0, 0, 0},")
+    out.append("};")
+    out.append("const int kImageLayoutCount = %d;" % len(layouts))
     return "\n".join(out) + "\n"
 
 
