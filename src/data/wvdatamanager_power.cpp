@@ -18,6 +18,7 @@ using DidAddress::address;
 using Info = WvSystemErrorInformation;
 
 namespace {
+constexpr int kBothGood = 0;
 constexpr int kDcFailed = 1;
 constexpr int kAcFailed = 2;
 constexpr int kBothFailed = 3;
@@ -25,6 +26,29 @@ constexpr int kSlotDc = 20;
 constexpr int kSlotAc = 21;
 constexpr int kSlotBoth = 22;
 constexpr int kNoInfo = -1;
+constexpr int kAnyOther = -1;
+
+// What ends with a change of the power state: the first row of the old state
+// whose new state matches. Single-fault rows only count with the redundancy check on.
+struct PowerRecovery {
+    int before;
+    int after;
+    bool needsCheck;
+    const char* log;
+    int error;
+    int slot;
+    int reason;
+    bool ended; // no fault left: the error alert goes back to normal
+};
+constexpr PowerRecovery kPowerRecoveries[] = {
+    {kAcFailed, kBothFailed, true, "灰色メッセージ: DCが異常になりました。", Info::DP_AC_ERROR_DC_NORMAL_CLEAR, kSlotAc, 2, false},
+    {kAcFailed, kAnyOther, true, "灰色メッセージ: ACが正常になりました。", Info::DP_AC_ERROR_DC_NORMAL_CLEAR, kSlotAc, 1, true},
+    {kBothFailed, kDcFailed, false, "灰色メッセージ: ACが正常になりました。", Info::DP_AC_ERROR_DC_ERROR_CLEAR, kSlotBoth, 1, false},
+    {kBothFailed, kAcFailed, false, "灰色メッセージ: DCが正常になりました。", Info::DP_AC_ERROR_DC_ERROR_CLEAR, kSlotBoth, 2, false},
+    {kBothFailed, kBothGood, false, "灰色メッセージ: ACDCが正常になりました。", Info::DP_AC_ERROR_DC_ERROR_CLEAR, kSlotBoth, 0, true},
+    {kDcFailed, kBothFailed, true, "灰色メッセージ: ACが異常になりました。", Info::DP_AC_NORMAL_DC_ERROR_CLEAR, kSlotDc, 2, false},
+    {kDcFailed, kAnyOther, true, "灰色メッセージ: DCが正常になりました。", Info::DP_AC_NORMAL_DC_ERROR_CLEAR, kSlotDc, 1, true},
+};
 
 void logText(const char* utf8)
 {
@@ -104,46 +128,15 @@ void WvDataManager::setAcDcVoltageError(bool acError, bool dcError)
     const int after = powerState();
     if (before == after)
         return;
-    const bool check = redundancyCheckOn();
-    switch (before) {
-    case kAcFailed:
-        if (!check)
+    for (const PowerRecovery& row : kPowerRecoveries) {
+        if (row.before != before || (row.after != kAnyOther && row.after != after))
+            continue;
+        if (row.needsCheck && !redundancyCheckOn())
             break;
-        if (after == kBothFailed) {
-            logText("灰色メッセージ: DCが異常になりました。");
-            recordPowerRecovery(Info::DP_AC_ERROR_DC_NORMAL_CLEAR, kSlotAc, 2);
-        } else {
-            logText("灰色メッセージ: ACが正常になりました。");
-            recordPowerRecovery(Info::DP_AC_ERROR_DC_NORMAL_CLEAR, kSlotAc, 1);
+        logText(row.log);
+        recordPowerRecovery(row.error, row.slot, row.reason);
+        if (row.ended)
             setPowerStatus(KvErrorAlert::Normal);
-        }
-        break;
-    case kBothFailed:
-        if (after == kDcFailed) {
-            logText("灰色メッセージ: ACが正常になりました。");
-            recordPowerRecovery(Info::DP_AC_ERROR_DC_ERROR_CLEAR, kSlotBoth, 1);
-        } else if (after == kAcFailed) {
-            logText("灰色メッセージ: DCが正常になりました。");
-            recordPowerRecovery(Info::DP_AC_ERROR_DC_ERROR_CLEAR, kSlotBoth, 2);
-        } else {
-            logText("灰色メッセージ: ACDCが正常になりました。");
-            recordPowerRecovery(Info::DP_AC_ERROR_DC_ERROR_CLEAR, kSlotBoth, 0);
-            setPowerStatus(KvErrorAlert::Normal);
-        }
-        break;
-    case kDcFailed:
-        if (!check)
-            break;
-        if (after == kBothFailed) {
-            logText("灰色メッセージ: ACが異常になりました。");
-            recordPowerRecovery(Info::DP_AC_NORMAL_DC_ERROR_CLEAR, kSlotDc, 2);
-        } else {
-            logText("灰色メッセージ: DCが正常になりました。");
-            recordPowerRecovery(Info::DP_AC_NORMAL_DC_ERROR_CLEAR, kSlotDc, 1);
-            setPowerStatus(KvErrorAlert::Normal);
-        }
-        break;
-    default:
         break;
     }
     raisePowerAlert(after);

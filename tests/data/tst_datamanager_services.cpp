@@ -304,6 +304,31 @@ private Q_SLOTS:
         QCOMPARE(names->customLayerName2(), QStringLiteral("Caf\u00e9"));
     }
 
+    void routineControlReply_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("emitted");
+        QTest::addColumn<int>("ready");
+        QTest::newRow("data ready") << QByteArray::fromHex("71010102") << 1 << 1;
+        QTest::newRow("another routine") << QByteArray::fromHex("71010202") << 1 << 0;
+        QTest::newRow("three bytes") << QByteArray::fromHex("710101") << 0 << 0;
+    }
+
+    void routineControlReply()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, emitted);
+        QFETCH(int, ready);
+        QVERIFY(!manager->initialized());
+        QSignalSpy spy(manager, &WvDataManager::routineControlResponseReceived);
+        DebugLines log;
+        manager->resRC(reply);
+        QCOMPARE(spy.size(), emitted);
+        QCOMPARE(log.count(QStringLiteral("Data is ready.")), ready);
+        if (emitted)
+            QCOMPARE(spy.first().at(1).value<ushort>(), ushort(quint8(reply[1]) << 8 | quint8(reply[2])));
+    }
+
     void keyLockOutsideTheList()
     {
         QSignalSpy changed(manager, &WvDataManager::keyLockChanged);
