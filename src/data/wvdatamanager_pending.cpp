@@ -69,12 +69,6 @@ void WvDataManager::appFinishSendsOnFaderState()
     notBuiltYet("appFinishSendsOnFaderState");
 }
 
-void WvDataManager::setClipboard(QString arg)
-{
-    Q_UNUSED(arg)
-    notBuiltYet("setClipboard");
-}
-
 void WvDataManager::updateEncoderValJouGeButton(int channel, int value)
 {
     Q_UNUSED(channel)
@@ -94,29 +88,6 @@ void WvDataManager::faderEmu(int channel, int value)
     Q_UNUSED(channel)
     Q_UNUSED(value)
     notBuiltYet("faderEmu");
-}
-
-void WvDataManager::setCustomLayerNameList(QString str1, QString str2, QString str3, QString str4, QString str5, QString str6, QString str7)
-{
-    Q_UNUSED(str1)
-    Q_UNUSED(str2)
-    Q_UNUSED(str3)
-    Q_UNUSED(str4)
-    Q_UNUSED(str5)
-    Q_UNUSED(str6)
-    Q_UNUSED(str7)
-    notBuiltYet("setCustomLayerNameList");
-}
-
-void WvDataManager::deleteReport(int deleteIndex)
-{
-    Q_UNUSED(deleteIndex)
-    notBuiltYet("deleteReport");
-}
-
-void WvDataManager::deleteAllReport()
-{
-    notBuiltYet("deleteAllReport");
 }
 
 void WvDataManager::refreshUserkeyLedHome4xSend()
@@ -454,14 +425,6 @@ void WvDataManager::updateAutoMixerMeter(QByteArray& data)
     notBuiltYet("updateAutoMixerMeter");
 }
 
-void WvDataManager::updateRtaDataFromDspApp(int ch, QList<double> newBandData, qlonglong elapsedTimeForRtaMeter)
-{
-    Q_UNUSED(ch)
-    Q_UNUSED(newBandData)
-    Q_UNUSED(elapsedTimeForRtaMeter)
-    notBuiltYet("updateRtaDataFromDspApp");
-}
-
 void WvDataManager::handleSelectKeyPushEvent()
 {
     notBuiltYet("handleSelectKeyPushEvent");
@@ -477,11 +440,6 @@ void WvDataManager::updateStereoLink(ushort chid, bool link)
     Q_UNUSED(chid)
     Q_UNUSED(link)
     notBuiltYet("updateStereoLink");
-}
-
-void WvDataManager::onChangeStateSD()
-{
-    notBuiltYet("onChangeStateSD");
 }
 
 void WvDataManager::onUserKeyChanged(int index)
@@ -538,12 +496,6 @@ bool WvDataManager::isLinkedRFromChid(ushort chid)
     Q_UNUSED(chid)
     notBuiltYet("isLinkedRFromChid");
     return false;
-}
-
-QString WvDataManager::getClipboard()
-{
-    notBuiltYet("getClipboard");
-    return QString();
 }
 
 int WvDataManager::setFaderMode(WvFaderHandler::FaderMode mode)
