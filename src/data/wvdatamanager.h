@@ -1532,4 +1532,13 @@ private:
     int m_sdInsertions = 0;
     bool m_riffChunksApplying = false;
     // ==== end of the rest of the method table ====
+
+    // ==== stereo links applied from RIFF images (wvdatamanager_rifflinks.cpp) ====
+public:
+    // Links the module of chid with the next one (channel or mix pair); moduleChanged
+    // for both unless quiet.
+    int setModulePairLinked(int chid, bool quiet);
+    // Makes the module stand alone; moduleChanged unless quiet.
+    int setModuleUnlinked(int chid, bool quiet);
+    // ==== end of stereo links applied from RIFF images ====
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -59,7 +60,7 @@ public:
     void setByteString(int group, quint16 index, const QByteArray& payload);
 
     // ---- recall safe ----
-    void loadParameterSafe();
+    virtual void loadParameterSafe();
     bool parameterSafe(int category) const
     {
         return category >= 0 && category < kParamSafeCount && m_paramSafe[category];
@@ -84,8 +85,8 @@ public:
     void applyFxUnitParams(int group, const QByteArray& payload);
     void applyAutoMixerChBytes(int group, const QByteArray& payload);
     void applyAutoMixerChPriority(int group, const QByteArray& payload);
-    void applyDcaAssign(int dca, const QByteArray& payload);
-    void applyMuteGroupAssign(int group, const QByteArray& payload);
+    virtual void applyDcaAssign(int dca, const QByteArray& payload);
+    virtual void applyMuteGroupAssign(int group, const QByteArray& payload);
     void applyLink(const QByteArray& payload, bool inputRouting, bool outputRouting);
     void applyBussFixed(const QByteArray& payload);
     void applySendLevels(int group, const QByteArray& payload);
@@ -130,4 +131,42 @@ protected:
     bool m_mixBusInhibit = false;
     qint32 m_fileDataVersion = 0;
     bool m_sendFollowsChMuteSeen = false;
+
+    // ---- recall-safe preparation, after-walk steps and upgrade steps ----
+public:
+    virtual void resetState();
+    virtual void upgradeDataVersion();
+    virtual QByteArray formType() const;
+    virtual bool acceptChunk(const QByteArray& tag);
+    virtual void restoreRouterBackup(const QByteArray& block, int stride, bool olderForm);
+    // Channel id of entry n of the module layout shared by names and memberships:
+    // channels 0-47, stereo inputs, FX returns, mixes, main, DCAs, mute groups (93 entries).
+    static int moduleEntryChid(int n);
+    void updateQl16nAnalogInputRecallSafe();
+    void updateQl16nAnalogInputRecallSafeSub(int routerInput);
+    void validateLabelPorts();
+    void clearDerivedMutes(quint16 first, quint16 count);
+    void clearDerivedSolos(quint16 first, quint16 count);
+    void clearDcaAndGroupMutes();
+    void clearDcaSolos();
+    void groupMuteDcaAMANECHA(quint16 chid, qint32 depth);
+    void groupSoloAMANECHA(quint16 chid, qint32 depth);
+    void rebuildGroupMutes();
+    void rebuildGroupSolos();
+    void applyFixedBusSends();
+    void copyLinkedMixSends();
+    void setDuckerDefaults();
+    void copyStereoInputRightSide();
+    void setAutoMixerDefaults();
+    void setFxToFxDefaults();
+    void resetInputRouting();
+    void storeChannelName(int chid, const QString& name);
+    bool analogInputSafe(int input) const { return input >= 0 && input < 24 && m_analogInputSafe[input]; }
+    bool stageBoxSafe(int n) const { return n >= 0 && n < 64 && m_stageBoxSafe[n]; }
+    bool oscInhibit() const { return m_oscInhibit; }
+    bool mixBusInhibit() const { return m_mixBusInhibit; }
+
+protected:
+    QByteArray m_routerBackupV200;
+    QByteArray m_routerBackup;
 };
