@@ -289,6 +289,8 @@ void WvParseAllSysData::convertAndApplyRecords()
     const int current = m_dataManager ? m_dataManager->paramSysVersion() : 0;
     const quint32 file = quint32(m_fileDataVersion);
     for (AssignRecord& r : m_inputAssignRecords) {
+        // A short record reads as completed with zero bytes.
+        r.record = r.record.leftJustified(16, '\0', false);
         const quint32 w0 = word(r.record, 0);
         const quint32 w1 = word(r.record, 1);
         const quint32 w2 = word(r.record, 2);
@@ -315,6 +317,7 @@ void WvParseAllSysData::convertAndApplyRecords()
         setByteString(int(r.group), quint16(r.index), r.record);
     }
     for (AssignRecord& r : m_outputAssignRecords) {
+        r.record = r.record.leftJustified(16, '\0', false);
         const quint32 w0 = word(r.record, 0);
         if (current >= 5 && file <= 4 && (w0 == 1 || w0 == 2))
             rewriteAssignRecord(r.record, w0, word(r.record, 1), 3, word(r.record, 3));

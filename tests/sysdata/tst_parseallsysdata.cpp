@@ -4,12 +4,13 @@
 
 #include "data/wvdatamanager.h"
 #include "did/kvdidbank.h"
+#include "model/wvinputsource.h"
 #include "model/wvmodule.h"
 #include "model/wvrouter.h"
 #include "names/kvporttoport.h"
 #include "recorder/kvmultitrackrecorder.h"
 #include "settings/wvmonitorsetting.h"
-#include "support/debuglines.h"
+#include "debuglines.h"
 #include "sysdata/wvparseallsysdata.h"
 
 namespace {
@@ -260,7 +261,9 @@ private Q_SLOTS:
         QCOMPARE(manager->routerAssign(100), 20);
         QCOMPARE(manager->routerAssign(101), 5);
         QCOMPARE(bank(WvDid::KDID_RouterAsgn, 101), 5);
-        QCOMPARE(manager->moduleByChid(12)->routerIn(), 5);
+        auto* source = qobject_cast<WvInputSource*>(manager->moduleByChid(12)->inputSrc());
+        QVERIFY(source);
+        QCOMPARE(source->routerIn(), 5);
         // input B is applied as stored, also a source the 16-fader model lacks
         QByteArray b(88, '\0');
         put16(b, 8, 20);

@@ -6,12 +6,13 @@
 #include "did/kvdidbank.h"
 #include "model/wvdca.h"
 #include "model/wvlinks.h"
+#include "model/wvinputsource.h"
 #include "model/wvmodule.h"
 #include "model/wvrouter.h"
 #include "names/kvdcahierarchy.h"
 #include "names/kvporttoport.h"
 #include "settings/kvpreferencessetting.h"
-#include "support/debuglines.h"
+#include "debuglines.h"
 #include "sysdata/kvparseriff.h"
 
 namespace {
@@ -299,15 +300,20 @@ private Q_SLOTS:
         reader->updateModuleRecallSafe();
         reader->updateAnalogInputRecallSafe();
         QVERIFY(reader->analogInputSafe(6));
-        for (int group : {int(WvDid::KDID_PreAmpGain), 0xE101, 0xE108})
+        const QList<int> groups = {int(WvDid::KDID_PreAmpGain), 0xE101, 0xE108};
+        QList<int> before;
+        for (int group : groups) {
             for (int i : {5, 6})
-                reader->setDest32(group, quint16(i), 0);
+                reader->setDest32(group, quint16(i), group == WvDid::KDID_PreAmpGain ? 40 : 0);
+        }
+        for (int group : groups)
+            before.append(bank(group, 6));
         reader->makeDidParameter(WvDid::KDID_PreAmpGain, QByteArray(24, '\x05'));
         reader->makeDidParameter(0xE101, QByteArray(3, '\xFF'));
         reader->makeDidParameter(0xE108, QByteArray(3, '\xFF'));
-        for (int group : {int(WvDid::KDID_PreAmpGain), 0xE101, 0xE108}) {
-            QCOMPARE(bank(group, 6), 0);
-            QVERIFY(bank(group, 5) != 0);
+        for (int n = 0; n < groups.size(); ++n) {
+            QCOMPARE(bank(groups.at(n), 6), before.at(n));
+            QVERIFY(bank(groups.at(n), 5) != before.at(n));
         }
         router()->setInputB(2, 0);
     }
