@@ -225,6 +225,35 @@ private Q_SLOTS:
         reader->makeDidParameter(WvDid::KDID_BussFixed, QByteArray(3, '\0'));
     }
 
+    void linkedMixesCopySends_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("left");
+        QTest::newRow("mixes 3-4") << 41 << 2;
+        QTest::newRow("mixes 21-22") << 59 << 20; // mix 22's state lives apart from linkStatus
+    }
+    void linkedMixesCopySends()
+    {
+        QFETCH(int, entry);
+        QFETCH(int, left);
+        QList<bool> list(WvLinks::kLinkListSize, false);
+        list[entry] = true;
+        manager->setLink(list);
+        manager->linkTableObject()->updateAllList(list);
+        setParam(0, WvDid::KDID_SendLvl01 + left, 500);
+        setParam(0, WvDid::KDID_SendPreMix01 + left, 1);
+        setParam(0, WvDid::KDID_SendSwMix01 + left, 1);
+        setParam(0, WvDid::KDID_SendLvl01 + left + 1, 3);
+        setParam(1, WvDid::KDID_SendLvl01 + left, 3);
+        setParam(1, WvDid::KDID_SendLvl01 + left + 1, 9);
+        reader->copyLinkedMixSends();
+        QCOMPARE(param(0, WvDid::KDID_SendLvl01 + left + 1), 500);
+        QCOMPARE(param(0, WvDid::KDID_SendPreMix01 + left + 1), 1);
+        QCOMPARE(param(0, WvDid::KDID_SendSwMix01 + left + 1), 1);
+        QCOMPARE(param(1, WvDid::KDID_SendLvl01 + left + 1), 3);
+        manager->linkTableObject()->updateAllList(QList<bool>(WvLinks::kLinkListSize, false));
+    }
+
     void duckerDefaultsSpareSafeModules()
     {
         setParam(3, WvDid::KDID_ModuleRecallSafeStatus, 1);
