@@ -209,9 +209,10 @@ void WvDataManager::appRiffDecode(QByteArray* data)
     if (form == "snp ") {
         // Online the reader leaves out what the on-air inhibit protects.
         const bool onAir = !isConsoleLinkOffline() && m_preferences && m_preferences->status_OATallyInput();
-        if (m_parseRiff)
+        if (m_parseRiff) {
             m_parseRiff->setOnAirTally(onAir);
-        applySnapshotImage(*data);
+            m_parseRiff->execParseRiffFile(path);
+        }
     } else if (form == "ALL ") {
         if (m_parseRiff)
             m_parseRiff->setOnAirTally(false);
@@ -293,11 +294,6 @@ QString WvDataManager::snapshotFolder(bool preset)
     if (preset)
         return clean(root + QStringLiteral("/SystemPartition_Root/library/snapshot/preset") + modelPathWord);
     return clean(root + QStringLiteral("/UserPartition_Root/media/emmc/library/snapshot/user01"));
-}
-
-void WvDataManager::applySnapshotImage(const QByteArray& image)
-{
-    qDebug() << "applySnapshotImage" << "model" << riffImageModel(image, "snp ") << "bytes" << image.size();
 }
 
 void WvDataManager::recallCompleteHook()
