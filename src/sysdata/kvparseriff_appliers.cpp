@@ -29,14 +29,13 @@ constexpr int kLinkMixBitFirst = 47;
 constexpr int kLinkMixFirst = 39;
 constexpr int kSendToFxFirst = WvDid::KDID_SendLvlFX1;
 
-// The 16-fader model has no such router source.
-bool missingOnXa16(int source)
+} // namespace
+
+bool KvParseRiff::sourceMissingOnXa16(int source)
 {
     return (source >= 17 && source <= 24) || (source >= 297 && source <= 320)
         || (source >= 385 && source <= 408) || source > 470 || source < 0;
 }
-
-} // namespace
 
 int KvParseRiff::moduleEntryChid(int n)
 {
@@ -57,16 +56,6 @@ int KvParseRiff::moduleEntryChid(int n)
     if (n < 93)
         return 1792 + n - 85;
     return -1;
-}
-
-void KvParseRiff::storeChannelName(int chid, const QString& name)
-{
-    if (m_dataManager) {
-        if (WvModule* module = m_dataManager->moduleByChid(chid); module && module->chid() == chid)
-            module->setStringValue(WvDid::KDID_ChName, name);
-    }
-    if (g_didbank)
-        g_didbank->setExDanteBytes(WvDid::KDID_ChName, quint16(chid), name.toLatin1());
 }
 
 void KvParseRiff::applyPhaseSw(const QByteArray& payload)
@@ -96,7 +85,7 @@ void KvParseRiff::applyChannelNames(const QByteArray& payload)
         const int chid = moduleEntryChid(f);
         if (isModuleSafe(quint16(chid)))
             continue;
-        storeChannelName(chid, QString::fromUtf8(field(payload, 9 * f, 9)));
+        setChannelName(WvDid::KDID_ChName, chid, QString::fromUtf8(field(payload, 9 * f, 9)));
     }
 }
 
@@ -358,7 +347,7 @@ void KvParseRiff::setInputRouterB(const QByteArray& payload)
         int v;
         if (!s16(payload, 2 * entry, v) || isModuleSafe(owner))
             return;
-        if (m_dataXa24ToModelXa16 && missingOnXa16(v))
+        if (m_dataXa24ToModelXa16 && sourceMissingOnXa16(v))
             return;
         setDest32(WvDid::KDID_InputRouter_B, quint16(entry), v);
     };

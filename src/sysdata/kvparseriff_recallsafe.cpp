@@ -266,7 +266,6 @@ void KvParseRiff::applyRouterAssign(const QByteArray& payload, int bytesPerOutpu
 {
     if (!m_dataManager)
         return;
-    WvRouter* router = m_dataManager->routerObject();
     const int stride = qMax(2, bytesPerOutput);
     auto mixSafe = [this](int k) { return isModuleSafe(quint16(kMixFirst + k)); };
     auto chSafe = [this](int i) { return isModuleSafe(quint16(i)); };
@@ -322,8 +321,7 @@ void KvParseRiff::applyRouterAssign(const QByteArray& payload, int bytesPerOutpu
         }
 
         // 3. sources the 16-fader model lacks
-        if (m_dataXa24ToModelXa16 && fromPayload
-            && ((s >= 17 && s <= 24) || (s >= 297 && s <= 320) || (s >= 385 && s <= 408) || s > 470 || s < 0))
+        if (m_dataXa24ToModelXa16 && fromPayload && sourceMissingOnXa16(s))
             continue;
 
         // 4. a protected source goes on feeding what it feeds now
@@ -348,17 +346,24 @@ void KvParseRiff::applyRouterAssign(const QByteArray& payload, int bytesPerOutpu
             continue;
 
         // 5. apply
-        if (router)
-            router->setRouterQuiet(i, s);
-        if (g_didbank)
-            g_didbank->setValueAt(WvDid::KDID_RouterAsgn, quint16(i), s);
-        if (i >= 89 && i <= 128)
-            m_dataManager->applyModuleInputSource(i - 89, s, true);
-        else if (i >= 153 && i <= 156)
-            m_dataManager->applyModuleInputSource(3840 + i - 153, s, true);
-        else if (i >= 403 && i <= 426 && m_dataManager->portToPortObject())
-            m_dataManager->portToPortObject()->setInputSourceEntry(i - 403, m_dataManager->getInputSource(s));
+        applyRouterOutput(i, s);
     }
+}
+
+void KvParseRiff::applyRouterOutput(int output, int source)
+{
+    if (!m_dataManager)
+        return;
+    if (WvRouter* router = m_dataManager->routerObject())
+        router->setRouterQuiet(output, source);
+    if (g_didbank)
+        g_didbank->setValueAt(WvDid::KDID_RouterAsgn, quint16(output), source);
+    if (output >= 89 && output <= 128)
+        m_dataManager->applyModuleInputSource(output - 89, source, true);
+    else if (output >= 153 && output <= 156)
+        m_dataManager->applyModuleInputSource(3840 + output - 153, source, true);
+    else if (output >= 403 && output <= 426 && m_dataManager->portToPortObject())
+        m_dataManager->portToPortObject()->setInputSourceEntry(output - 403, m_dataManager->getInputSource(source));
 }
 
 // ---- port names ----
@@ -528,42 +533,46 @@ void KvParseRiff::clearDcaSolos()
         clearDerivedSolos(r[0], r[1]);
 }
 
+namespace {
+
+// One step of the propagation: while the group is on (v in onMin to onMax) its members
+// take the derived state, while it is off they give it back; `always` overrides the
+// member's own state. Member DCAs pass the step on.
+template <typename IsMember, typename Nested>
+void propagate(WvDataManager* manager, int did, int v, int onMin, int onMax, int derived, bool always,
+               IsMember isMember, Nested nested)
+{
+    for (int p : dcaAssignable()) {
+        if (!isMember(p))
+            continue;
+        const int a = paramOf(manager, p, did);
+        if (v >= onMin && v <= onMax && (always || a == 0))
+            setState(manager, p, did, derived);
+        else if (v == 0 && (always || a == derived))
+            setState(manager, p, did, 0);
+        if (isDca(p))
+            nested(p);
+    }
+}
+
+} // namespace
+
 void KvParseRiff::groupMuteDcaAMANECHA(quint16 chid, qint32 depth)
 {
     if (depth >= 10 || !m_dataManager)
         return;
     const KvPreferencesSetting* prefs = m_dataManager->preferencesObject();
     const int v = paramOf(m_dataManager, chid, WvDid::KDID_MuteSw);
+    auto nested = [this, depth](int p) { groupMuteDcaAMANECHA(quint16(p), depth + 1); };
     if (isDca(chid)) {
-        const bool dcaMute = prefs && prefs->isDcaMute();
         const auto* dca = qobject_cast<WvDca*>(m_dataManager->dca().value(chid - kDcaFirst, nullptr));
-        if (!dca)
-            return;
-        for (int p : dcaAssignable()) {
-            if (!dca->value(p))
-                continue;
-            const int a = paramOf(m_dataManager, p, WvDid::KDID_MuteSw);
-            if (v >= 1 && v <= 3 && (dcaMute || a == 0))
-                setState(m_dataManager, p, WvDid::KDID_MuteSw, 2);
-            else if (v == 0 && (dcaMute || a == 2))
-                setState(m_dataManager, p, WvDid::KDID_MuteSw, 0);
-            if (isDca(p))
-                groupMuteDcaAMANECHA(quint16(p), depth + 1);
-        }
+        if (dca)
+            propagate(m_dataManager, WvDid::KDID_MuteSw, v, 1, 3, 2, prefs && prefs->isDcaMute(),
+                      [dca](int p) { return dca->value(p); }, nested);
     } else if (chid >= kMuteGroupFirst && chid < kMuteGroupFirst + 8) {
-        const int k = chid - kMuteGroupFirst;
-        const bool groupMode = prefs && prefs->isMuteGroup();
-        for (int p : dcaAssignable()) {
-            if (paramOf(m_dataManager, p, WvDid::KDID_MuteGrpAsgn01 + k) == 0)
-                continue;
-            const int a = paramOf(m_dataManager, p, WvDid::KDID_MuteSw);
-            if (v == 1 && (groupMode || a == 0))
-                setState(m_dataManager, p, WvDid::KDID_MuteSw, 3);
-            else if (v == 0 && (groupMode || a == 3))
-                setState(m_dataManager, p, WvDid::KDID_MuteSw, 0);
-            if (isDca(p))
-                groupMuteDcaAMANECHA(quint16(p), depth + 1);
-        }
+        const int assign = WvDid::KDID_MuteGrpAsgn01 + chid - kMuteGroupFirst;
+        propagate(m_dataManager, WvDid::KDID_MuteSw, v, 1, 1, 3, prefs && prefs->isMuteGroup(),
+                  [this, assign](int p) { return paramOf(m_dataManager, p, assign) != 0; }, nested);
     } else {
         qDebug().noquote() << "void KvParseRiff::groupMuteDcaAMANECHA(uint16_t, int32_t)" << "あほ";
     }
@@ -578,22 +587,12 @@ void KvParseRiff::groupSoloAMANECHA(quint16 chid, qint32 depth)
         return;
     }
     const KvPreferencesSetting* prefs = m_dataManager->preferencesObject();
-    const bool dcaSolo = prefs && prefs->isDcaSolo();
-    const int v = paramOf(m_dataManager, chid, WvDid::KDID_SoloStat);
     const auto* dca = qobject_cast<WvDca*>(m_dataManager->dca().value(chid - kDcaFirst, nullptr));
     if (!dca)
         return;
-    for (int p : dcaAssignable()) {
-        if (!dca->value(p))
-            continue;
-        const int a = paramOf(m_dataManager, p, WvDid::KDID_SoloStat);
-        if (v >= 1 && v <= 3 && (dcaSolo || a == 0))
-            setState(m_dataManager, p, WvDid::KDID_SoloStat, 2);
-        else if (v == 0 && (dcaSolo || a == 2))
-            setState(m_dataManager, p, WvDid::KDID_SoloStat, 0);
-        if (isDca(p))
-            groupSoloAMANECHA(quint16(p), depth + 1);
-    }
+    propagate(m_dataManager, WvDid::KDID_SoloStat, paramOf(m_dataManager, chid, WvDid::KDID_SoloStat), 1, 3, 2,
+              prefs && prefs->isDcaSolo(), [dca](int p) { return dca->value(p); },
+              [this, depth](int p) { groupSoloAMANECHA(quint16(p), depth + 1); });
 }
 
 void KvParseRiff::rebuildGroupMutes()

@@ -29,13 +29,6 @@ constexpr char kNotImplemented[] = "未実装";
 enum { kChIdx, kStInIdx, kFxRtnIdx, kMixIdx, kMainIdx, kFxSendIdx, kDcaIdx, kMuteGrpIdx };
 const char* const kRangeNames[] = {"ch", "stIn", "fxRtn", "mix", "main", "fxSend", "dca", "muteGroup"};
 
-// The 16-fader model has no such router source.
-bool missingOnXa16(int source)
-{
-    return (source >= 17 && source <= 24) || (source >= 297 && source <= 320)
-        || (source >= 385 && source <= 408) || source > 470 || source < 0;
-}
-
 quint32 word(const QByteArray& record, int n)
 {
     int v = 0;
@@ -184,26 +177,16 @@ void WvParseAllSysData::applyRouterBlock(const QByteArray& block, int stride, bo
 {
     if (!m_dataManager)
         return;
-    WvRouter* router = m_dataManager->routerObject();
     const int step = qMax(2, stride);
     for (int n = 0; n < 427; ++n) {
         int value = 0;
         if (!(olderForm && n >= 403)) {
             if (!s16(block, n * step, value))
                 return; // a short block ends here: nothing past it is read
-            if (m_dataXa24ToModelXa16 && missingOnXa16(value))
+            if (m_dataXa24ToModelXa16 && sourceMissingOnXa16(value))
                 continue;
         }
-        if (router)
-            router->setRouterQuiet(n, value);
-        if (g_didbank)
-            g_didbank->setValueAt(WvDid::KDID_RouterAsgn, quint16(n), value);
-        if (n >= 89 && n <= 128)
-            m_dataManager->applyModuleInputSource(n - 89, value, true);
-        else if (n >= 153 && n <= 156)
-            m_dataManager->applyModuleInputSource(3840 + n - 153, value, true);
-        else if (n >= 403 && n <= 426 && m_dataManager->portToPortObject())
-            m_dataManager->portToPortObject()->setInputSourceEntry(n - 403, m_dataManager->getInputSource(value));
+        applyRouterOutput(n, value);
     }
 }
 
@@ -369,6 +352,7 @@ void WvParseAllSysData::upgradeDataVersion()
     if (current >= 6 && file <= 5)
         setAutoMixerDefaults();
     if (current >= 7 && file <= 6) {
+        defaultDyn1KeyIn();
         setFxToFxDefaults();
         resetInputRouting();
     }

@@ -2,8 +2,10 @@
 // with module safe, a parameter-safe category and the on-air inhibit.
 #include <QtTest>
 
+#include "app/processobjects.h"
 #include "data/wvdatamanager.h"
 #include "did/kvdidbank.h"
+#include "did/wvdataset.h"
 #include "library/wvsettings.h"
 #include "model/wvmodule.h"
 #include "settings/kvpreferencessetting.h"
