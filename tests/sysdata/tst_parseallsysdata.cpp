@@ -4,6 +4,7 @@
 
 #include "data/wvdatamanager.h"
 #include "did/kvdidbank.h"
+#include "link/znetdatalink.h"
 #include "model/wvinputsource.h"
 #include "model/wvmodule.h"
 #include "model/wvrouter.h"
@@ -282,6 +283,35 @@ private Q_SLOTS:
             QCOMPARE(bank(WvDid::KDID_RouterAsgn, o), 0);
         }
         QCOMPARE(manager->portToPortObject()->sources().at(23), manager->getInputSource(0));
+    }
+
+    // An image saved during a recorder sound check keeps the normal routing in its
+    // backup chunk: offline it ends with that routing and the sound check off.
+    void soundCheckRestoresTheBackupRouting()
+    {
+        manager->link()->setOffline(true);
+        QByteArray body;
+        auto chunk = [&body](const char* tag, const QByteArray& payload) {
+            body.append(tag, 4);
+            body.append(char(payload.size() & 0xFF)).append(char(payload.size() >> 8));
+            body.append(payload);
+            if (payload.size() % 2)
+                body.append('\0');
+        };
+        chunk("MDLN", QByteArray(4, '\0'));
+        chunk("F754", QByteArray(1, 1));
+        chunk("E2D3", QByteArray(2 * 427, '\0'));
+        QByteArray backup(2 * 427, '\0');
+        put16(backup, 200, 7);
+        chunk("E2D5", backup);
+        QByteArray image("RIFF", 4);
+        image.append(char(body.size() & 0xFF)).append(char(body.size() >> 8)).append("ALL ", 4);
+        image += body;
+        WvParseAllSysData reader(manager, true, nullptr);
+        DebugLines quiet;
+        reader.execParseRiff(image);
+        QCOMPARE(manager->routerAssign(100), 7);
+        QCOMPARE(bank(0xF754, 0), 0);
     }
 
     void badPayloads()
