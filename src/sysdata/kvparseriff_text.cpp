@@ -83,7 +83,8 @@ void KvParseRiff::setCustomLayerAssign(int layer, const QByteArray& payload)
             entries[slot] = custom->channelAt(slot);
     }
     if (!custom || custom->channelAssign().size() != WvCustomLayer::kSlots) {
-        qWarning() << "Data size is wrong";
+        if (m_dataManager)
+            qWarning() << "Data size is wrong";
     } else {
         for (int slot = 0; slot < WvCustomLayer::kSlots; ++slot)
             custom->setChannelAt(slot, entries.at(slot));

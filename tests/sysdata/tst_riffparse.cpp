@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <memory>
+
 #include <cmath>
 #include <cstring>
 
@@ -19,6 +21,7 @@
 #include "link/znetdatalink.h"
 #include "model/wvcustomlayer.h"
 #include "model/wvmodule.h"
+#include "offlinemodel.h"
 #include "riffimages.h"
 #include "sim/zhardsim.h"
 #include "sysdata/kvparseriff.h"
@@ -60,20 +63,14 @@ class TstRiffParse : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<OfflineModel> model;
     WvDataManager* manager = nullptr;
     QTemporaryDir dir;
 
     KvParseRiff* reader() const { return manager->parseRiff(); }
     WvModule* module(int chid) const { return manager->moduleByChid(chid); }
 
-    void start(int screens)
-    {
-        DebugLines quiet;
-        manager->ulx_changeModel(screens, true, QString(), QString(), false);
-        manager->settingsObject()->setProcType(0);
-        for (int k = 0; k < WvSettings::kParameterSafeItems; ++k)
-            manager->settingsObject()->setParameterSafe(k, 0);
-    }
+    void start(int screens) { model->start(screens); }
     QString write(const QByteArray& data, const QString& name = QStringLiteral("image.snp7"))
     {
         const QString path = dir.filePath(name);
@@ -90,18 +87,11 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
-        g_hardsim = new ZHardSim(qApp);
-        DebugLines quiet;
-        manager = new WvDataManager(2, nullptr);
+        model = std::make_unique<OfflineModel>();
+        manager = model->manager;
         QVERIFY(reader());
     }
-    void cleanupTestCase()
-    {
-        DebugLines quiet;
-        manager->fileSaveThread()->quit();
-        manager->fileSaveThread()->wait();
-        delete manager;
-    }
+    void cleanupTestCase() { model.reset(); }
 
     void rejectedImages_data()
     {
