@@ -58,13 +58,15 @@ LIBRARIES = [
 
 VERSION_LIST = """\
 # Snapshot and all-system-data file formats
-# kind              version  extension
-snapshot            7        .snp7
-snapshot            2        .snp2
-snapshot            1        .snp
-all-system-data     7        .asd7
-all-system-data     2        .asd2
-all-system-data     1        .asd
+# version  snapshot  all-system-data  console firmware
+0          .snp      .asd             V1.0.0-V1.0.3
+1          .snp1     .asd1            V1.1.0-V1.1.1
+2          .snp2     .asd2            V1.2.0-
+3          .snp3     .asd3            V1.4.0-
+4          .snp4     .asd4            V1.5.0-
+5          .snp5     .asd5            V1.6.0-
+6          .snp6     .asd6            V1.7.0-V2.1.0
+7          .snp7     .asd7            V2.2.0-
 """
 
 

@@ -41,6 +41,7 @@ void KvExternalDante::createRouting()
     for (int n = 0; n < kRoutingEntries; ++n) {
         m_routingIn.append(new KvExDanteRouting(this));
         m_routingOut.append(new KvExDanteRouting(this));
+        m_straightRouting.append(new KvExDanteRouting(this, n / kChannelsPerSlot, n % kChannelsPerSlot));
     }
 }
 

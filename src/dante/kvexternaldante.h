@@ -105,6 +105,8 @@ public:
     // ---- routing between mounted devices and the console, entries 0-63
     QList<QObject*> exDanteRoutingIn() const { return m_routingIn; }
     QList<QObject*> exDanteRoutingOut() const { return m_routingOut; }
+    // The fixed routing of a slot in straight mode: entry n is mount slot n / 16, channel n % 16.
+    QList<QObject*> straightRouting() const { return m_straightRouting; }
     void setExDanteRoutingIn(int entry, int mountIndex, int ch);
     void setExDanteRoutingOut(int entry, int mountIndex, int ch);
     // Input assignments counted since the slot's device last changed (offline only).
@@ -161,6 +163,7 @@ private:
     QStringList m_nameOfDeviceRequestingPreampControl = QStringList(kMountSlots);
     QList<QObject*> m_routingIn;
     QList<QObject*> m_routingOut;
+    QList<QObject*> m_straightRouting;
     QList<int> m_routingChangeCount = QList<int>(kRoutingEntries, 0);
     QList<bool> m_manualMountFlugForRouting = QList<bool>(kRoutingEntries, false);
     QList<bool> m_manualMountFlugForDevice = QList<bool>(kMountSlots, false);

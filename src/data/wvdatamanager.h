@@ -1009,7 +1009,6 @@ public:
     static int riffImageModel(const QByteArray& image, const char* form);
     // What the offline start applied last (a resource path or the resume file).
     QString lastAppliedAllSysDataSource() const { return m_lastAppliedAllSysDataSource; }
-    QByteArray lastAppliedAllSysData() const { return m_lastAppliedAllSysData; }
     bool offlineDp() const { return m_f_offlineDp; }
 
     // Connection start, model change and disconnect.
@@ -1035,7 +1034,9 @@ Q_SIGNALS:
     void messagePopup(int screen, QString text);
 
 private:
-    bool applyAllSysDataImage(const QByteArray& image, bool withNetwork);
+    // Applies an all-system-data image file through the all-system-data reader;
+    // false when the file is no such image.
+    bool applyAllSysDataFile(const QString& path, bool withNetwork);
     void applySnapshotImage(const QByteArray& image);
 
     bool m_f_offlineDp = false;
@@ -1045,8 +1046,6 @@ private:
     bool m_consoleDataReady = false;
     int m_lastLoginStateExDevice = -1;
     bool m_f_loadingStartupData = false;
-    bool m_lastAppliedWithNetwork = false;
-    QByteArray m_lastAppliedAllSysData;
     QString m_lastAppliedAllSysDataSource;
 
     bool m_consoleProcessingOpened = false;
@@ -1604,4 +1603,12 @@ private:
     void setToLineLevelOffline(int routerIn);
     bool m_f_got_all = false;
     // ==== end of stage-box preamps ====
+    // ==== stereo links applied from RIFF images (wvdatamanager_rifflinks.cpp) ====
+public:
+    // Links the module of chid with the next one (channel or mix pair); moduleChanged
+    // for both unless quiet.
+    int setModulePairLinked(int chid, bool quiet);
+    // Makes the module stand alone; moduleChanged unless quiet.
+    int setModuleUnlinked(int chid, bool quiet);
+    // ==== end of stereo links applied from RIFF images ====
 };

@@ -167,6 +167,7 @@ void WvDataManager::ulx_changeModel(int arg_number_screens, bool arg_f_offline, 
     if (m_firmwareVersions)
         m_firmwareVersions->setVersionStringXrWtMain(QString());
     m_f_loadingStartupData = false;
+    KvParseRiff::setLoadingStartupData(false);
     m_consoleProcessingOpened = false;
     if (g_hardsim) {
         if (g_hardsim->tb_slate())
@@ -233,9 +234,11 @@ void WvDataManager::ulx_changeModel(int arg_number_screens, bool arg_f_offline, 
         m_f_offlineDp = arg_f_offline_dp;
         BPLog::instance()->logLine(QStringLiteral("readDefaultRiff()"));
         m_f_loadingStartupData = true;
+        KvParseRiff::setLoadingStartupData(true);
         if (!loadResumeFile())
             loadBuiltInAllSysData();
         m_f_loadingStartupData = false;
+        KvParseRiff::setLoadingStartupData(false);
         if (QObject* model = m_viewManager ? m_viewManager->getViewModel(WvViewManager::KAllSystemDataView, 0)
                                            : nullptr) {
             if (model->metaObject()->indexOfMethod("setFolderPaths()") >= 0)

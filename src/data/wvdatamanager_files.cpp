@@ -22,6 +22,7 @@
 #include "settings/kvpreferencessetting.h"
 #include "sysdata/kvparseriff.h"
 #include "sysdata/rifflayout.h"
+#include "sysdata/wvparseallsysdata.h"
 #include "view/wvviewmanager.h"
 #include "did/didaddress.h"
 
@@ -73,17 +74,17 @@ int WvDataManager::riffImageModel(const QByteArray& image, const char* form)
     return qFromLittleEndian<qint32>(image.constData() + kModelOffset);
 }
 
-bool WvDataManager::applyAllSysDataImage(const QByteArray& image, bool withNetwork)
+bool WvDataManager::applyAllSysDataFile(const QString& path, bool withNetwork)
 {
-    const int model = riffImageModel(image, "ALL ");
-    if (model < 0) {
-        qDebug() << "applyAllSysDataImage" << "not an all-system-data image" << image.size();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || riffImageModel(file.read(kHeaderBytes), "ALL ") < 0) {
+        qDebug() << "applyAllSysDataFile" << "not an all-system-data image" << path;
         return false;
     }
-    m_lastAppliedAllSysData = image;
-    m_lastAppliedWithNetwork = withNetwork;
-    qDebug() << "applyAllSysDataImage" << "model" << model << "bytes" << image.size()
-             << (withNetwork ? "with network" : "without network");
+    file.close();
+    qDebug() << "applyAllSysDataFile" << path << (withNetwork ? "with network" : "without network");
+    WvParseAllSysData reader(this, withNetwork, nullptr);
+    reader.execParseRiffFile(path);
     return true;
 }
 
@@ -96,9 +97,10 @@ void WvDataManager::loadBuiltInAllSysData()
         qDebug() << "loadBuiltInAllSysData" << "cannot open" << path;
         return;
     }
+    file.close();
     qDebug() << "loadBuiltInAllSysData" << path;
-    m_lastAppliedAllSysDataSource = path;
-    applyAllSysDataImage(file.readAll(), true);
+    if (applyAllSysDataFile(path, true))
+        m_lastAppliedAllSysDataSource = path;
 }
 
 // ---- resume files --------------------------------------------------------------------
@@ -167,14 +169,14 @@ bool WvDataManager::loadResumeFile()
     bool loaded = false;
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.read(1 << 20);
+        file.close();
         QObject* model =
             m_viewManager ? m_viewManager->getViewModel(WvViewManager::KAllSystemDataView, 0) : nullptr;
         if (model && model->metaObject()->indexOfMethod("appOfflineLoadASD(QString,bool)") >= 0) {
             QMetaObject::invokeMethod(model, "appOfflineLoadASD", Q_RETURN_ARG(bool, loaded), Q_ARG(QString, path),
                                       Q_ARG(bool, true));
         } else {
-            loaded = applyAllSysDataImage(bytes, true);
+            loaded = applyAllSysDataFile(path, true);
         }
         if (loaded)
             m_lastAppliedAllSysDataSource = path;
@@ -209,9 +211,10 @@ void WvDataManager::appRiffDecode(QByteArray* data)
     if (form == "snp ") {
         // Online the reader leaves out what the on-air inhibit protects.
         const bool onAir = !isConsoleLinkOffline() && m_preferences && m_preferences->status_OATallyInput();
-        if (m_parseRiff)
+        if (m_parseRiff) {
             m_parseRiff->setOnAirTally(onAir);
-        applySnapshotImage(*data);
+            m_parseRiff->execParseRiffFile(path);
+        }
     } else if (form == "ALL ") {
         if (m_parseRiff)
             m_parseRiff->setOnAirTally(false);
@@ -220,7 +223,7 @@ void WvDataManager::appRiffDecode(QByteArray* data)
             qint32 mask = 0;
             withNetwork = g_didbank->value(address(WvDid::KDID_AppAsdLoadingMaskFlag, 0), mask) && mask == 1;
         }
-        applyAllSysDataImage(*data, withNetwork);
+        applyAllSysDataFile(path, withNetwork);
     }
     if (isConsoleLinkOffline() && m_settings)
         Q_EMIT m_settings->sig_completeCloseProcessing();
@@ -293,11 +296,6 @@ QString WvDataManager::snapshotFolder(bool preset)
     if (preset)
         return clean(root + QStringLiteral("/SystemPartition_Root/library/snapshot/preset") + modelPathWord);
     return clean(root + QStringLiteral("/UserPartition_Root/media/emmc/library/snapshot/user01"));
-}
-
-void WvDataManager::applySnapshotImage(const QByteArray& image)
-{
-    qDebug() << "applySnapshotImage" << "model" << riffImageModel(image, "snp ") << "bytes" << image.size();
 }
 
 void WvDataManager::recallCompleteHook()

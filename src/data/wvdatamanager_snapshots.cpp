@@ -31,6 +31,8 @@ void WvDataManager::recallSnapshotAt(int index)
         return;
     Q_EMIT startRecallProcessing();
     m_settings->setEdit(false);
+    if (isConsoleLinkOffline())
+        m_settings->recallSnapshotPrivate(index);
 }
 
 int WvDataManager::recallSnapshot()

@@ -243,7 +243,7 @@ void KvDidBank::setFxParamTable(int n, const QByteArray& bytes)
         std::memcpy(&f, &raw, 4);
         quint32 stored = raw;
         const char* clampText = nullptr;
-        if (f < 0.0f) {
+        if (!(f >= 0.0f)) { // NaN too: a memory value must stay a number
             clampText = "KDID_FxParamエンディアンおかしいかも0";
             stored = 0x00000000u;
         } else if (f > 1.0f) {

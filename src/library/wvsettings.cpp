@@ -11,6 +11,8 @@
 
 #include "app/processobjects.h"
 #include "data/wvdatamanager.h"
+#include "settings/kvpreferencessetting.h"
+#include "sysdata/kvparseriff.h"
 #include "library/wvfileio.h"
 #include "library/wvsnapshot.h"
 #include "did/wvdid.h"
@@ -252,4 +254,16 @@ void WvSettings::setParameterSafe(int item, int value)
         return;
     m_parameterSafe[item] = value;
     Q_EMIT parameterSafeChanged();
+}
+
+int WvSettings::recallSnapshotPrivate(int index)
+{
+    const QString path = snapshotFilePath(index);
+    KvParseRiff* reader = m_manager ? m_manager->parseRiff() : nullptr;
+    if (path.isEmpty() || !reader)
+        return -1;
+    const KvPreferencesSetting* preferences = m_manager->preferencesObject();
+    reader->setOnAirTally(preferences && preferences->status_OATallyInput());
+    reader->execParseRiffFile(path);
+    return 0;
 }

@@ -124,4 +124,14 @@ Q_SIGNALS:
     void parameterSafeChanged();
 private:
     QList<int> m_parameterSafe = QList<int>(kParameterSafeItems, 0);
+    // ==== offline recall through the RIFF reader ====
+public:
+    // Not 0 while a store or recall procedure runs; the RIFF walk then keeps the screen alive.
+    int procType() const { return m_procType; }
+    void setProcType(int type) { m_procType = type; }
+    // Offline recall of an entry (-1 undo, -2 redo buffer): the reader gets the
+    // on-air tally input and parses the entry's file. 0, or -1 without a file.
+    int recallSnapshotPrivate(int index);
+private:
+    int m_procType = 0;
 };

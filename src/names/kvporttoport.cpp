@@ -15,3 +15,8 @@ void KvPortToPort::setSource(int entry, QObject* inputSource)
     m_sources[entry] = inputSource;
     Q_EMIT sourcesChanged();
 }
+
+void KvPortToPort::setInputSourceEntry(int entry, QObject* inputSource)
+{
+    setSource(entry, inputSource);
+}

@@ -17,6 +17,8 @@ public:
     QList<QObject*> sources() const { return m_sources; }
     // Entry 0-23; other entries are ignored.
     void setSource(int entry, QObject* inputSource);
+    // A tie line's source as a RIFF image sets it: entry 0-23, others ignored.
+    void setInputSourceEntry(int entry, QObject* inputSource);
 
 Q_SIGNALS:
     void sourcesChanged();

@@ -371,7 +371,7 @@ void KvParseRiff::makeDidParameter(int group, const QByteArray& payload)
     case Decoder::AutoMixerChPriority:
         return applyAutoMixerChPriority(group, payload);
     case Decoder::CustomLayerAssign:
-        return setCustomLayerAssign(group == 0xF100 ? 1 : group - 0xF10A + 2, payload);
+        return setCustomLayerAssign(group == 0xF100 ? 0 : group - 0xF10A + 1, payload);
     case Decoder::LayerKeyAssign:
         return applyLayerKeyAssign(payload);
     case Decoder::CustomLayerNames:

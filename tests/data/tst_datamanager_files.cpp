@@ -11,10 +11,12 @@
 #include "app/processobjects.h"
 #include "app/rootpath.h"
 #include "data/wvdatamanager.h"
+#include "did/kvdidbank.h"
 #include "debuglines.h"
 #include "link/znetdatalink.h"
 #include "qmlwarningguard.h"
 #include "sim/zhardsim.h"
+#include "sysdata/wvparseallsysdata.h"
 
 namespace {
 QByteArray riff(const char* form, int model, int size = 20)
@@ -63,6 +65,111 @@ private Q_SLOTS:
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
             QCOMPARE(WvDataManager::riffImageModel(file.readAll(), "ALL "), model);
         }
+    }
+
+    // Without a resume file the offline start applies the model's built-in image: the
+    // chunks in which the two models' images differ end up in the bank and the model.
+    void offlineStartAppliesTheBuiltInImage_data()
+    {
+        QTest::addColumn<int>("screens");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("16") << 2 << kXa16;
+        QTest::newRow("24") << 3 << kXa24;
+    }
+    void offlineStartAppliesTheBuiltInImage()
+    {
+        QFETCH(int, screens);
+        QFETCH(QString, path);
+        QDir(aurivoxRootFolder() + "resume").removeRecursively();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray image = file.readAll();
+        QHash<QByteArray, QByteArray> chunks;
+        for (int pos = 10; pos + 6 <= image.size();) {
+            const int n = quint8(image[pos + 4]) | quint8(image[pos + 5]) << 8;
+            chunks.insert(image.mid(pos, 4), image.mid(pos + 6, n));
+            pos += 6 + n + (n & 1);
+        }
+        DebugLines lines;
+        manager->ulx_changeModel(screens, true, QString(), QString(), false);
+        for (const auto& [tag, address] : {std::pair{QByteArray("F218"), 0xF2180000u}, {QByteArray("F104"), 0xF1040000u}}) {
+            const QByteArray* bytes = g_didbank->bytesValue(address);
+            QVERIFY2(bytes, tag.constData());
+            QCOMPARE(bytes->left(chunks.value(tag).size()), chunks.value(tag)); // the bank keeps its own size
+        }
+        const QByteArray keys = chunks.value("F101");
+        for (int k = 0; k < 7; ++k)
+            QCOMPARE(manager->layerKeyAssignList().at(k), int(quint8(keys.at(k))));
+        const QByteArray colours = chunks.value("E05E");
+        for (int k = 0; k < 7; ++k) {
+            qint32 v = -1;
+            QVERIFY(g_didbank->value(0xE05E0000u | quint32(k), v));
+            QCOMPARE(v, int(qint8(colours.at(k))));
+        }
+        const QByteArray routing = chunks.value("E2D3");
+        for (int o = 0; o < 427; ++o)
+            QCOMPARE(manager->routerAssign(o), int(qint16(quint8(routing[2 * o]) | quint8(routing[2 * o + 1]) << 8)));
+        QStringList unknown;
+        for (const QString& line : lines.lines) {
+            if (line.contains(QStringLiteral("not registered")))
+                unknown.append(line.section(' ', 2, 2));
+        }
+        qInfo() << "groups without a decoder:" << unknown.join(' ');
+    }
+
+    // The image the simulator builds from the bank, read back after the other model's
+    // image has changed the state, gives the same image again: every chunk with a
+    // decoder brings its values back. Chunks without one are listed, not compared.
+    void allSysDataRoundTrip_data()
+    {
+        QTest::addColumn<int>("screens");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("16") << 2 << kXa24;
+        QTest::newRow("24") << 3 << kXa16;
+    }
+    void allSysDataRoundTrip()
+    {
+        QFETCH(int, screens);
+        QFETCH(QString, other);
+        DebugLines lines;
+        QDir(aurivoxRootFolder() + "resume").removeRecursively();
+        manager->ulx_changeModel(screens, true, QString(), QString(), false);
+        const int model = screens == 3 ? 1 : 0;
+        QByteArray before;
+        g_hardsim->makeAllSysDataRiff(model, before);
+        QVERIFY(before.size() > 1000);
+        {
+            WvParseAllSysData scramble(manager, true, nullptr);
+            scramble.execParseRiffFile(other);
+            QByteArray copy = before;
+            WvParseAllSysData reader(manager, true, nullptr);
+            reader.execParseRiff(copy);
+        }
+        QByteArray after;
+        g_hardsim->makeAllSysDataRiff(model, after);
+        auto chunks = [](const QByteArray& image) {
+            QList<QPair<QByteArray, QByteArray>> out;
+            for (int pos = 10; pos + 6 <= image.size();) {
+                const int n = quint8(image[pos + 4]) | quint8(image[pos + 5]) << 8;
+                out.append({image.mid(pos, 4), image.mid(pos + 6, n)});
+                pos += 6 + n + (n & 1);
+            }
+            return out;
+        };
+        const auto a = chunks(before);
+        const auto b = chunks(after);
+        QCOMPARE(a.size(), b.size());
+        QStringList differ;
+        for (int i = 0; i < a.size(); ++i) {
+            QCOMPARE(a.at(i).first, b.at(i).first);
+            if (a.at(i).second != b.at(i).second)
+                differ.append(QString::fromLatin1(a.at(i).first));
+        }
+        qInfo() << "chunks not brought back:" << differ.join(' ');
+        // the parameter chunks of every decoder family come back
+        for (const char* tag : {"E104", "E1D1", "E1F0", "E270", "E290", "E2A0", "E2D3", "E2F0", "E311",
+                                "F101", "F213", "F218", "F236", "F340", "F761"})
+            QVERIFY2(!differ.contains(QLatin1String(tag)), tag);
     }
 
     void displayMessageWaitsForTheMainView()
@@ -160,36 +267,75 @@ private Q_SLOTS:
         manager->link()->setOffline(true);
     }
 
+    // An all-system-data image whose only value is the static IP address: the bank
+    // shows whether the network settings were taken.
+    static QByteArray allWithStaticIp(int model, quint32 address)
+    {
+        QByteArray body("MDLN\x04\x00", 6);
+        body.append(char(model)).append(3, '\0');
+        body.append("F213\x04\x00", 6);
+        for (int i = 0; i < 4; ++i)
+            body.append(char((address >> (8 * i)) & 0xFF));
+        QByteArray image("RIFF", 4);
+        image.append(char(body.size() & 0xFF)).append(char(body.size() >> 8)).append("ALL ", 4);
+        return image + body;
+    }
+    static qint32 staticIp()
+    {
+        qint32 v = 0;
+        g_didbank->value(quint32(WvDid::KDID_StaticIP) << 16, v);
+        return v;
+    }
+
     void riffReplies()
     {
         DebugLines lines;
         manager->ulx_changeModel(2, true, QString(), QString(), false);
         const QString riffdata = QDir::cleanPath(aurivoxRootFolder() + "riffdata");
+        g_didbank->setValueAt(WvDid::KDID_StaticIP, 0, 0x0A000001);
         QByteArray other = riff("xyz ", 0);
-        const QByteArray before = manager->lastAppliedAllSysData();
         manager->appRiffDecode(&other);
         QFile file(riffdata);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), other);
         file.close();
-        QCOMPARE(manager->lastAppliedAllSysData(), before);
-
-        QByteArray all = riff("ALL ", 0);
-        all.append("more");
-        manager->appRiffDecode(&all);
-        QCOMPARE(manager->lastAppliedAllSysData(), all);
 
         // A "riffdata" that cannot be written: reported, nothing applied.
         QVERIFY(QFile::remove(riffdata));
         QVERIFY(QDir().mkpath(riffdata));
         QSignalSpy shown(manager, &WvDataManager::sig_messageDisplay);
-        QByteArray again = riff("ALL ", 1);
+        QByteArray again = allWithStaticIp(0, 0x0B000001);
         manager->appRiffDecode(&again);
         QCOMPARE(shown.size(), 1);
         QVERIFY(shown.first().first().toString().contains(QStringLiteral("Error: file store: ")));
-        QCOMPARE(manager->lastAppliedAllSysData(), all);
+        QCOMPARE(staticIp(), 0x0A000001);
         QDir(riffdata).removeRecursively();
         manager->appRiffDecode(nullptr);
+    }
+
+    void allSysDataRepliesAndTheNetworkMask_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("offline, mask 1") << false << 1 << false;
+        QTest::newRow("online, mask 0") << true << 0 << false;
+        QTest::newRow("online, mask 1") << true << 1 << true;
+    }
+    void allSysDataRepliesAndTheNetworkMask()
+    {
+        QFETCH(bool, online);
+        QFETCH(int, mask);
+        QFETCH(bool, taken);
+        DebugLines lines;
+        manager->ulx_changeModel(2, true, QString(), QString(), false);
+        g_didbank->setValueAt(WvDid::KDID_StaticIP, 0, 0x0A000001);
+        g_didbank->setValueAt(WvDid::KDID_AppAsdLoadingMaskFlag, 0, mask);
+        manager->link()->setOffline(!online);
+        QByteArray all = allWithStaticIp(0, 0x0C000001);
+        manager->appRiffDecode(&all);
+        manager->link()->setOffline(true);
+        QCOMPARE(staticIp(), taken ? 0x0C000001 : 0x0A000001);
     }
 
     void snapshotModelCheck_data()

@@ -1,0 +1,77 @@
+// Parsing each model's snapshot template in the offline editor (walk and refresh),
+// beside the simulator's making of the same image from the bank. Shown, not asserted.
+#include "benchquiet.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <vector>
+
+#include "app/processobjects.h"
+#include "data/wvdatamanager.h"
+#include "sim/zhardsim.h"
+#include "sysdata/kvparseriff.h"
+
+namespace {
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    useBenchHome(home);
+    QGuiApplication app(argc, argv);
+    silenceLog();
+    QTextStream out(stdout);
+    g_hardsim = new ZHardSim(&app);
+    WvDataManager manager(2, nullptr);
+
+    for (int screens : {2, 3}) {
+        manager.ulx_changeModel(screens, true, QString(), QString(), false);
+        QFile file(ZHardSim::snapshotTemplatePath(screens));
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        const QByteArray image = file.readAll();
+        constexpr int kRuns = 41;
+        std::vector<double> parse;
+        std::vector<double> parseFile;
+        std::vector<double> make;
+        const QString path = home.filePath(QStringLiteral("template.snp7"));
+        QFile copy(path);
+        if (!copy.open(QIODevice::WriteOnly))
+            return 1;
+        copy.write(image);
+        copy.close();
+        for (int run = 0; run < kRuns; ++run) {
+            QByteArray data = image;
+            QElapsedTimer t;
+            t.start();
+            manager.parseRiff()->execParseRiff(data);
+            parse.push_back(double(t.nsecsElapsed()) / 1e3);
+            t.restart();
+            manager.parseRiff()->execParseRiffFile(path);
+            parseFile.push_back(double(t.nsecsElapsed()) / 1e3);
+            QByteArray made;
+            t.restart();
+            g_hardsim->makeSnapshotRiff(screens == 3 ? 1 : 0, made);
+            make.push_back(double(t.nsecsElapsed()) / 1e3);
+        }
+        const char* model = screens == 2 ? "16-fader" : "24-fader";
+        out << model << " snapshot template, " << image.size() << " bytes:\n"
+            << "  execParseRiff (walk and refresh): " << QString::number(median(parse), 'f', 0) << " us\n"
+            << "  execParseRiffFile (offline, with the simulator's follow-up): "
+            << QString::number(median(parseFile), 'f', 0) << " us\n"
+            << "  makeSnapshotRiff: " << QString::number(median(make), 'f', 0) << " us (medians of " << kRuns
+            << ")\n";
+        out.flush();
+    }
+    return 0;
+}
