@@ -2,6 +2,7 @@
 // start receives applied again through setData, the layer rebuild on both models,
 // and one stereo link of a mix pair. Prints the median time of each.
 #include "benchquiet.h"
+#include "benchrecords.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -33,24 +34,6 @@ bool isBulkGroup(quint16 group)
     return (high >= 0xB1 && high <= 0xB4) || (high >= 0xB7 && high <= 0xB9);
 }
 
-// The bulk records of a read reply or a write notification.
-void collectBulk(const QByteArray& data, WvNetApplication::eSID sid, std::vector<Record>& out)
-{
-    if ((sid != 0x65 && sid != 0x32) || !g_loadsetting)
-        return;
-    qsizetype at = 0;
-    while (at + 4 <= data.size()) {
-        const quint32 address = qFromBigEndian<quint32>(data.constData() + at);
-        bool valid = false;
-        const int size = g_loadsetting->dataSize(address, &valid);
-        if (!valid || size <= 0 || at + 4 + size > data.size())
-            break;
-        if (isBulkGroup(quint16(address >> 16)))
-            out.push_back({address, data.mid(at + 4, size)});
-        at += 4 + size;
-    }
-}
-
 template <typename F>
 double medianMicros(int rounds, F&& step)
 {
@@ -78,7 +61,10 @@ int main(int argc, char** argv)
     std::vector<Record> records;
     const auto collect = QObject::connect(&manager.application(), &WvNetApplication::newData,
                                           [&](QByteArray& data, WvNetApplication::eSID sid) {
-                                              collectBulk(data, sid, records);
+                                              forEachRecord(data, sid, [&records](quint32 address, const QByteArray& bytes) {
+                                                  if (isBulkGroup(quint16(address >> 16)))
+                                                      records.push_back({address, bytes});
+                                              });
                                           });
     manager.ulx_changeModel(3, true, QString(), QString(), false);
     QElapsedTimer wait;

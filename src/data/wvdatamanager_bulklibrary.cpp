@@ -30,21 +30,6 @@ constexpr int kGeqBands = 31;
 using Layout = std::vector<quint16>;
 using Run = std::pair<quint16, quint16>;
 
-// Runs of consecutive groups; a run {0, n} stands for n filler words.
-Layout expand(std::initializer_list<Run> runs)
-{
-    Layout out;
-    for (const Run& r : runs) {
-        if (r.first == kFiller) {
-            out.insert(out.end(), r.second, kFiller);
-            continue;
-        }
-        for (int g = r.first; g <= r.second; ++g)
-            out.push_back(quint16(g));
-    }
-    return out;
-}
-
 Layout join(std::initializer_list<Layout> parts)
 {
     Layout out;
@@ -67,27 +52,27 @@ const Layout& nameWords()
 
 const Layout& gateMembers()
 {
-    static const Layout l = expand({{WvDid::KDID_GateThreshold, WvDid::KDID_GateDecay}});
+    static const Layout l = expandRuns({{WvDid::KDID_GateThreshold, WvDid::KDID_GateDecay}});
     return l;
 }
 const Layout& expanderMembers()
 {
-    static const Layout l = expand({{WvDid::KDID_ExpanderThreshold, WvDid::KDID_ExpanderKnee}});
+    static const Layout l = expandRuns({{WvDid::KDID_ExpanderThreshold, WvDid::KDID_ExpanderKnee}});
     return l;
 }
 const Layout& deesserMembers()
 {
-    static const Layout l = expand({{WvDid::KDID_DeesserThreshold, WvDid::KDID_DeesserCenterQ}, {kFiller, 1}});
+    static const Layout l = expandRuns({{WvDid::KDID_DeesserThreshold, WvDid::KDID_DeesserCenterQ}, {kFiller, 1}});
     return l;
 }
 const Layout& duckerMembers()
 {
-    static const Layout l = expand({{WvDid::KDID_DuckerThreshold, WvDid::KDID_DuckerRelease}, {kFiller, 3}});
+    static const Layout l = expandRuns({{WvDid::KDID_DuckerThreshold, WvDid::KDID_DuckerRelease}, {kFiller, 3}});
     return l;
 }
 const Layout& compMembers()
 {
-    static const Layout l = expand({{WvDid::KDID_CompThresh, WvDid::KDID_CompKnee}});
+    static const Layout l = expandRuns({{WvDid::KDID_CompThresh, WvDid::KDID_CompKnee}});
     return l;
 }
 
@@ -104,14 +89,14 @@ const Layout& dyn2ByType(qint32 type)
 const Layout& inputLayout(int version)
 {
     static const Layout base = [] {
-        const Layout head = join({expand({one(WvDid::KDID_DirOutAsgn), one(WvDid::KDID_DirOutLevel),
+        const Layout head = join({expandRuns({one(WvDid::KDID_DirOutAsgn), one(WvDid::KDID_DirOutLevel),
                                           {WvDid::KDID_SmpDelay, WvDid::KDID_DelaySw},
                                           {WvDid::KDID_FaderLvl, WvDid::KDID_MuteSw},
                                           {WvDid::KDID_DcaAsgn01, WvDid::KDID_DcaAsgn08},
                                           {WvDid::KDID_MuteGrpAsgn01, WvDid::KDID_MuteGrpAsgn08},
                                           one(WvDid::KDID_ModuleRecallSafeStatus)}),
                                   nameWords()});
-        return join({head, expand({one(WvDid::KDID_ChColor), one(WvDid::KDID_ChIcon),
+        return join({head, expandRuns({one(WvDid::KDID_ChColor), one(WvDid::KDID_ChIcon),
                                    {WvDid::KDID_PhaseSw, WvDid::KDID_HPF_OnOff},
                                    {WvDid::KDID_Dyn1Sw, WvDid::KDID_Dyn1Type},
                                    {WvDid::KDID_GateThreshold, WvDid::KDID_GateDecay},
@@ -122,17 +107,17 @@ const Layout& inputLayout(int version)
                                    {WvDid::KDID_Dyn2Sw, WvDid::KDID_KeyInFilterQ},
                                    {WvDid::KDID_CompThresh, WvDid::KDID_CompKnee}})});
     }();
-    static const Layout tail = expand({one(WvDid::KDID_PanBal), one(WvDid::KDID_Image), one(WvDid::KDID_MonoSw),
+    static const Layout tail = expandRuns({one(WvDid::KDID_PanBal), one(WvDid::KDID_Image), one(WvDid::KDID_MonoSw),
                                        one(WvDid::KDID_StAsgn), {WvDid::KDID_SendLvl01, WvDid::KDID_SendLvlFX4},
                                        {WvDid::KDID_SendPanMix0102, WvDid::KDID_SendPanFX4},
                                        {WvDid::KDID_SendPreMix01, WvDid::KDID_SendPreFX4},
                                        {WvDid::KDID_SendSwMix01, WvDid::KDID_SendSwMixFX4},
                                        one(WvDid::KDID_DeesserCenterQ)});
-    static const Layout v0 = join({base, expand({{WvDid::KDID_DuckerThreshold, WvDid::KDID_DuckerHoldTime}}), tail});
-    static const Layout v1 = join({base, expand({{WvDid::KDID_DuckerThreshold, WvDid::KDID_DuckerRelease}}), tail});
-    static const Layout v2 = join({v1, expand({{WvDid::KDID_AFVModuleEnable, WvDid::KDID_AFVOffLevel},
+    static const Layout v0 = join({base, expandRuns({{WvDid::KDID_DuckerThreshold, WvDid::KDID_DuckerHoldTime}}), tail});
+    static const Layout v1 = join({base, expandRuns({{WvDid::KDID_DuckerThreshold, WvDid::KDID_DuckerRelease}}), tail});
+    static const Layout v2 = join({v1, expandRuns({{WvDid::KDID_AFVModuleEnable, WvDid::KDID_AFVOffLevel},
                                                {WvDid::KDID_AutoMixerChGroup, WvDid::KDID_AutoMixerChWeight}})});
-    static const Layout v3 = join({v2, expand({{WvDid::KDID_Dyn1TriggerSel, WvDid::KDID_Dyn1KeyInFilterQ}})});
+    static const Layout v3 = join({v2, expandRuns({{WvDid::KDID_Dyn1TriggerSel, WvDid::KDID_Dyn1KeyInFilterQ}})});
     static const Layout* const all[] = {&v0, &v1, &v2, &v3};
     return *all[qBound(0, version, 3)];
 }
@@ -140,40 +125,40 @@ const Layout& inputLayout(int version)
 const Layout& fxReturnLayout(bool extended)
 {
     static const Layout base = join(
-        {expand({{WvDid::KDID_FaderLvl, WvDid::KDID_MuteSw}, {WvDid::KDID_DcaAsgn01, WvDid::KDID_DcaAsgn08},
+        {expandRuns({{WvDid::KDID_FaderLvl, WvDid::KDID_MuteSw}, {WvDid::KDID_DcaAsgn01, WvDid::KDID_DcaAsgn08},
                  {WvDid::KDID_MuteGrpAsgn01, WvDid::KDID_MuteGrpAsgn08}, one(WvDid::KDID_ModuleRecallSafeStatus)}),
          nameWords(),
-         expand({one(WvDid::KDID_ChColor), one(WvDid::KDID_ChIcon), {WvDid::KDID_EQSwitch, WvDid::KDID_EqTypeLO},
+         expandRuns({one(WvDid::KDID_ChColor), one(WvDid::KDID_ChIcon), {WvDid::KDID_EQSwitch, WvDid::KDID_EqTypeLO},
                  {WvDid::KDID_EqTypeHI, WvDid::KDID_EqRTAsw}, one(WvDid::KDID_PanBal), one(WvDid::KDID_Image),
                  one(WvDid::KDID_MonoSw), one(WvDid::KDID_StAsgn), {WvDid::KDID_SendLvl01, WvDid::KDID_SendLvl22},
                  {WvDid::KDID_SendPanMix0102, WvDid::KDID_SendPanMix2122},
                  {WvDid::KDID_SendPreMix01, WvDid::KDID_SendPreMix22},
                  {WvDid::KDID_SendSwMix01, WvDid::KDID_SendSwMix22}, one(WvDid::KDID_FxType),
                  {WvDid::KDID_FxInLevel, WvDid::KDID_FxMixLevel}, {WvDid::KDID_FxParam1, WvDid::KDID_FxParam8}})});
-    static const Layout ext = join({base, expand({{WvDid::KDID_AFVModuleEnable, WvDid::KDID_AFVOffLevel}})});
+    static const Layout ext = join({base, expandRuns({{WvDid::KDID_AFVModuleEnable, WvDid::KDID_AFVOffLevel}})});
     return extended ? ext : base;
 }
 
 const Layout& outputLayout(int version)
 {
     static const Layout head = join(
-        {expand({one(WvDid::KDID_Mix2StLvl), {WvDid::KDID_FaderLvl, WvDid::KDID_MuteSw},
+        {expandRuns({one(WvDid::KDID_Mix2StLvl), {WvDid::KDID_FaderLvl, WvDid::KDID_MuteSw},
                  {WvDid::KDID_DcaAsgn01, WvDid::KDID_DcaAsgn08}, {WvDid::KDID_MuteGrpAsgn01, WvDid::KDID_MuteGrpAsgn08},
                  one(WvDid::KDID_ModuleRecallSafeStatus), one(WvDid::KDID_PhaseSw)}),
          nameWords(),
-         expand({one(WvDid::KDID_ChColor), one(WvDid::KDID_ChIcon), {WvDid::KDID_EQSwitch, WvDid::KDID_EqTypeLO},
+         expandRuns({one(WvDid::KDID_ChColor), one(WvDid::KDID_ChIcon), {WvDid::KDID_EQSwitch, WvDid::KDID_EqTypeLO},
                  {WvDid::KDID_EqTypeHI, WvDid::KDID_EqRTAsw}, {WvDid::KDID_Dyn2Sw, WvDid::KDID_KeyInFilterQ},
                  {WvDid::KDID_CompThresh, WvDid::KDID_CompKnee}})});
-    static const Layout tail = expand({{WvDid::KDID_SendLvl01, WvDid::KDID_SendLvlFX4},
+    static const Layout tail = expandRuns({{WvDid::KDID_SendLvl01, WvDid::KDID_SendLvlFX4},
                                        {WvDid::KDID_SendPanMix0102, WvDid::KDID_SendPanFX4},
                                        {WvDid::KDID_SendSwMix01, WvDid::KDID_SendSwMixFX4},
                                        {WvDid::KDID_GEQSwitch, WvDid::KDID_GEQRTASw},
                                        {WvDid::KDID_GEQBand1, quint16(WvDid::KDID_GEQBand1 + kGeqBands - 1)},
                                        one(WvDid::KDID_PanBal), one(WvDid::KDID_StAsgn),
                                        {WvDid::KDID_SmpDelay, WvDid::KDID_DelaySw}});
-    static const Layout v0 = join({head, expand({{WvDid::KDID_DuckerThreshold, WvDid::KDID_DuckerHoldTime}}), tail});
-    static const Layout v1 = join({head, expand({{WvDid::KDID_DuckerThreshold, WvDid::KDID_DuckerRelease}}), tail});
-    static const Layout v2 = join({v1, expand({{WvDid::KDID_AFVModuleEnable, WvDid::KDID_AFVOffLevel}})});
+    static const Layout v0 = join({head, expandRuns({{WvDid::KDID_DuckerThreshold, WvDid::KDID_DuckerHoldTime}}), tail});
+    static const Layout v1 = join({head, expandRuns({{WvDid::KDID_DuckerThreshold, WvDid::KDID_DuckerRelease}}), tail});
+    static const Layout v2 = join({v1, expandRuns({{WvDid::KDID_AFVModuleEnable, WvDid::KDID_AFVOffLevel}})});
     static const Layout* const all[] = {&v0, &v1, &v2};
     return *all[qBound(0, version, 2)];
 }
@@ -287,30 +272,61 @@ int applyModuleBlock(WvDataManager& m, int chid, const BulkBlock& block, const L
     module->announceChange();
     return 0;
 }
-} // namespace
 
-int WvDataManager::setBulkPacket_Library_Dyn1(ushort chid, const uchar* data)
+// A section whose member list follows its type word: [switch], type, the type's
+// list, then, where the block has them, the trigger and key-in filter words.
+struct TypedSection
 {
-    const BulkBlock block = blockOf(*this, WvDid::KDID_BulkPacket_LibraryDyn1, chid, data);
-    WvModule* module = libraryModule(*this, chid, block);
+    quint16 bulkDid;
+    quint16 switchDid; // 0: the block starts with the type
+    quint16 typeDid;
+    const Layout& (*byType)(qint32);
+    const Layout* tail;
+    int tailAt;
+};
+
+int applyTypedSection(WvDataManager& m, const TypedSection& section, ushort chid, const uchar* data)
+{
+    const BulkBlock block = blockOf(m, section.bulkDid, chid, data);
+    WvModule* module = libraryModule(m, chid, block);
     if (!module)
         return -1;
-    module->setParamQuiet(WvDid::KDID_Dyn1Type, block.word(0));
-    storeQuiet(module, block, 1, dyn1ByType(block.word(0)));
+    int word = 0;
+    if (section.switchDid != kFiller)
+        module->setParamQuiet(section.switchDid, block.word(word++));
+    const qint32 type = block.word(word);
+    module->setParamQuiet(section.typeDid, type);
+    storeQuiet(module, block, word + 1, section.byType(type));
+    if (section.tail)
+        storeQuiet(module, block, section.tailAt, *section.tail);
     module->announceChange();
     return 0;
 }
 
-int WvDataManager::setBulkPacket_Library_Eq(ushort chid, const uchar* data)
+// A section of one fixed member list.
+int applyListSection(WvDataManager& m, quint16 bulkDid, ushort chid, const uchar* data, const Layout& members)
 {
-    static const Layout members = expand({{WvDid::KDID_EQBandSwLO, WvDid::KDID_EqTypeLO}, one(WvDid::KDID_EqTypeHI)});
-    const BulkBlock block = blockOf(*this, WvDid::KDID_BulkPacket_LibraryEQ, chid, data);
-    WvModule* module = libraryModule(*this, chid, block);
+    const BulkBlock block = blockOf(m, bulkDid, chid, data);
+    WvModule* module = libraryModule(m, chid, block);
     if (!module)
         return -1;
     storeQuiet(module, block, 0, members);
     module->announceChange();
     return 0;
+}
+} // namespace
+
+int WvDataManager::setBulkPacket_Library_Dyn1(ushort chid, const uchar* data)
+{
+    static const TypedSection section{WvDid::KDID_BulkPacket_LibraryDyn1, kFiller, WvDid::KDID_Dyn1Type, dyn1ByType,
+                                      nullptr, 0};
+    return applyTypedSection(*this, section, chid, data);
+}
+
+int WvDataManager::setBulkPacket_Library_Eq(ushort chid, const uchar* data)
+{
+    static const Layout members = expandRuns({{WvDid::KDID_EQBandSwLO, WvDid::KDID_EqTypeLO}, one(WvDid::KDID_EqTypeHI)});
+    return applyListSection(*this, WvDid::KDID_BulkPacket_LibraryEQ, chid, data, members);
 }
 
 int WvDataManager::setBulkPacket_Library_Geq(ushort chid, const uchar* data)
@@ -327,19 +343,14 @@ int WvDataManager::setBulkPacket_Library_Geq(ushort chid, const uchar* data)
 
 int WvDataManager::setBulkPacket_Library_Dyn2(ushort chid, const uchar* data)
 {
-    const BulkBlock block = blockOf(*this, WvDid::KDID_BulkPacket_LibraryDyn2, chid, data);
-    WvModule* module = libraryModule(*this, chid, block);
-    if (!module)
-        return -1;
-    module->setParamQuiet(WvDid::KDID_Dyn2Type, block.word(0));
-    storeQuiet(module, block, 1, dyn2ByType(block.word(0)));
-    module->announceChange();
-    return 0;
+    static const TypedSection section{WvDid::KDID_BulkPacket_LibraryDyn2, kFiller, WvDid::KDID_Dyn2Type, dyn2ByType,
+                                      nullptr, 0};
+    return applyTypedSection(*this, section, chid, data);
 }
 
 int WvDataManager::setBulkPacket_Library_Fx(ushort unit, const uchar* data)
 {
-    static const Layout members = expand({one(WvDid::KDID_FxType), {WvDid::KDID_FxInLevel, WvDid::KDID_FxMixLevel},
+    static const Layout members = expandRuns({one(WvDid::KDID_FxType), {WvDid::KDID_FxInLevel, WvDid::KDID_FxMixLevel},
                                           {WvDid::KDID_FxParam1, WvDid::KDID_FxParam8}});
     const BulkBlock block = blockOf(*this, WvDid::KDID_BulkPacket_LibraryFX, unit, data);
     WvModule* module = libraryModule(*this, kFxReturnFirst + unit, block);
@@ -381,34 +392,21 @@ int WvDataManager::setBulkPacket_Library_Fx(ushort unit, const uchar* data)
 
 int WvDataManager::setBulkPacket_ModuleLib_Dyn1(ushort chid, const uchar* data, bool extended)
 {
-    static const Layout keyIn = expand({{WvDid::KDID_Dyn1TriggerSel, WvDid::KDID_Dyn1KeyInFilterQ}});
-    const quint16 did = extended ? WvDid::KDID_BulkPacket_ModuleLibDyn1_V220 : WvDid::KDID_BulkPacket_ModuleLibDyn1;
-    const BulkBlock block = blockOf(*this, did, chid, data);
-    WvModule* module = libraryModule(*this, chid, block);
-    if (!module)
-        return -1;
-    module->setParamQuiet(WvDid::KDID_Dyn1Sw, block.word(0));
-    module->setParamQuiet(WvDid::KDID_Dyn1Type, block.word(1));
-    storeQuiet(module, block, 2, dyn1ByType(block.word(1)));
     // Every type list fills five words; the key-in filter follows at word 7.
-    if (extended)
-        storeQuiet(module, block, 7, keyIn);
-    module->announceChange();
-    return 0;
+    static const Layout keyIn = expandRuns({{WvDid::KDID_Dyn1TriggerSel, WvDid::KDID_Dyn1KeyInFilterQ}});
+    static const TypedSection plain{WvDid::KDID_BulkPacket_ModuleLibDyn1, WvDid::KDID_Dyn1Sw, WvDid::KDID_Dyn1Type,
+                                    dyn1ByType, nullptr, 0};
+    static const TypedSection withKeyIn{WvDid::KDID_BulkPacket_ModuleLibDyn1_V220, WvDid::KDID_Dyn1Sw,
+                                        WvDid::KDID_Dyn1Type, dyn1ByType, &keyIn, 7};
+    return applyTypedSection(*this, extended ? withKeyIn : plain, chid, data);
 }
 
 int WvDataManager::setBulkPacket_ModuleLib_Eq(ushort chid, const uchar* data)
 {
     // The dictionary's block ends before the high-pass words, which then read 0.
-    static const Layout members = expand({{WvDid::KDID_EQSwitch, WvDid::KDID_EqTypeLO}, one(WvDid::KDID_EqTypeHI),
+    static const Layout members = expandRuns({{WvDid::KDID_EQSwitch, WvDid::KDID_EqTypeLO}, one(WvDid::KDID_EqTypeHI),
                                           {WvDid::KDID_InputCHHPF, WvDid::KDID_HPF_OnOff}});
-    const BulkBlock block = blockOf(*this, WvDid::KDID_BulkPacket_ModuleLibEQ, chid, data);
-    WvModule* module = libraryModule(*this, chid, block);
-    if (!module)
-        return -1;
-    storeQuiet(module, block, 0, members);
-    module->announceChange();
-    return 0;
+    return applyListSection(*this, WvDid::KDID_BulkPacket_ModuleLibEQ, chid, data, members);
 }
 
 int WvDataManager::setBulkPacket_ModuleLib_Geq(ushort chid, const uchar* data)
@@ -430,18 +428,11 @@ int WvDataManager::setBulkPacket_ModuleLib_Geq(ushort chid, const uchar* data)
 
 int WvDataManager::setBulkPacket_ModuleLib_Dyn2(ushort chid, const uchar* data)
 {
-    static const Layout keyIn = expand({{WvDid::KDID_Dyn2TriggerSel, WvDid::KDID_KeyInFilterQ}});
-    const BulkBlock block = blockOf(*this, WvDid::KDID_BulkPacket_ModuleLibDyn2, chid, data);
-    WvModule* module = libraryModule(*this, chid, block);
-    if (!module)
-        return -1;
-    module->setParamQuiet(WvDid::KDID_Dyn2Sw, block.word(0));
-    module->setParamQuiet(WvDid::KDID_Dyn2Type, block.word(1));
-    storeQuiet(module, block, 2, dyn2ByType(block.word(1)));
     // Both type lists fill seven words; the trigger and key-in filter follow at word 9.
-    storeQuiet(module, block, 9, keyIn);
-    module->announceChange();
-    return 0;
+    static const Layout keyIn = expandRuns({{WvDid::KDID_Dyn2TriggerSel, WvDid::KDID_KeyInFilterQ}});
+    static const TypedSection section{WvDid::KDID_BulkPacket_ModuleLibDyn2, WvDid::KDID_Dyn2Sw, WvDid::KDID_Dyn2Type,
+                                      dyn2ByType, &keyIn, 9};
+    return applyTypedSection(*this, section, chid, data);
 }
 
 int WvDataManager::setBulkPacket_ModuleLib_Input(ushort chid, const uchar* data, bool third, bool fourth, bool fifth)

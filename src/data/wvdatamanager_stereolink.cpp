@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "bulkblock.h"
 #include "datadebugcategory.h"
 #include "did/kvdidbank.h"
 #include "did/wvdid.h"
@@ -78,21 +79,10 @@ QString typeLabel(int chid)
     return type >= 0 && type < 8 ? QString::fromLatin1(kTypeLabels[type]) : QString();
 }
 
-// Runs of consecutive groups, expanded once.
-using Run = std::pair<quint16, quint16>;
-std::vector<quint16> expand(std::initializer_list<Run> runs)
-{
-    std::vector<quint16> out;
-    for (const Run& r : runs)
-        for (int g = r.first; g <= r.second; ++g)
-            out.push_back(quint16(g));
-    return out;
-}
-
 // What a right half takes over from its left half whatever the pair's kind.
 const std::vector<quint16>& commonCopies()
 {
-    static const std::vector<quint16> list = expand({{WvDid::KDID_InsertPoint, WvDid::KDID_InsertSw},
+    static const std::vector<quint16> list = expandRuns({{WvDid::KDID_InsertPoint, WvDid::KDID_InsertSw},
                                                      {WvDid::KDID_EQSwitch, WvDid::KDID_EqTypeHI},
                                                      {WvDid::KDID_SmpDelay, WvDid::KDID_DelaySw},
                                                      {WvDid::KDID_Dyn2Sw, WvDid::KDID_KeyInFilterQ},
@@ -105,7 +95,7 @@ const std::vector<quint16>& commonCopies()
 
 const std::vector<quint16>& groupCopies()
 {
-    static const std::vector<quint16> list = expand({{WvDid::KDID_MuteGrpAsgn01, WvDid::KDID_MuteGrpAsgn08},
+    static const std::vector<quint16> list = expandRuns({{WvDid::KDID_MuteGrpAsgn01, WvDid::KDID_MuteGrpAsgn08},
                                                      {WvDid::KDID_ModuleRecallSafeStatus, WvDid::KDID_ModuleRecallSafeStatus},
                                                      {WvDid::KDID_AFVModuleEnable, 0xE42C}});
     return list;
@@ -113,7 +103,7 @@ const std::vector<quint16>& groupCopies()
 
 const std::vector<quint16>& channelCopies()
 {
-    static const std::vector<quint16> list = expand({{WvDid::KDID_InputCHHPF, WvDid::KDID_HPF_OnOff},
+    static const std::vector<quint16> list = expandRuns({{WvDid::KDID_InputCHHPF, WvDid::KDID_HPF_OnOff},
                                                      {WvDid::KDID_DirOutAsgn, WvDid::KDID_DirOutAsgn},
                                                      {WvDid::KDID_DirOutLevel, WvDid::KDID_DirOutLevel},
                                                      {WvDid::KDID_Dyn1Sw, WvDid::KDID_Dyn1Type},
