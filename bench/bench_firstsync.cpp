@@ -3,6 +3,7 @@
 // channel and system requests to the end result (0xA001), with the simulator
 // answering. Prints the total time and the time per applied DID record.
 #include "benchquiet.h"
+#include "benchrecords.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -23,24 +24,6 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 
-// DID records of a read reply or a write notification (4-byte address, dictionary size).
-int recordsIn(const QByteArray& data, WvNetApplication::eSID sid)
-{
-    if ((sid != 0x65 && sid != 0x32) || !g_loadsetting)
-        return 0;
-    int records = 0;
-    qsizetype at = 0;
-    while (at + 4 <= data.size()) {
-        const quint32 address = qFromBigEndian<quint32>(data.constData() + at);
-        bool valid = false;
-        const int size = g_loadsetting->dataSize(address, &valid);
-        if (!valid || size <= 0)
-            break;
-        at += 4 + size;
-        ++records;
-    }
-    return records;
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -75,7 +58,7 @@ int main(int argc, char** argv)
         const auto count = QObject::connect(&manager.application(), &WvNetApplication::newData,
                                             [&](QByteArray& data, WvNetApplication::eSID sid) {
                                                 if (counting)
-                                                    records += recordsIn(data, sid);
+                                                    records += forEachRecord(data, sid, [](quint32, const QByteArray&) {});
                                             });
         manager.ulx_changeModel(3, true, QString(), QString(), false);
         QElapsedTimer wait;

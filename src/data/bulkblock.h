@@ -3,6 +3,9 @@
 #include <QtGlobal>
 
 #include <cstring>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "did/wvloadsetting.h"
 
@@ -47,3 +50,19 @@ private:
     const uchar* m_data;
     int m_size;
 };
+
+// A member list written as runs of consecutive DID groups, expanded once by its
+// user; a run {0, n} stands for n filler words (group 0: the word is skipped).
+inline std::vector<quint16> expandRuns(std::initializer_list<std::pair<quint16, quint16>> runs)
+{
+    std::vector<quint16> out;
+    for (const auto& r : runs) {
+        if (r.first == 0) {
+            out.insert(out.end(), r.second, quint16(0));
+            continue;
+        }
+        for (int g = r.first; g <= r.second; ++g)
+            out.push_back(quint16(g));
+    }
+    return out;
+}

@@ -1174,6 +1174,43 @@ public:
     int applyModuleInputSource(int chid, int routerIn, bool aSide);
     // Channel 0-39 (with its linked right partner) or stereo input 256/257 to input A or B.
     Q_INVOKABLE void setInputAB(int chid, bool isA);
+    // ==== input A/B sources, pads and instrument inputs (wvdatamanager_inputab.cpp) ====
+    // Channel 0-39 or stereo half 3840-3843 on input A: the module and the router output 89+ / 153+.
+    Q_INVOKABLE int setInputSourceA(int chid, int routerIn);
+    // Input-B entry 0-43: the module when it shows input B, and the router's input-B list.
+    Q_INVOKABLE int setInputSourceB(int index, int routerIn);
+    Q_INVOKABLE int setInputSourcePad(WvInputSource* source, int value);
+    // Marks the model's two instrument-capable analog inputs.
+    void validateInstInput(WvInputSource* source);
+    // ==== end of input A/B sources ====
+
+    // ==== stereo link of channel and mix pairs (wvdatamanager_stereolink.cpp) ====
+    // Copies the left module's settings into its right partner (module and bank).
+    void updateSettings(ushort chid);
+    // Module bookkeeping of a split or linked pair; -1 when a module is missing.
+    int setModuleUnlinked(ushort chid, bool quiet = false);
+    int setModulePairLinked(ushort chid, bool quiet = false);
+    // KDID_Link | chid as one byte; not sent back when the console reported it.
+    void sendLinkValue(ushort chid, int value, bool fromSetData);
+    // Phase of the left or right half; the right half of a pair is its partner module.
+    Q_INVOKABLE int setPhaseSwitch(int chid, bool left, int value);
+private:
+    // The module of exactly this id (no no-assign stand-in).
+    WvModule* pairModule(int chid) const;
+    void updateMixPartner(WvModule* left, WvModule* right);
+    bool m_stereoLinkRunning = false;
+    // chid | link << 16 | fromSetData << 17 of links asked for while one runs.
+    QList<quint32> m_deferredStereoLinks;
+public:
+    // ==== end of stereo link ====
+
+    // ==== layer blocks rebuild (wvdatamanager_layerrebuild.cpp) ====
+    void emitAllBlocksChanged();
+    // dcaChanged with the DCA list and the router's routersChanged.
+    void emitDcaAndRoutersChanged();
+    // Channel id of slot 8 x page + strip of a layer (fixed 0-5, custom 6-12); 0xFFFF for none.
+    int layerSlotChid(int layer, int slot) const;
+    // ==== end of layer blocks rebuild ====
     // Fader blocks of 25 positions (16-bit, or 32-bit for the second form).
     void applyFaderPosAll(const uint8_t* data);
     void applyFaderPosAllV2(const uint8_t* data);
@@ -1590,8 +1627,6 @@ public:
     bool getQl16Init2(int index);
     // Set when the console has sent everything of the first synchronisation.
     bool gotAll() const { return m_f_got_all; }
-    // Local input 1-24: pad on or off, the preamp gain moved with it (-1 without a source).
-    int setInputSourcePad(WvInputSource* source, int value);
 Q_SIGNALS:
     void cannotSetQlLineLevel(int unitId, int ch);
     void clearErrorCannotSetQlLineLevel(int unitId);
@@ -1603,12 +1638,4 @@ private:
     void setToLineLevelOffline(int routerIn);
     bool m_f_got_all = false;
     // ==== end of stage-box preamps ====
-    // ==== stereo links applied from RIFF images (wvdatamanager_rifflinks.cpp) ====
-public:
-    // Links the module of chid with the next one (channel or mix pair); moduleChanged
-    // for both unless quiet.
-    int setModulePairLinked(int chid, bool quiet);
-    // Makes the module stand alone; moduleChanged unless quiet.
-    int setModuleUnlinked(int chid, bool quiet);
-    // ==== end of stereo links applied from RIFF images ====
 };

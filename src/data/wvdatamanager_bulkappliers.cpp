@@ -21,32 +21,21 @@
 
 namespace {
 
-// A member list written as runs of consecutive groups, expanded once.
-using Run = std::pair<quint16, quint16>;
-std::vector<quint16> expand(std::initializer_list<Run> runs)
-{
-    std::vector<quint16> out;
-    for (const Run& r : runs)
-        for (int g = r.first; g <= r.second; ++g)
-            out.push_back(quint16(g));
-    return out;
-}
-
 const std::vector<quint16>& eqMembers()
 {
-    static const std::vector<quint16> list = expand({{WvDid::KDID_EQSwitch, WvDid::KDID_EqRTAsw}});
+    static const std::vector<quint16> list = expandRuns({{WvDid::KDID_EQSwitch, WvDid::KDID_EqRTAsw}});
     return list;
 }
 
 const std::vector<quint16>& afvMembers()
 {
-    static const std::vector<quint16> list = expand({{WvDid::KDID_AFVModuleEnable, WvDid::KDID_AFVOffLevel}});
+    static const std::vector<quint16> list = expandRuns({{WvDid::KDID_AFVModuleEnable, WvDid::KDID_AFVOffLevel}});
     return list;
 }
 
 const std::vector<quint16>& dyn1Members(bool extended)
 {
-    static const std::vector<quint16> base = expand({{WvDid::KDID_Dyn1Sw, WvDid::KDID_Dyn1Sw},
+    static const std::vector<quint16> base = expandRuns({{WvDid::KDID_Dyn1Sw, WvDid::KDID_Dyn1Sw},
                                                      {WvDid::KDID_Dyn1TriggerSel, WvDid::KDID_Dyn1TriggerSel},
                                                      {WvDid::KDID_Dyn1Type, WvDid::KDID_Dyn1Type},
                                                      {WvDid::KDID_GateThreshold, WvDid::KDID_GateDecay},
@@ -54,7 +43,7 @@ const std::vector<quint16>& dyn1Members(bool extended)
                                                      {WvDid::KDID_DeesserThreshold, WvDid::KDID_DeesserCenterQ}});
     static const std::vector<quint16> ext = [] {
         std::vector<quint16> l = base;
-        const std::vector<quint16> keyIn = expand({{WvDid::KDID_Dyn1KeyInFilterSw, WvDid::KDID_Dyn1KeyInFilterQ}});
+        const std::vector<quint16> keyIn = expandRuns({{WvDid::KDID_Dyn1KeyInFilterSw, WvDid::KDID_Dyn1KeyInFilterQ}});
         l.insert(l.end(), keyIn.begin(), keyIn.end());
         return l;
     }();
@@ -63,13 +52,13 @@ const std::vector<quint16>& dyn1Members(bool extended)
 
 const std::vector<quint16>& dyn2Members(bool extended)
 {
-    static const std::vector<quint16> base = expand({{WvDid::KDID_Dyn2Sw, WvDid::KDID_Dyn2Sw},
+    static const std::vector<quint16> base = expandRuns({{WvDid::KDID_Dyn2Sw, WvDid::KDID_Dyn2Sw},
                                                      {WvDid::KDID_Dyn2TriggerSel, WvDid::KDID_Dyn2TriggerSel},
                                                      {WvDid::KDID_Dyn2Type, WvDid::KDID_Dyn2Type},
                                                      {WvDid::KDID_CompThresh, WvDid::KDID_CompKnee},
                                                      {WvDid::KDID_DuckerThreshold, WvDid::KDID_DuckerHoldTime},
                                                      {WvDid::KDID_KeyInFilterSw, WvDid::KDID_KeyInFilterQ}});
-    static const std::vector<quint16> ext = expand({{WvDid::KDID_Dyn2Sw, WvDid::KDID_Dyn2Sw},
+    static const std::vector<quint16> ext = expandRuns({{WvDid::KDID_Dyn2Sw, WvDid::KDID_Dyn2Sw},
                                                     {WvDid::KDID_Dyn2TriggerSel, WvDid::KDID_Dyn2TriggerSel},
                                                     {WvDid::KDID_Dyn2Type, WvDid::KDID_Dyn2Type},
                                                     {WvDid::KDID_CompThresh, WvDid::KDID_CompKnee},
@@ -80,14 +69,14 @@ const std::vector<quint16>& dyn2Members(bool extended)
 
 const std::vector<quint16>& muteGroupMembers()
 {
-    static const std::vector<quint16> list = expand({{WvDid::KDID_MuteGrpAsgn01, WvDid::KDID_MuteGrpAsgn08}});
+    static const std::vector<quint16> list = expandRuns({{WvDid::KDID_MuteGrpAsgn01, WvDid::KDID_MuteGrpAsgn08}});
     return list;
 }
 
 // The bypass switch trails the 52-byte block; the size bound reads it as 0 (off).
 const std::vector<quint16>& fxMembers()
 {
-    static const std::vector<quint16> list = expand(
+    static const std::vector<quint16> list = expandRuns(
         {{WvDid::KDID_FxType, WvDid::KDID_FxMixLevel}, {WvDid::KDID_FxParam1, WvDid::KDID_FxParam8}, {WvDid::KDID_FxBypassSw, WvDid::KDID_FxBypassSw}});
     return list;
 }

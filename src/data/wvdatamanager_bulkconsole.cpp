@@ -126,15 +126,16 @@ int WvDataManager::setBulkPacketSolo(int type, const uchar* data)
     constexpr int kLinkMixFirst = 39;
     for (int i = 0; i < count && block.has(i); ++i) {
         const int chid = (type << 8) + i;
-        m_solo->setChannelSolo(chid, block.word(i) != 0);
+        // The left half's entry of the pair this channel would be the right half of.
         int entry = -1;
-        if (type == 0 && i < kChannelPairs)
-            entry = i;
-        else if (type == 3 && i < kMixes - 1)
-            entry = kLinkMixFirst + i;
-        // The right half of a linked pair never keeps a solo state of its own.
-        if (entry >= 0 && m_linkList.value(entry, false))
-            m_solo->setChannelSolo(chid + 1, false);
+        if (type == 0 && i >= 1 && i <= kChannelPairs)
+            entry = i - 1;
+        else if (type == 3 && i >= 1 && i < kMixes)
+            entry = kLinkMixFirst + i - 1;
+        // The right half of a linked pair never keeps a solo state of its own,
+        // whatever its own word says.
+        const bool rightHalf = entry >= 0 && m_linkList.value(entry, false);
+        m_solo->setChannelSolo(chid, !rightHalf && block.word(i) != 0);
     }
     return 0;
 }

@@ -217,7 +217,7 @@ int WvDataManager::setGEqGain(int chid, int band, int gain, bool moveFaders)
         holder = kMainGeq;
     auto* geq = qobject_cast<WvGEQ*>(m_geq.value(holder));
     if (!geq) {
-        qCDebug(dataDebugCategory) << "setGEqGain" << QString::number(chid, 16);
+        qCDebug(dataDebugCategory) << "setGEqGain" << "Error (Wrong type)" << (chid >> 8) << QString::number(chid, 16);
         return -1;
     }
     if (!geq->setBand(band, gain)) {

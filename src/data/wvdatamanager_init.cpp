@@ -410,6 +410,8 @@ void WvDataManager::createInputSourcesAndBlocks()
     for (int n = 0; n <= kLastAnalogSource; ++n)
         addSource(n);
     addSource(kInputSourceTalkback);
+    for (WvInputSource* source : std::as_const(m_inputSources))
+        validateInstInput(source);
 
     // 14. Everything points at "no source" until the console reports its routing.
     WvInputSource* none = m_inputSources.value(0);

@@ -186,114 +186,6 @@ void WvDataManager::updateUserKeyLedLibraryUndo(int key)
 
 
 
-int WvDataManager::setBulkPacket_Library_Dyn1(ushort chid, const uchar* data)
-{
-    Q_UNUSED(chid)
-    Q_UNUSED(data)
-    notBuiltYet("setBulkPacket_Library_Dyn1");
-    return -1;
-}
-
-int WvDataManager::setBulkPacket_Library_Eq(ushort chid, const uchar* data)
-{
-    Q_UNUSED(chid)
-    Q_UNUSED(data)
-    notBuiltYet("setBulkPacket_Library_Eq");
-    return -1;
-}
-
-int WvDataManager::setBulkPacket_Library_Geq(ushort chid, const uchar* data)
-{
-    Q_UNUSED(chid)
-    Q_UNUSED(data)
-    notBuiltYet("setBulkPacket_Library_Geq");
-    return -1;
-}
-
-int WvDataManager::setBulkPacket_Library_Dyn2(ushort chid, const uchar* data)
-{
-    Q_UNUSED(chid)
-    Q_UNUSED(data)
-    notBuiltYet("setBulkPacket_Library_Dyn2");
-    return -1;
-}
-
-int WvDataManager::setBulkPacket_Library_Fx(ushort unit, const uchar* data)
-{
-    Q_UNUSED(unit)
-    Q_UNUSED(data)
-    notBuiltYet("setBulkPacket_Library_Fx");
-    return -1;
-}
-
-int WvDataManager::setBulkPacket_ModuleLib_Input(ushort chid, const uchar* data, bool third, bool fourth, bool fifth)
-{
-    Q_UNUSED(chid)
-    Q_UNUSED(data)
-    Q_UNUSED(third)
-    Q_UNUSED(fourth)
-    Q_UNUSED(fifth)
-    notBuiltYet("setBulkPacket_ModuleLib_Input");
-    return -1;
-}
-
-int WvDataManager::setBulkPacket_ModuleLib_Output(ushort chid, const uchar* data, bool third, bool fourth)
-{
-    Q_UNUSED(chid)
-    Q_UNUSED(data)
-    Q_UNUSED(third)
-    Q_UNUSED(fourth)
-    notBuiltYet("setBulkPacket_ModuleLib_Output");
-    return -1;
-}
-
-int WvDataManager::setBulkPacket_ModuleLib_Fx(ushort unit, const uchar* data, bool extended)
-{
-    Q_UNUSED(unit)
-    Q_UNUSED(data)
-    Q_UNUSED(extended)
-    notBuiltYet("setBulkPacket_ModuleLib_Fx");
-    return -1;
-}
-
-int WvDataManager::setBulkPacket_ModuleLib_Dyn1(ushort chid, const uchar* data, bool extended)
-{
-    Q_UNUSED(chid)
-    Q_UNUSED(data)
-    Q_UNUSED(extended)
-    notBuiltYet("setBulkPacket_ModuleLib_Dyn1");
-    return -1;
-}
-
-int WvDataManager::setBulkPacket_ModuleLib_Eq(ushort chid, const uchar* data)
-{
-    Q_UNUSED(chid)
-    Q_UNUSED(data)
-    notBuiltYet("setBulkPacket_ModuleLib_Eq");
-    return -1;
-}
-
-int WvDataManager::setBulkPacket_ModuleLib_Geq(ushort chid, const uchar* data)
-{
-    Q_UNUSED(chid)
-    Q_UNUSED(data)
-    notBuiltYet("setBulkPacket_ModuleLib_Geq");
-    return -1;
-}
-
-int WvDataManager::setBulkPacket_ModuleLib_Dyn2(ushort chid, const uchar* data)
-{
-    Q_UNUSED(chid)
-    Q_UNUSED(data)
-    notBuiltYet("setBulkPacket_ModuleLib_Dyn2");
-    return -1;
-}
-
-void WvDataManager::saveCustomLayerAssign()
-{
-    notBuiltYet("saveCustomLayerAssign");
-}
-
 void WvDataManager::handleSoloKeyEvent(int index, char value)
 {
     Q_UNUSED(index)
@@ -435,13 +327,6 @@ void WvDataManager::handleSelectKeyReleaseEvent()
     notBuiltYet("handleSelectKeyReleaseEvent");
 }
 
-void WvDataManager::updateStereoLink(ushort chid, bool link)
-{
-    Q_UNUSED(chid)
-    Q_UNUSED(link)
-    notBuiltYet("updateStereoLink");
-}
-
 void WvDataManager::onUserKeyChanged(int index)
 {
     Q_UNUSED(index)
@@ -482,20 +367,6 @@ void WvDataManager::onWorking_ffChanged()
 void WvDataManager::onMtrUndoRedoChanged()
 {
     notBuiltYet("onMtrUndoRedoChanged");
-}
-
-bool WvDataManager::isLinkedLFromChid(ushort chid)
-{
-    Q_UNUSED(chid)
-    notBuiltYet("isLinkedLFromChid");
-    return false;
-}
-
-bool WvDataManager::isLinkedRFromChid(ushort chid)
-{
-    Q_UNUSED(chid)
-    notBuiltYet("isLinkedRFromChid");
-    return false;
 }
 
 int WvDataManager::setFaderMode(WvFaderHandler::FaderMode mode)

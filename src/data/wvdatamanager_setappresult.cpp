@@ -45,13 +45,8 @@ void WvDataManager::finishFirstSynchronisation()
 
 void WvDataManager::finishLayerRebuild()
 {
-    Q_EMIT dcaChanged(dca());
-    if (m_router)
-        Q_EMIT m_router->routersChanged(m_router->routers());
-    for (WvBlock* block : std::as_const(m_blocks)) {
-        if (block)
-            Q_EMIT block->blockChanged(block->block());
-    }
+    emitDcaAndRoutersChanged();
+    emitAllBlocksChanged();
     setAppRebuildLayer(false);
 }
 

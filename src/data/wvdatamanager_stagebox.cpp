@@ -423,18 +423,3 @@ void WvDataManager::setToLineLevelOffline(int routerIn)
     if (!atLineLevel)
         Q_EMIT cannotSetQlLineLevel(r.device->unitId(), r.channel + 1);
 }
-
-// ---- local input pad ----------------------------------------------------------------
-
-int WvDataManager::setInputSourcePad(WvInputSource* source, int value)
-{
-    if (!source)
-        return -1;
-    const auto* set = qobject_cast<const WvDataSet*>(source->data());
-    const bool oldPad = set && set->value(WvDid::KDID_PAD_ON_OFF) != 0;
-    source->setParam(WvDid::KDID_PAD_ON_OFF, value);
-    const int number = WvInputSource::getNumber(source->routerIn());
-    sendInt8(address(WvDid::KDID_PAD_ON_OFF, number - 1), value);
-    adjustGainForPad(source, oldPad, value != 0);
-    return 0;
-}

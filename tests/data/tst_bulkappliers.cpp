@@ -20,6 +20,7 @@
 #include "model/wvrouter.h"
 #include "model/wvinputsource.h"
 #include "names/kvautomixer.h"
+#include "settings/wvsolosetting.h"
 #include "sentcapture.h"
 
 namespace {
@@ -142,6 +143,9 @@ private Q_SLOTS:
             QTest::addRow("%s valid", r.name) << r.applier << r.members << -1 << true;
             QTest::addRow("%s bad word %d", r.name, r.badWord) << r.applier << r.members << r.badWord << true;
         }
+        const Groups afv = runs({{0xE421, 0xE429}});
+        QTest::addRow("AFV valid") << Applier::Afv << afv << -1 << true;
+        QTest::addRow("AFV bad wait time") << Applier::Afv << afv << int(WvDid::KDID_AFVWaitTime - 0xE421) << true;
         QTest::addRow("mute groups") << Applier::MuteGrp << mute << -1 << false;
     }
 
@@ -178,8 +182,10 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(lines.count(QStringLiteral("Error (Wrong value)")), badWord >= 0 ? 1 : 0);
         for (int i = 0; i < members.size(); ++i) {
-            const int expected = i == badWord ? kept
-                                              : (validated ? goodValue(dict, members[i], chid) : 1);
+            int expected = i == badWord ? kept : (validated ? goodValue(dict, members[i], chid) : 1);
+            // The module keeps no AFV maximum time of its own: it always reads back 0.
+            if (members[i] == WvDid::KDID_AFVMaxTime)
+                expected = 0;
             QVERIFY2(module->param(members[i]) == expected,
                      qPrintable(QStringLiteral("member %1").arg(members[i], 0, 16)));
         }
@@ -413,6 +419,7 @@ private Q_SLOTS:
         QTest::newRow("insert MIX 1") << 1 << int(WvDid::KDID_InsertSw) << 48 << 768;
         QTest::newRow("insert MAIN") << 1 << int(WvDid::KDID_InsertSw) << 70 << 1024;
         QTest::newRow("direct out CH 40") << 2 << int(WvDid::KDID_DirOutAsgn) << 39 << 39;
+        QTest::newRow("osc word 44 is ignored") << 0 << int(WvDid::KDID_CH_OSC_INPUT_ON_OFF) << 44 << -1;
     }
 
     void switchTables()
@@ -422,6 +429,9 @@ private Q_SLOTS:
         QFETCH(int, word);
         QFETCH(int, chid);
         WvDataManager data(2, nullptr);
+        const QList<int> ids{0, 39, 256, 257, 768, 1024};
+        for (int c : ids)
+            data.moduleByChid(c)->setParam(did, 0);
         Block block;
         block.setWord(word, 1);
         if (packet == 0)
@@ -431,7 +441,7 @@ private Q_SLOTS:
         else
             data.setBulkPacketDirOutAsgn(block.data());
         if (chid < 0) {
-            for (int c : {0, 39, 256, 257, 768, 1024})
+            for (int c : ids)
                 QCOMPARE(data.moduleByChid(c)->param(did), 0);
             return;
         }
@@ -451,6 +461,260 @@ private Q_SLOTS:
         QCOMPARE(data.moduleByChid(768)->param(WvDid::KDID_FaderLvl), 816);
         QCOMPARE(data.moduleByChid(789)->param(WvDid::KDID_FaderLvl), 100);
         QCOMPARE(data.setBulkPacketFader(9, block.data()), 0);
+    }
+
+    void soloPacketClearsRightHalves()
+    {
+        WvDataManager data(2, nullptr);
+        QList<bool> link(60, false);
+        link[4] = true;
+        data.setLink(link);
+        WvSoloSetting* solo = data.soloObject();
+        QVERIFY(solo);
+        Block block;
+        block.setWord(4, 1);
+        block.setWord(5, 1);
+        block.setWord(9, 1);
+        block.setWord(40, 1); // past CH 40
+        QCOMPARE(data.setBulkPacketSolo(0, block.data()), 0);
+        const QHash<int, bool> states = solo->soloStates();
+        QCOMPARE(states.value(4), true);
+        QCOMPARE(states.value(5), false);
+        QCOMPARE(states.value(9), true);
+        QCOMPARE(states.value(3), false);
+        QVERIFY(!states.value(256));
+    }
+
+    // ---- Library and module-library blocks
+
+    void libraryDynamicsOneByType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<Groups>("members"); // words 1.. in order
+        QTest::newRow("expander") << 1 << runs({{0xE130, 0xE134}});
+        QTest::newRow("de-esser, word 5 ignored") << 2 << runs({{0xE140, 0xE143}});
+        QTest::newRow("any other type is a gate") << 7 << runs({{0xE120, 0xE124}});
+    }
+
+    void libraryDynamicsOneByType()
+    {
+        QFETCH(int, type);
+        QFETCH(Groups, members);
+        WvDataManager data(2, nullptr);
+        WvModule* module = data.moduleByChid(2);
+        for (int g : runs({{0xE120, 0xE124}, {0xE130, 0xE134}, {0xE140, 0xE143}}))
+            module->setParam(g, 0);
+        Block block;
+        block.setWord(0, quint32(type));
+        for (int i = 1; i <= 5; ++i)
+            block.setWord(i, quint32(40 + i));
+        QSignalSpy changed(module, &WvModule::moduleChanged);
+        QCOMPARE(data.setBulkPacket_Library_Dyn1(2, block.data()), 0);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(module->param(WvDid::KDID_Dyn1Type), type);
+        for (int i = 0; i < members.size(); ++i)
+            QCOMPARE(module->param(members.at(i)), 41 + i);
+        // Nothing of the other types' lists is touched.
+        for (int g : runs({{0xE120, 0xE124}, {0xE130, 0xE134}, {0xE140, 0xE143}})) {
+            if (!members.contains(g))
+                QCOMPARE(module->param(g), 0);
+        }
+    }
+
+    void moduleLibraryDynamicsTwo_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<Groups>("members"); // words 2..
+        QTest::newRow("ducker") << 1 << runs({{0xE1B0, 0xE1B3}});
+        QTest::newRow("compressor") << 0 << runs({{0xE1A0, 0xE1A6}});
+    }
+
+    void moduleLibraryDynamicsTwo()
+    {
+        QFETCH(int, type);
+        QFETCH(Groups, members);
+        WvDataManager data(2, nullptr);
+        WvModule* module = data.moduleByChid(3);
+        module->setParam(WvDid::KDID_CompThresh, 0);
+        Block block;
+        block.setWord(0, 1);
+        block.setWord(1, quint32(type));
+        for (int i = 2; i < 14; ++i)
+            block.setWord(i, quint32(i));
+        QCOMPARE(data.setBulkPacket_ModuleLib_Dyn2(3, block.data()), 0);
+        QCOMPARE(module->param(WvDid::KDID_Dyn2Sw), 1);
+        QCOMPARE(module->param(WvDid::KDID_Dyn2Type), type);
+        for (int i = 0; i < members.size(); ++i)
+            QCOMPARE(module->param(members.at(i)), 2 + i);
+        // The trigger and key-in filter always follow at word 9.
+        QCOMPARE(module->param(WvDid::KDID_Dyn2TriggerSel), 9);
+        QCOMPARE(module->param(WvDid::KDID_KeyInFilterQ), 13);
+        if (type == 1)
+            QCOMPARE(module->param(WvDid::KDID_CompThresh), 0);
+    }
+
+    void moduleLibraryEqEndsAtTheDictionarySize()
+    {
+        WvDataManager data(2, nullptr);
+        WvModule* module = data.moduleByChid(0);
+        module->setParam(WvDid::KDID_InputCHHPF, 5);
+        Block block;
+        for (int i = 0; i < 21; ++i)
+            block.setWord(i, 1);
+        QCOMPARE(data.setBulkPacket_ModuleLib_Eq(0, block.data()), 0);
+        QCOMPARE(module->param(WvDid::KDID_EQSwitch), 1);
+        QCOMPARE(module->param(WvDid::KDID_EqTypeHI), 1);
+        QCOMPARE(module->param(WvDid::KDID_InputCHHPF), 0);
+        QCOMPARE(module->param(WvDid::KDID_HPF_OnOff), 0);
+    }
+
+    void inputModuleAutoMixerWords_data()
+    {
+        QTest::addColumn<int>("chid");
+        QTest::addColumn<bool>("inMixer");
+        QTest::newRow("CH 5") << 4 << true;
+        QTest::newRow("CH 20") << 19 << false;
+    }
+
+    void inputModuleAutoMixerWords()
+    {
+        QFETCH(int, chid);
+        QFETCH(bool, inMixer);
+        WvDataManager data(2, nullptr);
+        KvAutoMixer* mixer = data.autoMixerObject();
+        WvModule* module = data.moduleByChid(chid);
+        Block block;
+        // The 0xB703 layout: 192 words, AFV 9 words, then group, priority, weight.
+        block.setWord(201, 2);
+        block.setWord(202, 1);
+        block.setWord(203, 6);
+        block.setWord(4, 700); // fader level
+        block.setWord(6, 1);   // DCA 1
+        QSignalSpy changed(module, &WvModule::moduleChanged);
+        QCOMPARE(data.setBulkPacket_ModuleLib_Input(ushort(chid), block.data(), true, true, false), 0);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(module->param(WvDid::KDID_FaderLvl), 700);
+        QCOMPARE(qobject_cast<WvDca*>(data.dca().at(0))->value(chid), true);
+        if (inMixer) {
+            QCOMPARE(mixer->chGroup().at(chid), 2);
+            QCOMPARE(mixer->chPriority().at(chid), true);
+            QCOMPARE(mixer->chWeight().at(chid), 6);
+            QCOMPARE(module->param(WvDid::KDID_AutoMixerChGroup), 0);
+        } else {
+            QCOMPARE(module->param(WvDid::KDID_AutoMixerChGroup), 2);
+            QCOMPARE(module->param(WvDid::KDID_AutoMixerChWeight), 6);
+            QCOMPARE(mixer->chGroup(), QList<int>(16, 0));
+        }
+    }
+
+    void inputModuleNameAndPhase()
+    {
+        WvDataManager data(2, nullptr);
+        WvModule* module = data.moduleByChid(7);
+        Block block;
+        const char name[8] = {'A', 'B', 'C', 'D', 0, 0, 0, 0};
+        for (int b = 0; b < 8; ++b)
+            block.bytes[4 * 23 + b] = name[b];
+        block.setWord(27, 0x0100); // phase: left off, right on
+        QCOMPARE(data.setBulkPacket_ModuleLib_Input(7, block.data(), false, false, false), 0);
+        QCOMPARE(module->dataSet()->string(WvDid::KDID_ChName), QStringLiteral("ABCD"));
+        QCOMPARE(module->param(WvDid::KDID_PhaseSw), 0);
+        QCOMPARE(module->param(WvDid::KDID_PhaseSw2), 1);
+    }
+
+    void outputModuleStopsAtTheGeqOfABusWithout()
+    {
+        WvDataManager data(2, nullptr);
+        WvModule* module = data.moduleByChid(1280);
+        QVERIFY(module && module->chid() == 1280);
+        module->setParam(WvDid::KDID_PanBal, 0);
+        Block block;
+        block.setWord(1, 600);   // fader level, before the GEQ words
+        block.setWord(172, 150); // pan, after them
+        QSignalSpy changed(module, &WvModule::moduleChanged);
+        DebugLines lines;
+        QCOMPARE(data.setBulkPacket_ModuleLib_Output(1280, block.data(), false, false), 0);
+        QCOMPARE(module->param(WvDid::KDID_FaderLvl), 600);
+        QCOMPARE(module->param(WvDid::KDID_PanBal), 0);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(lines.count(QStringLiteral("Error (Wrong type)")), 1);
+        QCOMPARE(lines.count(QStringLiteral("ERROR")), 1);
+    }
+
+    void outputModuleOfAMixFillsItsGeq()
+    {
+        WvDataManager data(2, nullptr);
+        Block block;
+        for (int n = 0; n < 31; ++n)
+            block.setWord(141 + n, quint32(n));
+        block.setWord(172, 150);
+        QCOMPARE(data.setBulkPacket_ModuleLib_Output(770, block.data(), false, false), 0);
+        QCOMPARE(qobject_cast<WvGEQ*>(data.geq().at(2))->geqCh().at(30), 30);
+        QCOMPARE(data.moduleByChid(770)->param(WvDid::KDID_PanBal), 150);
+    }
+
+    void effectLibraryClampsWithALogLine()
+    {
+        WvDataManager data(2, nullptr);
+        WvModule* module = data.moduleByChid(513);
+        Block block;
+        block.setWord(0, 300);
+        block.setWord(1, 1);
+        block.setReal(4, -0.5f);
+        block.setReal(5, 1.5f);
+        block.setReal(6, 0.25f);
+        DebugLines lines;
+        QCOMPARE(data.setBulkPacket_Library_Fx(1, block.data()), 0);
+        QCOMPARE(lines.count(QStringLiteral("Error (Wrong value)")), 1);
+        QCOMPARE(lines.count(QStringLiteral("KDID_FxParamエンディアンおかしいかも0")), 1);
+        QCOMPARE(lines.count(QStringLiteral("KDID_FxParamエンディアンおかしいかも1")), 1);
+        WvDataSet* set = module->dataSet();
+        QCOMPARE(set->doubleValue(WvDid::DID(0xE2C0)), 0.0);
+        QCOMPARE(set->doubleValue(WvDid::DID(0xE2C1)), 1.0);
+        QCOMPARE(set->doubleValue(WvDid::DID(0xE2C2)), 0.25);
+        QCOMPARE(module->param(WvDid::KDID_FxInLevel), 1);
+    }
+
+    void effectReturnModuleClampsQuietly()
+    {
+        WvDataManager data(2, nullptr);
+        WvModule* module = data.moduleByChid(514);
+        Block block;
+        block.setReal(138, -0.5f);
+        block.setReal(139, 1.5f);
+        block.setWord(134, 12); // effect type
+        DebugLines lines;
+        QCOMPARE(data.setBulkPacket_ModuleLib_Fx(2, block.data(), false), 0);
+        QCOMPARE(lines.count(QStringLiteral("KDID_FxParam")), 0);
+        QCOMPARE(module->dataSet()->doubleValue(WvDid::DID(0xE2C0)), 0.0);
+        QCOMPARE(module->dataSet()->doubleValue(WvDid::DID(0xE2C1)), 1.0);
+        QCOMPARE(module->param(WvDid::KDID_FxType), 12);
+    }
+
+    void libraryGeqOnlyForBusesWithOne()
+    {
+        WvDataManager data(2, nullptr);
+        Block block;
+        block.setWord(3, 60);
+        DebugLines lines;
+        QCOMPARE(data.setBulkPacket_Library_Geq(0, block.data()), -1);
+        QCOMPARE(lines.count(QStringLiteral("ERROR")), 1);
+        QCOMPARE(data.setBulkPacket_Library_Geq(1024, block.data()), 0);
+        QCOMPARE(qobject_cast<WvGEQ*>(data.geq().at(22))->geqCh().at(3), 60);
+    }
+
+    void libraryBlocksForIdsWithoutModule()
+    {
+        WvDataManager data(2, nullptr);
+        Block block;
+        for (int i = 0; i < 300; ++i)
+            block.setWord(i, 0x7FFFFFFF);
+        WvModule* noAssign = data.moduleByChid(0xFFFF);
+        QSignalSpy changed(noAssign, &WvModule::moduleChanged);
+        QCOMPARE(data.setBulkPacket_Library_Eq(100, block.data()), -1);
+        QCOMPARE(data.setBulkPacket_ModuleLib_Input(300, block.data(), true, true, true), -1);
+        QCOMPARE(data.setBulkPacket_ModuleLib_Fx(9, block.data(), true), -1);
+        QCOMPARE(changed.count(), 0);
     }
 };
 

@@ -619,6 +619,8 @@ private Q_SLOTS:
         WvDataManager data(2, nullptr);
         // Eleven members of DCA 1; CH 3/CH 4 linked and both members (one slot, as CH 3).
         QList<int> members{0, 1, 2, 3, 5, 7, 9, 11, 13, 256, 768, 1024};
+        // The simulator's answers to the start-up reads (the link list among them) come first.
+        drainQueuedCalls();
         data.setStereoLink(2, true, false);
         for (int chid : members)
             data.setDcaAssign(1, chid, true);
