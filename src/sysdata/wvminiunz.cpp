@@ -39,6 +39,15 @@ void logCode(const char* format, int code)
     qDebug().noquote() << QString::asprintf(format, code);
 }
 
+// Closes the entry after a failed open, read or write; a failed close stops the extraction.
+int closeAfterFailure(unzFile uf)
+{
+    const int closed = unzCloseCurrentFile(uf);
+    if (closed != UNZ_OK)
+        showDataManagerMessage(errorIn(kSigE, 530, closed));
+    return closed;
+}
+
 struct UnzCloser
 {
     void operator()(void* f) const
@@ -324,12 +333,7 @@ int WvMiniUnz::do_extract_currentfile(unzFile uf, const int* popt_extract_withou
         logCode("error %d with zipfile in unzOpenCurrentFilePassword\n", err);
         showDataManagerMessage(errorIn(kSigE, 403, err));
         ++m_failed;
-        const int closed = unzCloseCurrentFile(uf);
-        if (closed != UNZ_OK) {
-            showDataManagerMessage(errorIn(kSigE, 530, closed));
-            return closed;
-        }
-        return UNZ_OK;
+        return closeAfterFailure(uf);
     }
 
     // Written beside and renamed over the old file only when the entry read cleanly.
@@ -386,12 +390,7 @@ int WvMiniUnz::do_extract_currentfile(unzFile uf, const int* popt_extract_withou
         out.close();
         QFile::remove(part);
         ++m_failed;
-        const int closed = unzCloseCurrentFile(uf);
-        if (closed != UNZ_OK) {
-            showDataManagerMessage(errorIn(kSigE, 530, closed));
-            return closed;
-        }
-        return UNZ_OK;
+        return closeAfterFailure(uf);
     }
 
     const int closed = unzCloseCurrentFile(uf);

@@ -23,16 +23,6 @@ Q_DECLARE_METATYPE(QList<ziptest::RawEntry>)
 
 namespace {
 
-QSet<QString> filesBelow(const QString& base)
-{
-    QSet<QString> out;
-    QDirIterator it(base, QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        out.insert(QDir(base).relativeFilePath(it.next()));
-    return out;
-}
-
 const QByteArray kImage = QByteArray("RIFF") + QByteArray(200, 'i');
 
 } // namespace

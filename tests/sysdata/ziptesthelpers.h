@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDirIterator>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <sys/stat.h>
@@ -66,6 +68,17 @@ inline bool writeFile(const QString& path, const QByteArray& data)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
+}
+
+// Every file and link below base (relative paths), folders left out.
+inline QSet<QString> filesBelow(const QString& base)
+{
+    QSet<QString> out;
+    QDirIterator it(base, QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out.insert(QDir(base).relativeFilePath(it.next()));
+    return out;
 }
 
 // Sets the modification (and access) time of a file or folder.

@@ -518,6 +518,7 @@ bool WvAllSystemDataViewModel::loadAllSystemDataFromEmmc(QString filename, bool 
     }
     if (isConsoleLinkOffline()) {
         dm->resetAllCopies();
+        dm->clear_all_solo();
         dm->resetTalkback();
     }
     dm->appSetInOperationFlag(true, QStringLiteral("loadAllSystemDataFromEmmc"));
