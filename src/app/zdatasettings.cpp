@@ -99,6 +99,10 @@ void ZDataSettings::load()
     m_dragFineCoarse = store->value(QStringLiteral("dragFineCoarse"), 0).toInt();
     m_asdImpExpDir = store->value(QStringLiteral("ASD_IMP_EXP_DIR"), QString()).toString();
     m_snpImpExpDir = store->value(QStringLiteral("SNP_IMP_EXP_DIR"), QString()).toString();
+    m_defaultNetPassword16 =
+        store->value(QStringLiteral("DEFAULT_NET_PASSWORD_XA16"), builtInDefaultNetPassword(false)).toString();
+    m_defaultNetPassword24 =
+        store->value(QStringLiteral("DEFAULT_NET_PASSWORD_XA24"), builtInDefaultNetPassword(true)).toString();
     bool timeoutOk = false;
     const int timeout = store->value(QLatin1String(kLoginTimeoutKey), kDefaultLoginTimeoutMs).toInt(&timeoutOk);
     m_loginTimeoutMs = timeoutOk && timeout > 0 ? timeout : kDefaultLoginTimeoutMs;
@@ -365,6 +369,11 @@ void ZDataSettings::set_dragFineCoarse(int value)
     m_dragFineCoarse = value;
     saveAllSettings();
     emit fineCoarseChanged();
+}
+
+QString ZDataSettings::builtInDefaultNetPassword(bool model24)
+{
+    return model24 ? QStringLiteral("Brelkatum73") : QStringLiteral("Brelkatum52");
 }
 
 void ZDataSettings::setAsdImpExpDir(const QString& folder)

@@ -47,6 +47,10 @@ public:
     QString asdImpExpDir() const { return m_asdImpExpDir; }
     QString snpImpExpDir() const { return m_snpImpExpDir; }
     int loginTimeoutMs() const { return m_loginTimeoutMs; }
+    // The network password a factory reset gives a console without a unique one;
+    // a setting per model, never logged.
+    QString defaultNetPassword(bool model24) const { return model24 ? m_defaultNetPassword24 : m_defaultNetPassword16; }
+    static QString builtInDefaultNetPassword(bool model24);
 
     Q_INVOKABLE void setManualPassword(const QString& password);
     Q_INVOKABLE void setManualIp(const QString& ip);
@@ -114,6 +118,8 @@ private:
     int m_dbgFileout = 0;
     int m_dragFineCoarse = 0;
     int m_loginTimeoutMs = kDefaultLoginTimeoutMs;
+    QString m_defaultNetPassword16 = builtInDefaultNetPassword(false);
+    QString m_defaultNetPassword24 = builtInDefaultNetPassword(true);
     QString m_asdImpExpDir;
     QString m_snpImpExpDir;
 };

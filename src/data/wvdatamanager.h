@@ -988,11 +988,15 @@ public:
     void reloadFollowUp();
     void requestConsoleStateLists();
 
+    // The all-system-data load applies its image and drives the busy flag.
+    friend class WvAllSystemDataViewModel;
+
     // Resume files of the offline editor, the built-in all-system data, RIFF
     // replies and the snapshot model check.
     QString resumeFileName() const;
     QString resumeFilePath() const;
     void saveResumeFile();
+    class WvAllSystemDataViewModel* allSystemDataViewModel() const;
     void saveResumeFileIfRequested();
     bool loadResumeFile();
     void deleteResumeFile();
@@ -1003,8 +1007,6 @@ public:
     // The snapshot-file part of the check: 0, or -1 ... -7 as the invokable.
     static int checkSnapshotFile(const QString& folder, const QString& fileName, int numScreens);
     static QString snapshotFolder(bool preset);
-    // The least all-system-data image: RIFF header, form "ALL " and the MDLN chunk.
-    static QByteArray minimalAllSysDataImage(int modelNumber);
     // Model number of a RIFF image of the form ("ALL " or "snp "), -1 when it is none.
     static int riffImageModel(const QByteArray& image, const char* form);
     // What the offline start applied last (a resource path or the resume file).

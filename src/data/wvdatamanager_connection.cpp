@@ -69,6 +69,7 @@
 #include "sysdata/kvparseriff.h"
 #include "view/wvlockedpopupmanager.h"
 #include "view/wvviewmanager.h"
+#include "viewmodels/setup/wvallsystemdataviewmodel.h"
 #include "viewmodels/setup/kvfirmwareversions.h"
 #include "viewmodels/setup/kvfwupdate.h"
 #include "did/didaddress.h"
@@ -239,11 +240,8 @@ void WvDataManager::ulx_changeModel(int arg_number_screens, bool arg_f_offline, 
             loadBuiltInAllSysData();
         m_f_loadingStartupData = false;
         KvParseRiff::setLoadingStartupData(false);
-        if (QObject* model = m_viewManager ? m_viewManager->getViewModel(WvViewManager::KAllSystemDataView, 0)
-                                           : nullptr) {
-            if (model->metaObject()->indexOfMethod("setFolderPaths()") >= 0)
-                QMetaObject::invokeMethod(model, "setFolderPaths");
-        }
+        if (WvAllSystemDataViewModel* model = allSystemDataViewModel())
+            model->initFolderPaths();
         g_didbank->setValueAt(WvDid::KDID_DualPowerEnable, 0, arg_f_offline_dp ? 1 : 0);
         requestLinkAndRouting();
         flushReadRequests();

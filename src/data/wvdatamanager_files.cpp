@@ -9,8 +9,6 @@
 #include <QSaveFile>
 #include <QtEndian>
 
-#include <cstdio>
-
 #include "app/bplog.h"
 #include "app/processobjects.h"
 #include "app/rootpath.h"
@@ -24,6 +22,7 @@
 #include "sysdata/rifflayout.h"
 #include "sysdata/wvparseallsysdata.h"
 #include "view/wvviewmanager.h"
+#include "viewmodels/setup/wvallsystemdataviewmodel.h"
 #include "did/didaddress.h"
 
 namespace {
@@ -57,15 +56,6 @@ void WvDataManager::displayMessage(const QString& text)
 
 // ---- all-system-data images ----------------------------------------------------------
 
-QByteArray WvDataManager::minimalAllSysDataImage(int modelNumber)
-{
-    // The header with the size of its chunks, then the "MDLN" chunk with the model.
-    QByteArray image = RiffLayout::header("ALL ", kHeaderBytes - RiffLayout::kHeaderSize);
-    image.append("MDLN\4\0\0\0\0\0", 10);
-    qToLittleEndian<qint32>(modelNumber, image.data() + kModelOffset);
-    return image;
-}
-
 int WvDataManager::riffImageModel(const QByteArray& image, const char* form)
 {
     if (image.size() < kHeaderBytes || !RiffLayout::hasHeader(image, form)
@@ -85,6 +75,7 @@ bool WvDataManager::applyAllSysDataFile(const QString& path, bool withNetwork)
     qDebug() << "applyAllSysDataFile" << path << (withNetwork ? "with network" : "without network");
     WvParseAllSysData reader(this, withNetwork, nullptr);
     reader.execParseRiffFile(path);
+    m_lastAppliedAllSysDataSource = path;
     return true;
 }
 
@@ -129,26 +120,16 @@ void WvDataManager::saveResumeFile()
         qDebug() << "saveResumeFile" << "cannot create" << QFileInfo(path).absolutePath();
         return;
     }
-    // Written beside the file and renamed over it, so nobody ever sees half a file.
-    const QString part = path + QStringLiteral(".part");
-    QFile::remove(part);
-    QObject* model = m_viewManager ? m_viewManager->getViewModel(WvViewManager::KAllSystemDataView, 0) : nullptr;
-    bool saved = false;
-    if (model && model->metaObject()->indexOfMethod("appOfflineSaveASD(QString)") >= 0)
-        saved = QMetaObject::invokeMethod(model, "appOfflineSaveASD", Q_ARG(QString, part)) && QFile::exists(part);
-    if (!saved) {
-        // Until the all-system-data model writes the whole state: the image of the model.
-        QSaveFile file(part);
-        saved = file.open(QIODevice::WriteOnly)
-                && file.write(minimalAllSysDataImage(m_numScreens == 3 ? 1 : 0)) == kHeaderBytes
-                && file.commit();
-    }
-    if (!saved || std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) != 0) {
-        qDebug() << "saveResumeFile" << "cannot write" << path;
-        QFile::remove(part);
+    // The save builds the package beside the old one and replaces it only when whole.
+    WvAllSystemDataViewModel* model = allSystemDataViewModel();
+    if (!model) {
+        qDebug() << "saveResumeFile" << "no all-system-data view model";
         return;
     }
-    qDebug() << "saveResumeFile" << path;
+    if (!model->appOfflineSaveASD(path))
+        qDebug() << "saveResumeFile" << "cannot write" << path;
+    else
+        qDebug() << "saveResumeFile" << path;
 }
 
 void WvDataManager::saveResumeFileIfRequested()
@@ -161,23 +142,25 @@ void WvDataManager::saveResumeOnTerminate()
     saveResumeFileIfRequested();
 }
 
+WvAllSystemDataViewModel* WvDataManager::allSystemDataViewModel() const
+{
+    return m_viewManager ? qobject_cast<WvAllSystemDataViewModel*>(
+               m_viewManager->getViewModel(WvViewManager::KAllSystemDataView, 0))
+                         : nullptr;
+}
+
 bool WvDataManager::loadResumeFile()
 {
     if (!isConsoleLinkOffline())
         return false;
     const QString path = resumeFilePath();
     bool loaded = false;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        file.close();
-        QObject* model =
-            m_viewManager ? m_viewManager->getViewModel(WvViewManager::KAllSystemDataView, 0) : nullptr;
-        if (model && model->metaObject()->indexOfMethod("appOfflineLoadASD(QString,bool)") >= 0) {
-            QMetaObject::invokeMethod(model, "appOfflineLoadASD", Q_RETURN_ARG(bool, loaded), Q_ARG(QString, path),
-                                      Q_ARG(bool, true));
-        } else {
-            loaded = applyAllSysDataFile(path, true);
-        }
+    if (QFileInfo(path).isFile()) {
+        WvAllSystemDataViewModel* model = allSystemDataViewModel();
+        if (model)
+            loaded = model->appOfflineLoadASD(path, true);
+        else
+            qDebug() << "loadResumeFile" << "no all-system-data view model";
         if (loaded)
             m_lastAppliedAllSysDataSource = path;
     }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-// Packs and unpacks folders as ZIP archives.
+// Packs folders into ZIP archives and unpacks them, through WvMiniZip and WvMiniUnz.
 class WvFolderCompressor : public QObject
 {
     Q_OBJECT
@@ -12,6 +12,13 @@ public:
     explicit WvFolderCompressor(QObject* parent = nullptr);
     ~WvFolderCompressor() override;
 
+    // Packs the tree below folder into a new archive: depth first, in each folder
+    // its subfolders, then its files (name order, case ignored); hidden entries
+    // are left out and an empty folder becomes "path/". False when the folder is
+    // missing or an element failed.
+    bool compressFolder(QString folder, QString zipPath);
+    // Adds one file to an existing archive.
+    bool appendFileToZipFile(QString file, QString zipPath);
     // Unpacks every entry of zipPath below folder (created when missing), over
     // files of the same name; other files stay. The current directory is left in
     // folder. Entries that would land outside folder (absolute names, "..",
@@ -22,5 +29,7 @@ public:
     const QStringList& paths() const { return m_paths; }
 
 private:
+    void collect(const QString& folder);
+
     QStringList m_paths;
 };

@@ -17,11 +17,61 @@
 #include "qmlwarningguard.h"
 #include "sim/zhardsim.h"
 #include "sysdata/wvparseallsysdata.h"
+#include "sysdata/rifflayout.h"
+
+#include <QTemporaryDir>
+#include <unzip.h>
+#include <zip.h>
+#include <zlib.h>
 
 namespace {
+// The least all-system-data image: header, form "ALL " and the MDLN chunk.
+QByteArray minimalImage(int model)
+{
+    QByteArray image = RiffLayout::header("ALL ", 10);
+    image.append("MDLN\4\0\0\0\0\0", 10);
+    qToLittleEndian<qint32>(model, image.data() + 16);
+    return image;
+}
+
+// A resume package holding image as its all-system data.
+QByteArray package(const QByteArray& image)
+{
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath("p.asd5"));
+    zipFile zf = zipOpen64(path.constData(), APPEND_STATUS_CREATE);
+    zip_fileinfo zi {};
+    zipOpenNewFileInZip64(zf, "media/emmc/library/eq/user01/", &zi, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                          Z_DEFAULT_COMPRESSION, 0);
+    zipCloseFileInZip(zf);
+    zipOpenNewFileInZip64(zf, "media/emmc/all_sys_data.bin", &zi, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                          Z_DEFAULT_COMPRESSION, 0);
+    zipWriteInFileInZip(zf, image.constData(), unsigned(image.size()));
+    zipCloseFileInZip(zf);
+    zipClose(zf, nullptr);
+    QFile file(QFile::decodeName(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The data of one entry of a package, or "" when it has none.
+QByteArray entryData(const QString& archive, const char* name)
+{
+    QByteArray out;
+    unzFile uf = unzOpen64(QFile::encodeName(archive).constData());
+    if (uf && unzLocateFile(uf, name, 1) == UNZ_OK && unzOpenCurrentFile(uf) == UNZ_OK) {
+        char buffer[4096];
+        for (int n; (n = unzReadCurrentFile(uf, buffer, sizeof buffer)) > 0;)
+            out.append(buffer, n);
+        unzCloseCurrentFile(uf);
+    }
+    if (uf)
+        unzClose(uf);
+    return out;
+}
+
 QByteArray riff(const char* form, int model, int size = 20)
 {
-    QByteArray image = WvDataManager::minimalAllSysDataImage(model);
+    QByteArray image = minimalImage(model);
     image.replace(6, 4, QByteArray(form, 4));
     return image.left(size);
 }
@@ -193,16 +243,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("applied");
         const QString root = aurivoxRootFolder();
         QTest::newRow("24 dp with its file") << 3 << true << "resume/resume_xa24dp.asd5"
-                                             << WvDataManager::minimalAllSysDataImage(1)
+                                             << package(minimalImage(1))
                                              << QDir::cleanPath(root + "resume/resume_xa24dp.asd5");
         QTest::newRow("24 dp, only the plain file") << 3 << true << "resume/resume_xa24.asd5"
-                                                    << WvDataManager::minimalAllSysDataImage(1) << kXa24;
+                                                    << package(minimalImage(1)) << kXa24;
         QTest::newRow("24 dp, damaged file") << 3 << true << "resume/resume_xa24dp.asd5"
                                              << QByteArray("garbage") << kXa24;
         QTest::newRow("16, no file") << 2 << false << QString() << QByteArray() << kXa16;
         QTest::newRow("16 with its file") << 2 << false << "resume/resume_xa16.asd5"
-                                          << WvDataManager::minimalAllSysDataImage(0)
+                                          << package(minimalImage(0))
                                           << QDir::cleanPath(root + "resume/resume_xa16.asd5");
+        QByteArray snp = minimalImage(0);
+        snp.replace(6, 4, "snp ");
+        QTest::newRow("16, image of a snapshot") << 2 << false << "resume/resume_xa16.asd5" << package(snp) << kXa16;
     }
 
     void offlineStartPrefersTheResumeFile()
@@ -253,11 +306,10 @@ private Q_SLOTS:
         manager->ulx_changeModel(3, true, QString(), QString(), false);
         manager->ulx_disconnect(true);
         QVERIFY(QFile::exists(path));
-        QVERIFY(!QFile::exists(path + ".part"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(WvDataManager::riffImageModel(file.readAll(), "ALL "), 1);
-        file.close();
+        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList { QFileInfo(path).fileName() });
+        // A package whose image is the 24-fader model's.
+        QCOMPARE(WvDataManager::riffImageModel(entryData(path, "media/emmc/all_sys_data.bin"), "ALL "), 1);
 
         // Online the file is left alone.
         QFile::remove(path);

@@ -1,6 +1,7 @@
 #include "library/wvfoldercompressor.h"
 
 #include "qmlwarningguard.h"
+#include "../sysdata/ziptesthelpers.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -12,6 +13,10 @@
 
 #include <zip.h>
 #include <zlib.h>
+
+using ziptest::filesBelow;
+using ziptest::readAll;
+using ziptest::writeFile;
 
 namespace {
 
@@ -49,30 +54,6 @@ bool writeZip(const QString& path, const QList<Entry>& entries)
             && zipCloseFileInZip(zf) == ZIP_OK;
     }
     return zipClose(zf, nullptr) == ZIP_OK && ok;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
-}
-
-// Every file and link below base (relative paths), folders left out.
-QSet<QString> filesBelow(const QString& base)
-{
-    QSet<QString> out;
-    QDirIterator it(base, QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        out.insert(QDir(base).relativeFilePath(it.next()));
-    return out;
 }
 
 } // namespace

@@ -607,12 +607,13 @@ private Q_SLOTS:
         QVERIFY(!resumePath.isEmpty());
         QCOMPARE(QFile::exists(resumePath), choice == QLatin1String("save_and_close"));
         if (choice == QLatin1String("save_and_close")) {
-            // A whole all-system-data image of the 16-fader model, not just a file.
+            // An all-system-data package: the library tree, the image and the stamp.
             QFile file(resumePath);
             QVERIFY(file.open(QIODevice::ReadOnly));
-            const QByteArray image = file.readAll();
-            QVERIFY(image.startsWith("RIFF"));
-            QVERIFY(WvDataManager::riffImageModel(image, "ALL ") >= 0);
+            const QByteArray bytes = file.readAll();
+            QVERIFY(bytes.startsWith("PK\x03\x04"));
+            QVERIFY(bytes.contains("media/emmc/all_sys_data.bin"));
+            QVERIFY(bytes.contains("media/emmc/dt"));
         }
     }
 
