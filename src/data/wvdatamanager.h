@@ -443,7 +443,6 @@ private:
     X(int, selectedHeight, SelectedHeight, 0) \
     X(int, verticalOffset, VerticalOffset, 0) \
     X(bool, windowed, Windowed, false) \
-    X(int, geqFaderCtrl, GeqFaderCtrl, 0) \
     X(bool, isLocked, IsLocked, true)
     // The same with bare change signals.
 #define WV_DM_BARE_PROPERTIES(X) \
@@ -1532,4 +1531,59 @@ private:
     int m_sdInsertions = 0;
     bool m_riffChunksApplying = false;
     // ==== end of the rest of the method table ====
+    // ==== console keys, select keys, fader modes, meter relays and surface
+    // emulation (wvdatamanager_keys.cpp, _selectkeys.cpp, _fadermodes.cpp,
+    // _meterrelays.cpp, _hardsim.cpp) ====
+    Q_PROPERTY(int geqFaderCtrl READ geqFaderCtrl WRITE setGeqFaderCtrl NOTIFY geqFaderCtrlChanged)
+public:
+    // Opens a view on screen 0 through the main view; without force nothing
+    // happens while screen 0 already shows it.
+    void showMenuChild(int viewType, int param, bool force, bool history);
+    void enterSendsOnFader(bool doNotShow);
+    void toggleSendsOnFader(bool sameBus, bool fromExtKey);
+    int geqFaderCtrl() const { return m_geqFaderCtrl; }
+    void handleSelectKeyPushEvent(int strip);
+    void handleSelectKeyReleaseEvent(int strip);
+    void updateSelectKeyLeds();
+    bool menuKeyComboUsed() const { return m_menuKeyComboUsed; }
+    // Meter packet kinds, each with the time of its last packet.
+    enum MeterKind { KMeterPacket1, KMeterPacket2, KMeterPacket3, KMeterChEdit, KMeterAutoMixer, KMeterKinds };
+    qint64 meterInterval(int kind) const;
+    using MsClock = qint64 (*)();
+    // Tests step the relays' clock; nullptr restores the wall clock.
+    void setMeterClock(MsClock clock) { m_meterClock = clock; }
+public Q_SLOTS:
+    void setGeqFaderCtrl(int value);
+Q_SIGNALS:
+    void geqFaderCtrlChanged(int value);
+private:
+    bool refusedWhileBusy(const char* signature, char tag);
+    void handleMasterSelect(char value);
+    WvModule* selectStripModule(int strip) const;
+    bool userKeyExists(int key) const;
+    bool openUserKeyMenu(int key);
+    void runUserKey(int key, char value);
+    void runFootSwitch(char value);
+    void runGpioInput(int index, char value);
+    bool miscKeyHeld(int key) const;
+    void relayMeterTime(int kind);
+    void selectEditView(int screen, int slot, int chid, int type, bool masterSelect);
+    void toggleDcaAssignPage(int screen, int slot, int dca, bool masterSelect);
+    void resetGeqBand(int strip);
+    void feedSurfaceRecord(quint32 address, const QByteArray& value);
+    void wheelStep(quint32 did, int chid, int delta, bool faderLevel);
+    QString didBankLine(quint32 did) const;
+    void hardsimVirtualSlot(int slot, int type);
+    void runRemoteUserKey(int key, int value, bool remote);
+    bool m_menuKeyComboUsed = false;
+    QList<int> m_selectPushQueue;
+    QList<int> m_selectReleaseQueue;
+    bool m_spillOnAtPush = false;
+    int m_spillDcaAtPush = -1;
+    QList<int> m_selectLedChids;
+    qint64 m_meterStamp[KMeterKinds] = {};
+    qint64 m_meterIntervalMs[KMeterKinds] = {};
+    int m_chEditMeterChid[3] = {-1, -1, -1};
+    MsClock m_meterClock = nullptr;
+    // ==== end of console keys and surface emulation ====
 };

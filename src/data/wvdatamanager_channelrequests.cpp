@@ -22,7 +22,6 @@ constexpr int kStereoHalves = 4;
 constexpr int kStereoInFirst = 256;
 constexpr int kChannelRouterOutFirst = 89;
 constexpr int kStereoRouterOutFirst = 153;
-constexpr int kFaderBlockEntries = 25;
 constexpr int kLinkMixFirst = 39;
 } // namespace
 
@@ -115,28 +114,3 @@ void WvDataManager::setInputAB(int chid, bool isA)
     }
 }
 
-namespace {
-QList<int> faderBlock(const uint8_t* data, int width)
-{
-    QList<int> positions;
-    for (int i = 0; i < kFaderBlockEntries; ++i)
-        positions.append(width == 2 ? int(qFromLittleEndian<quint16>(data + 2 * i))
-                                    : int(DidReading::leU32(data, 4 * i)));
-    return positions;
-}
-} // namespace
-
-void WvDataManager::applyFaderPosAll(const uint8_t* data)
-{
-    // A fader the user is moving here wins over the console's echo.
-    if (!data || !m_faderHandler || (m_faderModeTimer && m_faderModeTimer->isActive()) || m_heldRemoteUserKey >= 0)
-        return;
-    m_faderHandler->setPositions(faderBlock(data, 2));
-}
-
-void WvDataManager::applyFaderPosAllV2(const uint8_t* data)
-{
-    if (!data || !m_faderHandler || (m_faderModeTimer && m_faderModeTimer->isActive()) || m_heldRemoteUserKey >= 0)
-        return;
-    m_faderHandler->setPositions(faderBlock(data, 4));
-}

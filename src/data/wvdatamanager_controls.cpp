@@ -26,13 +26,6 @@ constexpr int kTalkbackTargets[] = {
 constexpr int kMainR = 1025;
 } // namespace
 
-int WvDataManager::setEditModule(int screen, int chid)
-{
-    Q_UNUSED(screen)
-    Q_UNUSED(chid)
-    // No module pool yet: no module exists for any channel.
-    return -1;
-}
 
 const QList<int>& WvDataManager::talkbackTargets()
 {

@@ -22,15 +22,6 @@ void notBuiltYet(const char* name)
 }
 } // namespace
 
-// Until the request side takes the positions over, the view manager gets them.
-void WvDataManager::faderPosChanged(QList<WvFaderHandler::FaderInfo> list)
-{
-    if (m_viewManager)
-        m_viewManager->dispatchFaderPositions(list);
-}
-
-
-
 void WvDataManager::updateUserkeyLedHome4xSend()
 {
     notBuiltYet("updateUserkeyLedHome4xSend");
@@ -42,58 +33,10 @@ void WvDataManager::loadedHome(int blockIndex)
     notBuiltYet("loadedHome");
 }
 
-void WvDataManager::hardsim(QString arg_name, int arg_code, int arg_value)
-{
-    Q_UNUSED(arg_name)
-    Q_UNUSED(arg_code)
-    Q_UNUSED(arg_value)
-    notBuiltYet("hardsim");
-}
-
-void WvDataManager::hardsim_fx(int chid, int param_index, QString arg_value)
-{
-    Q_UNUSED(chid)
-    Q_UNUSED(param_index)
-    Q_UNUSED(arg_value)
-    notBuiltYet("hardsim_fx");
-}
-
-void WvDataManager::appSendsOnFaderStateTransition(int arg_bus)
-{
-    Q_UNUSED(arg_bus)
-    notBuiltYet("appSendsOnFaderStateTransition");
-}
-
-void WvDataManager::appFinishSendsOnFaderState()
-{
-    notBuiltYet("appFinishSendsOnFaderState");
-}
-
 void WvDataManager::setClipboard(QString arg)
 {
     Q_UNUSED(arg)
     notBuiltYet("setClipboard");
-}
-
-void WvDataManager::updateEncoderValJouGeButton(int channel, int value)
-{
-    Q_UNUSED(channel)
-    Q_UNUSED(value)
-    notBuiltYet("updateEncoderValJouGeButton");
-}
-
-void WvDataManager::updateEncoderValFineCtrl(int channel, int value)
-{
-    Q_UNUSED(channel)
-    Q_UNUSED(value)
-    notBuiltYet("updateEncoderValFineCtrl");
-}
-
-void WvDataManager::faderEmu(int channel, int value)
-{
-    Q_UNUSED(channel)
-    Q_UNUSED(value)
-    notBuiltYet("faderEmu");
 }
 
 void WvDataManager::setCustomLayerNameList(QString str1, QString str2, QString str3, QString str4, QString str5, QString str6, QString str7)
@@ -195,25 +138,6 @@ void WvDataManager::updateUserKeyLedLibraryUndo(int key)
     Q_UNUSED(key)
     notBuiltYet("updateUserKeyLedLibraryUndo");
 }
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
 
 int WvDataManager::setBulkPacket_Library_Dyn1(ushort chid, const uchar* data)
 {
@@ -323,75 +247,6 @@ void WvDataManager::saveCustomLayerAssign()
     notBuiltYet("saveCustomLayerAssign");
 }
 
-void WvDataManager::handleSoloKeyEvent(int index, char value)
-{
-    Q_UNUSED(index)
-    Q_UNUSED(value)
-    notBuiltYet("handleSoloKeyEvent");
-}
-
-void WvDataManager::handleSelectKeyEvent(int index, char value)
-{
-    Q_UNUSED(index)
-    Q_UNUSED(value)
-    notBuiltYet("handleSelectKeyEvent");
-}
-
-void WvDataManager::handleMiscKeyEvent(WvKeyHandler::eMiscKey type, char value)
-{
-    Q_UNUSED(type)
-    Q_UNUSED(value)
-    notBuiltYet("handleMiscKeyEvent");
-}
-
-void WvDataManager::handleUserKeyEvent(WvKeyHandler::eUserKey type, char value)
-{
-    Q_UNUSED(type)
-    Q_UNUSED(value)
-    notBuiltYet("handleUserKeyEvent");
-}
-
-void WvDataManager::handleLayerKeyEvent(WvKeyHandler::eLayerKey type, char value)
-{
-    Q_UNUSED(type)
-    Q_UNUSED(value)
-    notBuiltYet("handleLayerKeyEvent");
-}
-
-void WvDataManager::handleGpioInEvent(int index, char value, bool isEmber)
-{
-    Q_UNUSED(index)
-    Q_UNUSED(value)
-    Q_UNUSED(isEmber)
-    notBuiltYet("handleGpioInEvent");
-}
-
-void WvDataManager::handleExtKeyEvent(WvKeyHandler::eExtKey type)
-{
-    Q_UNUSED(type)
-    notBuiltYet("handleExtKeyEvent");
-}
-
-void WvDataManager::handleEncoderEvent(int index, bool isFine, int value)
-{
-    Q_UNUSED(index)
-    Q_UNUSED(isFine)
-    Q_UNUSED(value)
-    notBuiltYet("handleEncoderEvent");
-}
-
-
-
-
-
-void WvDataManager::setLcdBrightnessToZero()
-{
-    notBuiltYet("setLcdBrightnessToZero");
-}
-
-
-
-
 void WvDataManager::handleUserKeyLedStatusChanged(int index, uchar status)
 {
     Q_UNUSED(index)
@@ -424,52 +279,12 @@ void WvDataManager::handleUserDefinedControlsEventScreen()
     notBuiltYet("handleUserDefinedControlsEventScreen");
 }
 
-void WvDataManager::updateDispDataMeterPacket1(QByteArray& data)
-{
-    Q_UNUSED(data)
-    notBuiltYet("updateDispDataMeterPacket1");
-}
-
-void WvDataManager::updateDispDataMeterPacket2(QByteArray& data)
-{
-    Q_UNUSED(data)
-    notBuiltYet("updateDispDataMeterPacket2");
-}
-
-void WvDataManager::updateDispDataMeterPacket3(QByteArray& data)
-{
-    Q_UNUSED(data)
-    notBuiltYet("updateDispDataMeterPacket3");
-}
-
-void WvDataManager::updateChEditMeter(QByteArray& data)
-{
-    Q_UNUSED(data)
-    notBuiltYet("updateChEditMeter");
-}
-
-void WvDataManager::updateAutoMixerMeter(QByteArray& data)
-{
-    Q_UNUSED(data)
-    notBuiltYet("updateAutoMixerMeter");
-}
-
 void WvDataManager::updateRtaDataFromDspApp(int ch, QList<double> newBandData, qlonglong elapsedTimeForRtaMeter)
 {
     Q_UNUSED(ch)
     Q_UNUSED(newBandData)
     Q_UNUSED(elapsedTimeForRtaMeter)
     notBuiltYet("updateRtaDataFromDspApp");
-}
-
-void WvDataManager::handleSelectKeyPushEvent()
-{
-    notBuiltYet("handleSelectKeyPushEvent");
-}
-
-void WvDataManager::handleSelectKeyReleaseEvent()
-{
-    notBuiltYet("handleSelectKeyReleaseEvent");
 }
 
 void WvDataManager::updateStereoLink(ushort chid, bool link)
@@ -545,13 +360,4 @@ QString WvDataManager::getClipboard()
     notBuiltYet("getClipboard");
     return QString();
 }
-
-int WvDataManager::setFaderMode(WvFaderHandler::FaderMode mode)
-{
-    Q_UNUSED(mode)
-    notBuiltYet("setFaderMode");
-    return -1;
-}
-
-
 
