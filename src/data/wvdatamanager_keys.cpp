@@ -11,7 +11,9 @@
 #include "did/didaddress.h"
 #include "names/kvlayersetup.h"
 #include "settings/wvsolosetting.h"
+#include "settings/wvkeyassign.h"
 #include "settings/wvuserdefinedcontrols.h"
+#include "settings/wvuserkey.h"
 #include "sim/zhardsim.h"
 #include "surface/wvfaderhandler.h"
 #include "surface/wvkeyhandler.h"
@@ -67,7 +69,6 @@ constexpr int kLockHome = 7;
 constexpr int kLockMenu = 8;
 constexpr int kLockBrightness = 15;
 constexpr int kKeyMiscDid = 0xE006;
-constexpr int kKeyUserDid = 0xE005;
 constexpr int kMainChid = 1024;
 constexpr int kDcaFirst = 1536;
 constexpr int kGpioInputs = 40;
@@ -230,11 +231,7 @@ void WvDataManager::handleMiscKeyEvent(WvKeyHandler::eMiscKey type, char value)
     case WvKeyHandler::KMiscKeyMenu:
         if (value == WvKeyHandler::KPush) {
             m_menuKeyComboUsed = false;
-            QList<int> heldKeys;
-            for (int k = 0; k < WvKeyHandler::kUserKeys; ++k) {
-                if (m_keyHandler->isKeyHeld(kKeyUserDid, k))
-                    heldKeys.append(k);
-            }
+            const QList<int> heldKeys = heldUserKeys();
             if (!heldKeys.isEmpty() && openUserKeyMenu(heldKeys.first()))
                 m_menuKeyComboUsed = true;
             return;
@@ -409,30 +406,36 @@ bool WvDataManager::userKeyExists(int key) const
 
 bool WvDataManager::openUserKeyMenu(int key)
 {
-    if (!userKeyExists(key))
+    const WvKeyAssign* assign = m_userDefinedControls ? m_userDefinedControls->userKeyAssignAt(key) : nullptr;
+    if (!assign)
         return false;
-    qCDebug(dataDebugCategory) << "handleMenuUserDefinedControlsEvent not available yet, user key" << key;
+    handleMenuUserDefinedControlsEvent(assign, key);
     return true;
 }
 
 void WvDataManager::runUserKey(int key, char value)
 {
-    qCDebug(dataDebugCategory) << "handleUserDefinedControlsEvent not available yet, user key" << key << int(value);
+    const WvUserKey* userKey = m_userDefinedControls ? m_userDefinedControls->userKeyAt(key) : nullptr;
+    if (userKey)
+        handleUserDefinedControlsEvent(userKey->assign(), value, true, userKey->isExtensionKey());
 }
 
 void WvDataManager::runFootSwitch(char value)
 {
-    qCDebug(dataDebugCategory) << "handleUserDefinedControlsEvent not available yet, foot switch" << int(value);
+    if (const WvKeyAssign* assign = m_userDefinedControls ? m_userDefinedControls->footSwAt(0) : nullptr)
+        handleUserDefinedControlsEvent(assign, value, false, false);
 }
 
 void WvDataManager::runGpioInput(int index, char value)
 {
-    qCDebug(dataDebugCategory) << "handleUserDefinedControlsEvent not available yet, GPIO input" << index
-                               << int(value);
+    if (const WvKeyAssign* assign = m_userDefinedControls ? m_userDefinedControls->gpioInAt(index) : nullptr)
+        handleUserDefinedControlsEvent(assign, value, false, false);
 }
 
 void WvDataManager::runRemoteUserKey(int key, int value, bool remote)
 {
-    qCDebug(dataDebugCategory) << (remote ? "hardsim_userkey_remote" : "hardsim_userkey_offline")
-                               << "not available yet" << key << value;
+    if (remote)
+        hardsim_userkey_remote(key, value);
+    else
+        hardsim_userkey_offline(key, value);
 }

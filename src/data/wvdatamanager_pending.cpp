@@ -22,16 +22,7 @@ void notBuiltYet(const char* name)
 }
 } // namespace
 
-void WvDataManager::updateUserkeyLedHome4xSend()
-{
-    notBuiltYet("updateUserkeyLedHome4xSend");
-}
-
-void WvDataManager::loadedHome(int blockIndex)
-{
-    Q_UNUSED(blockIndex)
-    notBuiltYet("loadedHome");
-}
+// Until the request side takes the positions over, the view manager gets them.
 
 void WvDataManager::setClipboard(QString arg)
 {
@@ -60,83 +51,6 @@ void WvDataManager::deleteReport(int deleteIndex)
 void WvDataManager::deleteAllReport()
 {
     notBuiltYet("deleteAllReport");
-}
-
-void WvDataManager::refreshUserkeyLedHome4xSend()
-{
-    notBuiltYet("refreshUserkeyLedHome4xSend");
-}
-
-void WvDataManager::updateUserKeyLedSnapshotKey(int key)
-{
-    Q_UNUSED(key)
-    notBuiltYet("updateUserKeyLedSnapshotKey");
-}
-
-void WvDataManager::updateUserKeyLedSnapshotUndo(int key)
-{
-    Q_UNUSED(key)
-    notBuiltYet("updateUserKeyLedSnapshotUndo");
-}
-
-void WvDataManager::updateUserKeyLedSendsOnFaderKey(int key)
-{
-    Q_UNUSED(key)
-    notBuiltYet("updateUserKeyLedSendsOnFaderKey");
-}
-
-void WvDataManager::updateUserKeyLedFileSkipPrev(int key)
-{
-    Q_UNUSED(key)
-    notBuiltYet("updateUserKeyLedFileSkipPrev");
-}
-
-void WvDataManager::updateUserKeyLedFileSkipNext(int key)
-{
-    Q_UNUSED(key)
-    notBuiltYet("updateUserKeyLedFileSkipNext");
-}
-
-void WvDataManager::updateUserKeyLedFastForward(int key)
-{
-    Q_UNUSED(key)
-    notBuiltYet("updateUserKeyLedFastForward");
-}
-
-void WvDataManager::updateUserKeyLedRewind(int key)
-{
-    Q_UNUSED(key)
-    notBuiltYet("updateUserKeyLedRewind");
-}
-
-void WvDataManager::updateUserKeyLedMtrUndo(int key)
-{
-    Q_UNUSED(key)
-    notBuiltYet("updateUserKeyLedMtrUndo");
-}
-
-void WvDataManager::updateUserKeyLedInputSourceKey(int key)
-{
-    Q_UNUSED(key)
-    notBuiltYet("updateUserKeyLedInputSourceKey");
-}
-
-void WvDataManager::updateUserKeyLedInformationKey(int key)
-{
-    Q_UNUSED(key)
-    notBuiltYet("updateUserKeyLedInformationKey");
-}
-
-void WvDataManager::updateUserKeyLedLibraryKey(int key)
-{
-    Q_UNUSED(key)
-    notBuiltYet("updateUserKeyLedLibraryKey");
-}
-
-void WvDataManager::updateUserKeyLedLibraryUndo(int key)
-{
-    Q_UNUSED(key)
-    notBuiltYet("updateUserKeyLedLibraryUndo");
 }
 
 int WvDataManager::setBulkPacket_Library_Dyn1(ushort chid, const uchar* data)
@@ -247,38 +161,6 @@ void WvDataManager::saveCustomLayerAssign()
     notBuiltYet("saveCustomLayerAssign");
 }
 
-void WvDataManager::handleUserKeyLedStatusChanged(int index, uchar status)
-{
-    Q_UNUSED(index)
-    Q_UNUSED(status)
-    notBuiltYet("handleUserKeyLedStatusChanged");
-}
-
-void WvDataManager::updateUserKeyLedSnapshot()
-{
-    notBuiltYet("updateUserKeyLedSnapshot");
-}
-
-void WvDataManager::updateUserKeyLedAutoMixer()
-{
-    notBuiltYet("updateUserKeyLedAutoMixer");
-}
-
-void WvDataManager::updateUserKeyLedAFV()
-{
-    notBuiltYet("updateUserKeyLedAFV");
-}
-
-void WvDataManager::updateUserKeyLedAll()
-{
-    notBuiltYet("updateUserKeyLedAll");
-}
-
-void WvDataManager::handleUserDefinedControlsEventScreen()
-{
-    notBuiltYet("handleUserDefinedControlsEventScreen");
-}
-
 void WvDataManager::updateRtaDataFromDspApp(int ch, QList<double> newBandData, qlonglong elapsedTimeForRtaMeter)
 {
     Q_UNUSED(ch)
@@ -297,48 +179,6 @@ void WvDataManager::updateStereoLink(ushort chid, bool link)
 void WvDataManager::onChangeStateSD()
 {
     notBuiltYet("onChangeStateSD");
-}
-
-void WvDataManager::onUserKeyChanged(int index)
-{
-    Q_UNUSED(index)
-    notBuiltYet("onUserKeyChanged");
-}
-
-void WvDataManager::onRecallUndoRedoChanged(int status)
-{
-    Q_UNUSED(status)
-    notBuiltYet("onRecallUndoRedoChanged");
-}
-
-void WvDataManager::onUserKeyLibraryRecallUndoRedoChanged()
-{
-    notBuiltYet("onUserKeyLibraryRecallUndoRedoChanged");
-}
-
-void WvDataManager::onFileSkipNextButtonPressedChanged()
-{
-    notBuiltYet("onFileSkipNextButtonPressedChanged");
-}
-
-void WvDataManager::onFileSkipPrevButtonPressedChanged()
-{
-    notBuiltYet("onFileSkipPrevButtonPressedChanged");
-}
-
-void WvDataManager::onWorking_rewChanged()
-{
-    notBuiltYet("onWorking_rewChanged");
-}
-
-void WvDataManager::onWorking_ffChanged()
-{
-    notBuiltYet("onWorking_ffChanged");
-}
-
-void WvDataManager::onMtrUndoRedoChanged()
-{
-    notBuiltYet("onMtrUndoRedoChanged");
 }
 
 bool WvDataManager::isLinkedLFromChid(ushort chid)

@@ -68,23 +68,28 @@ void WvDataManager::resetGeqBand(int strip)
     geq->setGain(band, 0, true);
 }
 
+namespace {
 // The newest entry wins; the queued calls that follow find the queue empty.
+int takeNewest(QList<int>& queue)
+{
+    const int strip = queue.isEmpty() ? -1 : queue.last();
+    queue.clear();
+    return strip;
+}
+} // namespace
+
 void WvDataManager::handleSelectKeyPushEvent()
 {
-    if (m_selectPushQueue.isEmpty())
-        return;
-    const int strip = m_selectPushQueue.takeLast();
-    m_selectPushQueue.clear();
-    handleSelectKeyPushEvent(strip);
+    const int strip = takeNewest(m_selectPushQueue);
+    if (strip >= 0)
+        handleSelectKeyPushEvent(strip);
 }
 
 void WvDataManager::handleSelectKeyReleaseEvent()
 {
-    if (m_selectReleaseQueue.isEmpty())
-        return;
-    const int strip = m_selectReleaseQueue.takeLast();
-    m_selectReleaseQueue.clear();
-    handleSelectKeyReleaseEvent(strip);
+    const int strip = takeNewest(m_selectReleaseQueue);
+    if (strip >= 0)
+        handleSelectKeyReleaseEvent(strip);
 }
 
 namespace {

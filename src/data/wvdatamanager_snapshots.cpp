@@ -26,12 +26,13 @@ QString WvDataManager::storeSnapshot(int index, QString newName)
     return QString();
 }
 
-void WvDataManager::recallSnapshotAt(int index)
+int WvDataManager::recallSnapshotAt(int index)
 {
     if (!m_settings || !m_settings->getSnapshot(index))
-        return;
+        return -1;
     Q_EMIT startRecallProcessing();
     m_settings->setEdit(false);
+    return 0;
 }
 
 int WvDataManager::recallSnapshot()

@@ -5,6 +5,8 @@
 #include "surface/wvhomescreenmeter.h"
 #include "surface/wvmeterdata.h"
 
+#include <iterator>
+
 namespace {
 constexpr int kStandbyRtaFlagsOffset = 283;
 
@@ -510,24 +512,26 @@ void WvMeterManager::updateMonitor2Meter(int side, int word, int flag, qint64 in
     feedMonitor(this, monitor2(side ^ 1), word, intervalMs);
 }
 
+namespace {
+void feedRun(const QList<QObject*>& meters, const QByteArray& packet, int pos, qint64 intervalMs)
+{
+    if (!holds(packet, pos, 2 * int(meters.size())))
+        return;
+    for (int i = 0; i < meters.size(); ++i) {
+        const int w = word(packet, pos + 2 * i);
+        auto* m = static_cast<WvMeterData*>(meters.at(i));
+        m->feedLevel(WvMeterManager::levelToDb(w), intervalMs);
+        m->setOverLoadReal(w == kFull);
+    }
+}
+} // namespace
+
 void WvMeterManager::updateAutoMixerInputMeters(const QByteArray& packet, int pos, qint64 intervalMs)
 {
-    if (!holds(packet, pos, 2 * kAutoMixerChannels))
-        return;
-    for (int i = 0; i < kAutoMixerChannels; ++i) {
-        const int w = word(packet, pos + 2 * i);
-        autoMixerInput(i)->feedLevel(levelToDb(w), intervalMs);
-        autoMixerInput(i)->setOverLoadReal(w == kFull);
-    }
+    feedRun(m_autoMixerInputMeter, packet, pos, intervalMs);
 }
 
 void WvMeterManager::updateAutoMixerOutputMeters(const QByteArray& packet, int pos, qint64 intervalMs)
 {
-    if (!holds(packet, pos, 2 * kAutoMixerChannels))
-        return;
-    for (int i = 0; i < kAutoMixerChannels; ++i) {
-        const int w = word(packet, pos + 2 * i);
-        autoMixerOutput(i)->feedLevel(levelToDb(w), intervalMs);
-        autoMixerOutput(i)->setOverLoadReal(w == kFull);
-    }
+    feedRun(m_autoMixerOutputMeter, packet, pos, intervalMs);
 }

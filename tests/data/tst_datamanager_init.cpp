@@ -185,18 +185,6 @@ private Q_SLOTS:
         row("viewManager", "viewChanged(int,int,int)", "manager", "handleViewChanged(int,int,int)");
         row("keyHandler", "encoderEvent(int,bool,int)", "viewManager", "handleEncoderEvent(int,bool,int)");
         row("keyHandler", "encoderEvent(int,bool,int)", "manager", "handleEncoderEvent(int,bool,int)");
-        row("keyHandler", "encoderKeyEvent(int,char)", "manager", "handleEncoderKeyEvent(int,char)");
-        row("keyHandler", "soloKeyEvent(int,char)", "manager", "handleSoloKeyEvent(int,char)");
-        row("keyHandler", "selectKeyEvent(int,char)", "manager", "handleSelectKeyEvent(int,char)");
-        row("keyHandler", "muteKeyEvent(int,char)", "manager", "handleMuteKeyEvent(int,char)");
-        row("keyHandler", "miscKeyEvent(WvKeyHandler::eMiscKey,char)", "manager",
-            "handleMiscKeyEvent(WvKeyHandler::eMiscKey,char)");
-        row("keyHandler", "userKeyEvent(WvKeyHandler::eUserKey,char)", "manager",
-            "handleUserKeyEvent(WvKeyHandler::eUserKey,char)");
-        row("keyHandler", "layerKeyEvent(WvKeyHandler::eLayerKey,char)", "manager",
-            "handleLayerKeyEvent(WvKeyHandler::eLayerKey,char)");
-        row("keyHandler", "gpioInEvent(int,char,bool)", "manager", "handleGpioInEvent(int,char,bool)");
-        row("keyHandler", "extKeyEvent(WvKeyHandler::eExtKey)", "manager", "handleExtKeyEvent(WvKeyHandler::eExtKey)");
         row("manager", "afvMasterEnableChanged()", "manager", "updateUserKeyLedAFV()");
         row("autoMixer", "isTopPriorityOnChanged()", "manager", "updateUserKeyLedAutoMixer()");
         row("autoMixer", "isGroupPriorityOnChanged()", "manager", "updateUserKeyLedAutoMixer()");

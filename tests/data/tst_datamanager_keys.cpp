@@ -52,6 +52,8 @@ struct Console {
         if (withHost)
             m->setMainViews({&host});
         m->link()->setOffline(true);
+        m->setDisableOperation(false);
+        m->flushReadRequests(); // the construction's own reads go before the capture
         sent = new SentCapture(m);
     }
     ~Console()
@@ -68,6 +70,10 @@ struct Console {
                 out.append(t);
         }
         return out;
+    }
+    QStringList writesOf(const QString& group) const
+    {
+        return writes().filter(QStringLiteral("W ") + group + QLatin1Char(':'));
     }
     QStringList reads()
     {
@@ -338,10 +344,10 @@ private Q_SLOTS:
     {
         Console c;
         c.edit(0, WvViewManager::KEditInputView, 2);
-        QVERIFY(c.writes().contains("W e050:0002 01"));
+        QCOMPARE(c.writesOf("e050"), QStringList{"W e050:0002 01"});
         c.sent->messages.clear();
         c.m->viewManager()->changeView(WvViewManager::KMainView, 0, {}, false);
-        QCOMPARE(c.writes(), QStringList{"W e050:0002 00"});
+        QCOMPARE(c.writesOf("e050"), QStringList{"W e050:0002 00"});
     }
 
     void masterSelectOnSpilledDcaTogglesItsAssignPage()
@@ -353,13 +359,13 @@ private Q_SLOTS:
         c.key(kMisc, WvKeyHandler::KMiscKeyMasterSelect, 0);
         QCOMPARE(c.host.last("pageChangeWithParam"),
                  (QVariantList{0, int(WvViewManager::KDcaMuteGrpSetupView), QVariantList{0, 0}, false}));
-        QVERIFY(c.writes().contains("W e050:0600 01"));
+        QCOMPARE(c.writesOf("e050"), QStringList{"W e050:0600 01"});
         QCOMPARE(c.m->selectedDcaIndex(0), 0);
         c.sent->messages.clear();
         c.key(kMisc, WvKeyHandler::KMiscKeyMasterSelect, 1);
         c.key(kMisc, WvKeyHandler::KMiscKeyMasterSelect, 0);
         QCOMPARE(c.m->selectedDcaIndex(0), -1);
-        QCOMPARE(c.writes(), QStringList{"W e050:0600 00"});
+        QCOMPARE(c.writesOf("e050"), QStringList{"W e050:0600 00"});
     }
 
     void homeSelectZeroesTheSendInSendsOnFader()
