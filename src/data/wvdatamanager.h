@@ -1120,13 +1120,13 @@ private:
     void refreshAfvPortEntry(int list);
     QList<bool> m_isAssignedPortToAfv;
     QList<QList<quint16>> m_afvPortChannels;
-    int m_userKeyToggle = 0;
+    int m_userKeyToggle = -1;
     class QTimer* m_didCheckTimer = nullptr;
     // ==== end of window services ====
 
     // ==== snapshot, stage-box and waiting requests that the inbound rows call (wvdatamanager_snapshots.cpp, wvdatamanager_controls.cpp) ====
 public:
-    // Marks snapshot `index` stored under `newName`; an index outside the list does nothing.
+    // Stores into entry `index`; a returned name must first be confirmed by the user.
     Q_INVOKABLE QString storeSnapshot(int index, QString newName = QString());
     // Recalls snapshot `index` (outside the list: nothing).
     int recallSnapshotAt(int index);

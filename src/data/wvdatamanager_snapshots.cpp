@@ -15,44 +15,6 @@ constexpr int kInternalMessageSize = 512;
 constexpr int kStageBoxEntries = 256;
 } // namespace
 
-QString WvDataManager::storeSnapshot(int index, QString newName)
-{
-    WvSnapShot* entry = m_settings ? m_settings->getSnapshot(index) : nullptr;
-    if (!entry)
-        return QString();
-    entry->set_name(newName);
-    entry->setEmpty(false);
-    // No name clash to resolve while only the local entry is written.
-    return QString();
-}
-
-int WvDataManager::recallSnapshotAt(int index)
-{
-    if (!m_settings || !m_settings->getSnapshot(index))
-        return -1;
-    Q_EMIT startRecallProcessing();
-    m_settings->setEdit(false);
-    return 0;
-}
-
-int WvDataManager::recallSnapshot()
-{
-    if (!m_settings)
-        return -1;
-    recallSnapshotAt(m_settings->currentSnapshotIndex());
-    return 0;
-}
-
-void WvDataManager::getAppSnapshotSetting(int size)
-{
-    if (!m_settings)
-        return;
-    const int count = qMin(size, int(m_settings->snapshotList().size()));
-    for (int n = 0; n < count; ++n)
-        requestReadDid(quint32(WvDid::KDID_AppSnapshotListItem) << 16 | quint32(n));
-    flushReadRequests();
-}
-
 void WvDataManager::sendInternalMessage(const QString& text)
 {
     QByteArray bytes = text.toUtf8();

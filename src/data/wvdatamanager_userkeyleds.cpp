@@ -3,6 +3,8 @@
 // the local echo fills the remote's LED mirrors.
 #include "wvdatamanager.h"
 
+#include "data/userkeyfunctions.h"
+
 #include <QDebug>
 
 #include <algorithm>
@@ -27,49 +29,14 @@
 using DidAddress::address;
 
 namespace {
+using namespace UserKeyFunc;
+
 constexpr int kFirstExtKey = 18;
 constexpr int kExtKeys = 64;
 constexpr int kAfvPorts = 41;
 constexpr int kAfvLastPortAlias = 254;
 constexpr int kAllInputs = 0xFFFF;
 constexpr int kHomeBlocksPerScreen = 7;
-
-enum Func {
-    NoAssign = 0,
-    Snapshot = 1,
-    Monitor = 2,
-    Solo = 3,
-    OSC = 4,
-    Talkback = 5,
-    ReturnTB = 6,
-    AutoMixer = 7,
-    AudioFollowVideo = 8,
-    LedIndication = 9,
-    OnAirTallyInput = 10,
-    SendsOnFader = 11,
-    DcaSpill = 12,
-    RecPlay = 13,
-    Mtr = 14,
-    InputSource = 15,
-    InsertOnOff = 16,
-    SendOnOff = 17,
-    Mute = 18,
-    FxBypass = 19,
-    TapTempo = 20,
-    Screen = 21,
-    LabelDisplayMode = 22,
-    UserKeyLibrary = 23,
-};
-
-// The console numbers the LEDs of keys 0-5 as 12-17 and of keys 6-17 as 0-11.
-int ledIndex(int key)
-{
-    if (key < 6)
-        return key + 12;
-    if (key < kFirstExtKey)
-        return key - 6;
-    return key;
-}
 
 struct Key {
     WvUserKey* userKey = nullptr;
