@@ -1507,8 +1507,6 @@ Q_SIGNALS:
     void completeStereoLink();
     void slotCardIdChanged(QList<int> id);
     void fsChanged(int fs);
-    void cannotSetSbLineLevel(int unitId, int ch);
-    void clearErrorCannotSetSbLineLevel(int unitId);
     void closeFaderStartLevelMode();
     void openSnapshotRecallConfirmationPopup();
     void openSnapshotStoreConfirmationPopup(int snapshotIndex, QString storeName);
@@ -1676,4 +1674,78 @@ private:
     int m_lastRemoteKeyValue = 0;
     int m_lastRemoteKeyStatus = 0;
     // ==== end of user-defined-control functions ====
+
+    // ==== tap tempo (wvdatamanager_taptempo.cpp) ====
+public:
+    // Tap 1-3 of the delay effect on FX-return channel `chid`: the first tap starts
+    // the measurement, the second stores the interval as a fraction of the longest.
+    void tapTempoPressed(int tap, int chid);
+    // ==== end of tap tempo ====
+
+    // ==== power alerts, error reports and SD insertions (wvdatamanager_power.cpp) ====
+public:
+    // Power state 1 (DC failed), 2 (AC failed) or 3 (both) into the error history.
+    void raisePowerAlert(int state);
+    // The redundancy check was switched off during a single supply fault.
+    void raiseRedundancyOffMessage();
+    // 2 x AC failed + DC failed.
+    int powerState() const { return 2 * int(m_acVoltageError) + int(m_dcVoltageError); }
+    // The preferences' redundancy check switched: off ends a single-fault alert, on raises it again.
+    void onDpRedundancyCheckChanged(bool on);
+private:
+    bool redundancyCheckOn() const;
+    void recordPowerRecovery(int error, int slot, int reason);
+    void setPowerStatus(int status);
+    void writeUncleared();
+    bool m_sdWasPresent = false;
+    // ==== end of power alerts ====
+
+    // ==== library actions and small invokables (wvdatamanager_invokables.cpp) ====
+public:
+    // Library type 0-8 (EQ ... user-defined controls); action 0 recall, 1 store,
+    // 4 lock, 5 rename, 6 delete, 9 undo/redo. Another type sends nothing.
+    void appRequestLibAction(int libraryType, int action, int number, int second, int third,
+                             const QString& name);
+    // ==== end of library actions and small invokables ====
+
+    // ==== stage-box preamps over Dante (wvdatamanager_stagebox.cpp) ====
+    // Input sources fed by a stage-box channel through the internal Dante module or
+    // a Dante option card; the ByChid forms take the source of a channel id.
+public:
+    // Device and device channel behind the source; false when there is none.
+    bool ql16api_getInfo(bool input, const WvInputSource* source, int& routingIndex, int& deviceIndex,
+                         bool& valid, bool& validCopy, int& deviceChannel, class KvExDanteDevice*& device);
+    bool ql16api_getGain(const WvInputSource* source, int& gain);
+    bool ql16api_getPad(const WvInputSource* source, uchar& pad);
+    bool ql16api_getPhantom(const WvInputSource* source, uchar& phantom);
+    // Gain in dB, limited to 12..66.
+    bool ql16api_setGain(const WvInputSource* source, qint32 gain);
+    bool ql16api_setGainDelta(const WvInputSource* source, qint32 delta);
+    bool ql16api_setPad(const WvInputSource* source, bool on);
+    bool ql16api_setPhantom(const WvInputSource* source, bool on);
+    Q_INVOKABLE bool ql16api_setGainDelta(quint16 chid, qint32 delta);
+    bool ql16api_getGainByChid(int chid, int& gain);
+    bool ql16api_getPadByChid(int chid, uchar& pad);
+    bool ql16api_getPhantomByChid(int chid, uchar& phantom);
+    Q_INVOKABLE bool ql16api_setGainByChid(int chid, qint32 gain);
+    Q_INVOKABLE bool ql16api_setPadByChid(int chid, bool on);
+    Q_INVOKABLE bool ql16api_setPhantomByChid(int chid, bool on);
+    // Whether device 0-255's values arrived as a mounted device (1) or as an external device (2).
+    bool getQl16Init1(int index);
+    bool getQl16Init2(int index);
+    // Set when the console has sent everything of the first synchronisation.
+    bool gotAll() const { return m_f_got_all; }
+    // Local input 1-24: pad on or off, the preamp gain moved with it (-1 without a source).
+    int setInputSourcePad(WvInputSource* source, int value);
+Q_SIGNALS:
+    void cannotSetQlLineLevel(int unitId, int ch);
+    void clearErrorCannotSetQlLineLevel(int unitId);
+private:
+    // The input source of a channel id (the stereo-input halves included).
+    const WvInputSource* stageBoxSourceOfChid(int chid);
+    void compensateStageBoxPadGain(class KvExDanteDevice* device, int deviceIndex, int mountSlot, int channel,
+                                   bool oldPad, bool newPad);
+    void setToLineLevelOffline(int routerIn);
+    bool m_f_got_all = false;
+    // ==== end of stage-box preamps ====
 };

@@ -181,6 +181,10 @@ void WvDataManager::ulx_changeModel(int arg_number_screens, bool arg_f_offline, 
 
     markConnectionStart();
     qDebug() << "currentDateTime" << m_connectStartMs;
+    // A new model starts a new first synchronisation; the stage boxes' external
+    // values count as arrived until a device logs in again.
+    m_f_got_all = false;
+    m_ql16Init2.fill(1);
 
     if (m_link)
         m_link->setOffline(arg_f_offline);

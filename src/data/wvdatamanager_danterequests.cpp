@@ -39,7 +39,6 @@ constexpr int kFirstDanteRouterIn = 65;
 constexpr int kFirstSlot1DanteRouterIn = 97;
 constexpr int kFirstSlot2DanteRouterIn = 161;
 constexpr int kEntriesAt96k = 32;
-constexpr quint32 kForcedLineLevelRequest = 983246;
 } // namespace
 
 void WvDataManager::appGetExternalDanteDeviceData(int device)
@@ -108,17 +107,4 @@ void WvDataManager::setDanteDeviceInputsToLineLevel(int mountSlot, int deviceInd
         if (static_cast<KvExDanteRouting*>(entries.at(n))->mountIndex() == mountSlot)
             setDanteInputToLineLevelIfRouted(n, deviceIndex);
     }
-}
-
-void WvDataManager::setToLineLevel(int routerIn, qint32 deviceIndex)
-{
-    qDebug() << "setToLineLevel" << "routerIn" << routerIn << "device" << deviceIndex;
-    if (isConsoleLinkOffline()) {
-        // The offline stage-box line-level step comes with the stage-box control requests.
-        qDebug() << "setToLineLevel" << "offline line level not available";
-        return;
-    }
-    qDebug() << Q_FUNC_INFO << "request to hontai" << deviceIndex << "Force request:"
-             << (quint32(deviceIndex) == kForcedLineLevelRequest) << "routerIn" << routerIn;
-    sendInt32(quint32(WvDid::KDID_AppRequestSetToLineLevel) << 16 | quint32(quint16(routerIn)), routerIn);
 }

@@ -236,6 +236,8 @@ void WvDataManager::createSettingsAndRecorders()
     }
 
     m_preferences = new KvPreferencesSetting(this);
+    connect(m_preferences, &KvPreferencesSetting::dpRedundancyCheckChanged, this,
+            &WvDataManager::onDpRedundancyCheckChanged);
     m_syncClock = new KvSyncClock(this);
     m_recPlay = new KvRecPlay(this, this);
 

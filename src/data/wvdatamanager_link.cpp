@@ -37,16 +37,20 @@ void WvDataManager::positive(WvNetApplication::eSID, WvNetApplication::uDid)
 
 void WvDataManager::appTransmitSpeed(const QByteArray& keepAlive)
 {
-    if (keepAlive.size() < 16)
+    if (keepAlive.size() < 16) {
+        qDebug() << "appTransmitSpeed" << "short keep-alive," << keepAlive.size() << "bytes";
         return;
-    const qint64 sent = readLittleEndian64(keepAlive, 0);
-    const qint64 received = readLittleEndian64(keepAlive, 8);
-    // Both times come from outside: a difference that does not fit is unusable, like a negative one.
-    qint64 elapsed = -1;
-    if (qSubOverflow(received, sent, &elapsed))
-        elapsed = -1;
+    }
+    // Only the low 32 bits of the difference count, as on the console; computed
+    // unsigned so that any pair of stamps is defined.
+    const quint64 sent = quint64(readLittleEndian64(keepAlive, 0));
+    const quint64 received = quint64(readLittleEndian64(keepAlive, 8));
+    const qint32 elapsed = qint32(quint32(received - sent));
+    qDebug() << "void WvDataManager::appTransmitSpeed(QByteArray&)" << __LINE__ << elapsed << "mSec";
     int strength = 0;
-    if (elapsed >= 0 && elapsed < 50)
+    if (elapsed < 10)
+        strength = 5;
+    else if (elapsed < 50)
         strength = 5 - int(elapsed / 10);
     m_radioStrength = strength;
     Q_EMIT radioStrengthChanged();

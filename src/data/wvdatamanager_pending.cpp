@@ -24,35 +24,6 @@ void notBuiltYet(const char* name)
 
 // Until the request side takes the positions over, the view manager gets them.
 
-void WvDataManager::setClipboard(QString arg)
-{
-    Q_UNUSED(arg)
-    notBuiltYet("setClipboard");
-}
-
-void WvDataManager::setCustomLayerNameList(QString str1, QString str2, QString str3, QString str4, QString str5, QString str6, QString str7)
-{
-    Q_UNUSED(str1)
-    Q_UNUSED(str2)
-    Q_UNUSED(str3)
-    Q_UNUSED(str4)
-    Q_UNUSED(str5)
-    Q_UNUSED(str6)
-    Q_UNUSED(str7)
-    notBuiltYet("setCustomLayerNameList");
-}
-
-void WvDataManager::deleteReport(int deleteIndex)
-{
-    Q_UNUSED(deleteIndex)
-    notBuiltYet("deleteReport");
-}
-
-void WvDataManager::deleteAllReport()
-{
-    notBuiltYet("deleteAllReport");
-}
-
 int WvDataManager::setBulkPacket_Library_Dyn1(ushort chid, const uchar* data)
 {
     Q_UNUSED(chid)
@@ -161,24 +132,11 @@ void WvDataManager::saveCustomLayerAssign()
     notBuiltYet("saveCustomLayerAssign");
 }
 
-void WvDataManager::updateRtaDataFromDspApp(int ch, QList<double> newBandData, qlonglong elapsedTimeForRtaMeter)
-{
-    Q_UNUSED(ch)
-    Q_UNUSED(newBandData)
-    Q_UNUSED(elapsedTimeForRtaMeter)
-    notBuiltYet("updateRtaDataFromDspApp");
-}
-
 void WvDataManager::updateStereoLink(ushort chid, bool link)
 {
     Q_UNUSED(chid)
     Q_UNUSED(link)
     notBuiltYet("updateStereoLink");
-}
-
-void WvDataManager::onChangeStateSD()
-{
-    notBuiltYet("onChangeStateSD");
 }
 
 bool WvDataManager::isLinkedLFromChid(ushort chid)
@@ -193,11 +151,5 @@ bool WvDataManager::isLinkedRFromChid(ushort chid)
     Q_UNUSED(chid)
     notBuiltYet("isLinkedRFromChid");
     return false;
-}
-
-QString WvDataManager::getClipboard()
-{
-    notBuiltYet("getClipboard");
-    return QString();
 }
 

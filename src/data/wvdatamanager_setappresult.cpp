@@ -60,6 +60,7 @@ bool WvDataManager::setDataAppResult(WvDid::sEXDID exdid, int32_t value, uint8_t
     Q_UNUSED(data)
     switch (exdid.did) {
     case kAppResultOne:
+        m_f_got_all = true;
         if (exdid.index == 0)
             finishFirstSynchronisation();
         return true;

@@ -59,20 +59,12 @@ int WvDataManager::setKeyLock(int index, bool lock)
     const QList<bool> locks = m_keyHandler->keyLock();
     if (!DidReading::indexIn(index, locks.size()))
         return -1;
-    if (locks.at(index) == lock)
-        return 0;
     QByteArray setup(locks.size(), '\0');
     for (int i = 0; i < locks.size(); ++i)
         setup[i] = char(i == index ? lock : locks.at(i));
     m_keyHandler->setKeyLockSetup(setup);
     Q_EMIT keyLockChanged(keyLock());
     return 0;
-}
-
-void WvDataManager::setAcDcVoltageError(bool acError, bool dcError)
-{
-    set_acVoltageError(acError);
-    set_dcVoltageError(dcError);
 }
 
 void WvDataManager::markConnectionStart()

@@ -12,7 +12,6 @@
 
 namespace {
 constexpr int kInternalMessageSize = 512;
-constexpr int kStageBoxEntries = 256;
 } // namespace
 
 void WvDataManager::sendInternalMessage(const QString& text)
@@ -44,18 +43,3 @@ void WvDataManager::clearIsWaitingOperation()
     set_isWaitingOperation(false);
 }
 
-void WvDataManager::setQl16Init1(int index, int value)
-{
-    if (DidReading::indexIn(index, kStageBoxEntries))
-        m_ql16Init1[index] = value;
-    else
-        qDebug() << "setQl16Init1" << index << "out of range.";
-}
-
-void WvDataManager::setQl16Init2(int index, int value)
-{
-    if (DidReading::indexIn(index, kStageBoxEntries))
-        m_ql16Init2[index] = value;
-    else
-        qDebug() << "setQl16Init2" << index << "out of range.";
-}

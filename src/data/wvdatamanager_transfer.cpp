@@ -6,6 +6,9 @@
 #include <QDebug>
 
 namespace {
+// The console's routine that reports its data complete.
+constexpr ushort kRoutineDataReady = 0x0101;
+
 // Reads an unsigned big-endian value of `width` bytes at `offset`; the caller
 // has checked the bounds.
 uint readBigEndian(const QByteArray& data, int offset, int width)
@@ -90,6 +93,8 @@ void WvDataManager::resRC(QByteArray& data)
     const char type = data[0];
     const ushort routineId = ushort(readBigEndian(data, 1, 2));
     const char status = data[3];
+    if (routineId == kRoutineDataReady && !m_initialized)
+        qDebug() << "Data is ready.";
     Q_EMIT routineControlResponseReceived(type, routineId, status);
 }
 

@@ -55,6 +55,9 @@ public:
     // The wave recorder of the 2-track recorder.
     class KvRecWavMain* recWavMain() const { return m_recWavMain; }
 
+    // The console's recorder works on its own media: the SD path is not kept.
+    void takeSdMountPath(const QString& path) { Q_UNUSED(path) }
+
     double recorderInputTrim() const { return m_recorderInputTrim; }
     // Kept to one decimal.
     void setRecorderInputTrim(double dB);

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QString>
 
 class KvStorageMount : public QObject
 {
@@ -15,6 +16,9 @@ public:
     QList<bool> mediaState() const { return m_mediaState; }
     // Flags outside 0-7 are ignored.
     void setMediaState(int flag, bool on);
+    bool isSdPresent() const { return m_mediaState.at(0); }
+    // Where the SD card is mounted on this computer; empty while none is.
+    QString sdMountPath() const { return m_sdMountPath; }
 
 Q_SIGNALS:
     void changeStateSD();
@@ -22,4 +26,5 @@ Q_SIGNALS:
 
 private:
     QList<bool> m_mediaState = QList<bool>(kMediaFlags, false);
+    QString m_sdMountPath;
 };

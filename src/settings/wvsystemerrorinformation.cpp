@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include <QDebug>
 #include <QtEndian>
 
 #include <algorithm>
@@ -45,6 +46,8 @@ void WvSystemErrorInformation::clearHistories()
     for (QObject* item : std::as_const(m_errorHistories))
         item->deleteLater();
     m_errorHistories.clear();
+    for (auto& slot : m_referToOccuring)
+        slot.clear();
     Q_EMIT errorHistoriesChanged();
 }
 
@@ -99,4 +102,140 @@ void WvSystemErrorInformation::applyErrorState(const uint8_t* block, int size)
         return;
     m_errorState = state;
     Q_EMIT errorStateChanged();
+}
+
+// ---- errors raised and recovered by this system -------------------------------------
+
+bool WvSystemErrorInformation::isRemovable(const WvSystemErrorInformationItem* item)
+{
+    if (item->isRecoverd)
+        return true;
+    switch (item->type) {
+    case MANUAL_RECOVERY:
+    case AUTOMATIC_RECOVERY:
+    case AUTOMATIC_RECOVERY_AND_POPUP:
+    case ALERT_AUTO_RECOVERY:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// A full history gives up its newest removable entry; none removable, no room.
+bool WvSystemErrorInformation::makeRoom()
+{
+    if (m_errorHistories.size() < kHistoryLimit)
+        return true;
+    for (qsizetype i = m_errorHistories.size() - 1; i >= 0; --i) {
+        auto* item = static_cast<WvSystemErrorInformationItem*>(m_errorHistories.at(i));
+        if (isRemovable(item)) {
+            m_errorHistories.removeAt(i);
+            for (auto& slot : m_referToOccuring)
+                slot.removeAll(item);
+            item->deleteLater();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool WvSystemErrorInformation::raiseError(const QDateTime& dateTime, int error, int type, int occurringSlot,
+                                          int viewType, int additionalInfo1, int additionalInfo2,
+                                          int additionalInfo3)
+{
+    if (!makeRoom()) {
+        qDebug() << "Could not record. Because the number of records has been exceeded.";
+        return false;
+    }
+    const auto make = [&](QObject* parent) {
+        auto* item = new WvSystemErrorInformationItem(parent);
+        item->consoleIndex = -1;
+        item->dateTime = dateTime;
+        item->error = error;
+        item->type = type;
+        item->viewType = viewType;
+        item->additionalInfo1 = additionalInfo1;
+        item->additionalInfo2 = additionalInfo2;
+        item->additionalInfo3 = additionalInfo3;
+        return item;
+    };
+    // The history keeps its own item: the current alert is released when replaced.
+    WvSystemErrorInformationItem* entry = make(this);
+    m_errorHistories.append(entry);
+    if (occurringSlot >= 0 && occurringSlot < kOccurringSlots)
+        m_referToOccuring[occurringSlot].append(entry);
+
+    if (m_currentAlert)
+        m_currentAlert->deleteLater();
+    m_currentAlert = make(this);
+    if (type == ALERT_REPORT_TYPE)
+        Q_EMIT alertChanged(m_currentAlert);
+    return true;
+}
+
+bool WvSystemErrorInformation::recoverError(const QDateTime& dateTime, int error, int type, int occurringSlot,
+                                            int viewType, int additionalInfo1, int additionalInfo2,
+                                            int additionalInfo3)
+{
+    if (uint(occurringSlot) >= uint(kOccurringSlots)) {
+        qDebug().noquote() << QString::asprintf("unknown OccurringError value:%d.", occurringSlot);
+        return false;
+    }
+    for (WvSystemErrorInformationItem* item : std::as_const(m_referToOccuring[occurringSlot])) {
+        item->isRecoverd = true;
+        Q_EMIT item->isRecoverdChanged(true);
+    }
+    m_referToOccuring[occurringSlot].clear();
+    return raiseError(dateTime, error, type, -1, viewType, additionalInfo1, additionalInfo2, additionalInfo3);
+}
+
+void WvSystemErrorInformation::deleteHistoryItem(int index)
+{
+    if (index < 0 || index >= m_errorHistories.size())
+        return;
+    auto* item = static_cast<WvSystemErrorInformationItem*>(m_errorHistories.at(index));
+    if (!isRemovable(item))
+        return;
+    m_errorHistories.removeAt(index);
+    for (auto& slot : m_referToOccuring)
+        slot.removeAll(item);
+    item->deleteLater();
+    Q_EMIT errorHistoriesChanged();
+}
+
+void WvSystemErrorInformation::deleteAllHistoryItems()
+{
+    if (m_errorHistories.isEmpty())
+        return;
+    QList<QObject*> kept;
+    for (QObject* o : std::as_const(m_errorHistories)) {
+        auto* item = static_cast<WvSystemErrorInformationItem*>(o);
+        if (isRemovable(item)) {
+            for (auto& slot : m_referToOccuring)
+                slot.removeAll(item);
+            item->deleteLater();
+        } else {
+            kept.append(o);
+        }
+    }
+    m_errorHistories = kept;
+    Q_EMIT errorHistoriesChanged();
+}
+
+int WvSystemErrorInformation::unrecoveredCount() const
+{
+    int count = 0;
+    for (QObject* o : m_errorHistories) {
+        if (!static_cast<const WvSystemErrorInformationItem*>(o)->isRecoverd)
+            ++count;
+    }
+    return count;
+}
+
+void WvSystemErrorInformation::setErrorCounts(int count)
+{
+    if (m_errorCounts == count)
+        return;
+    m_errorCounts = count;
+    Q_EMIT errorCountsChanged();
 }

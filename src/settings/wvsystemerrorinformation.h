@@ -20,7 +20,7 @@ class WvSystemErrorInformationItem : public QObject
     Q_PROPERTY(int additionalInfo1 MEMBER additionalInfo1 CONSTANT)
     Q_PROPERTY(int additionalInfo2 MEMBER additionalInfo2 CONSTANT)
     Q_PROPERTY(int additionalInfo3 MEMBER additionalInfo3 CONSTANT)
-    Q_PROPERTY(bool isRecoverd MEMBER isRecoverd CONSTANT)
+    Q_PROPERTY(bool isRecoverd MEMBER isRecoverd NOTIFY isRecoverdChanged)
 public:
     using QObject::QObject;
     // The console's 40-byte history record, multi-byte fields little-endian.
@@ -36,6 +36,9 @@ public:
     int additionalInfo2 = 0;
     int additionalInfo3 = 0;
     bool isRecoverd = false;
+
+Q_SIGNALS:
+    void isRecoverdChanged(bool recoveryStatus);
 };
 
 class WvSystemErrorInformation : public QObject
@@ -221,4 +224,35 @@ Q_SIGNALS:
     void errorStateChanged();
 private:
     QByteArray m_errorState = QByteArray(kErrorStateSize, '\0');
+
+    // ==== errors raised and recovered by this system, local deletes ====
+    Q_PROPERTY(int errorCounts READ errorCounts WRITE setErrorCounts NOTIFY errorCountsChanged)
+public:
+    static constexpr int kHistoryLimit = 1000;
+    static constexpr int kOccurringSlots = 23;
+    // The entry enters the history (and the slot's list for slot 0-22) and becomes
+    // the current alert; refused when the history is full of unremovable entries.
+    bool raiseError(const QDateTime& dateTime, int error, int type, int occurringSlot, int viewType,
+                    int additionalInfo1, int additionalInfo2, int additionalInfo3);
+    // Marks the slot's entries recovered and records the recovery message; a slot
+    // outside 0-22 is logged and records nothing.
+    bool recoverError(const QDateTime& dateTime, int error, int type, int occurringSlot, int viewType,
+                      int additionalInfo1, int additionalInfo2, int additionalInfo3);
+    // Local deletes: an entry whose condition is still present stays.
+    void deleteHistoryItem(int index);
+    void deleteAllHistoryItems();
+    void notifyHistoriesChanged() { Q_EMIT errorHistoriesChanged(); }
+    // Entries not yet recovered.
+    int unrecoveredCount() const;
+    WvSystemErrorInformationItem* currentAlert() const { return m_currentAlert; }
+    int errorCounts() const { return m_errorCounts; }
+    void setErrorCounts(int count);
+    static bool isRemovable(const WvSystemErrorInformationItem* item);
+Q_SIGNALS:
+    void alertPopupCloseRequest(int sigError, int sigAdditionalInfo1);
+private:
+    bool makeRoom();
+    WvSystemErrorInformationItem* m_currentAlert = nullptr;
+    QList<WvSystemErrorInformationItem*> m_referToOccuring[kOccurringSlots];
+    int m_errorCounts = 0;
 };

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "debuglines.h"
+#include "readbatches.h"
 #include "sentcapture.h"
 #include "setdatafixture.h"
 
@@ -30,40 +31,6 @@ QByteArray bytes(std::initializer_list<int> values)
     for (int v : values)
         b.append(char(v));
     return b;
-}
-
-// A DID address as the capture prints it: "f393:0005".
-QString at(int did, int index)
-{
-    return QStringLiteral("%1:%2").arg(did, 4, 16, QLatin1Char('0')).arg(index, 4, 16, QLatin1Char('0'));
-}
-
-QStringList readsOf(std::initializer_list<int> dids, int index)
-{
-    QStringList out;
-    for (int did : dids)
-        out.append(at(did, index));
-    return out;
-}
-
-// Read count at the end of each read message.
-QList<int> messageEnds(const SentCapture& sent)
-{
-    QList<int> ends;
-    int n = 0;
-    for (const QString& line : sent.traces()) {
-        n += int(line.split(QLatin1Char(' ')).size()) - 1;
-        ends.append(n);
-    }
-    return ends;
-}
-
-QStringList readRun(int first, int last, int index)
-{
-    QStringList out;
-    for (int did = first; did <= last; ++did)
-        out.append(at(did, index));
-    return out;
 }
 } // namespace
 
@@ -379,13 +346,8 @@ private Q_SLOTS:
             readRun(0xF3C1, 0xF3CD, 12),
             readsOf({0xA006}, 12),
         };
-        QStringList expected;
-        const QList<int> ends = messageEnds(sent);
-        for (const QStringList& batch : batches) {
-            expected += batch;
-            QVERIFY2(ends.contains(int(expected.size())), qPrintable(sent.traces().join(QLatin1Char('\n'))));
-        }
-        QCOMPARE(sent.reads(), expected);
+        const QString mismatch = batchMismatch(sent, batches);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         QVERIFY(ext()->danteInNetworkList().contains(12));
         QCOMPARE(manager->ql16Init1().at(12), 0);
     }
@@ -500,6 +462,10 @@ private Q_SLOTS:
         manager->link()->setOffline(false);
         const QString lineLevel = QStringLiteral("W a110:0044 44000000");
         SetDataFeed set(manager);
+        // The request waits for the console's data and the device's own values.
+        QVERIFY(set(0xA001, 1, 1));
+        manager->setQl16Init1(70, 1);
+        manager->setQl16Init2(70, 1);
         device(70)->setPreampControl(3);
         {
             SentCapture sent(manager);

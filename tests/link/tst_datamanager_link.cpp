@@ -108,28 +108,34 @@ private Q_SLOTS:
         QTest::addColumn<int>("elapsed");
         QTest::addColumn<int>("strength");
         QTest::newRow("5 ms") << 5 << 5;
+        QTest::newRow("9 ms") << 9 << 5;
         QTest::newRow("10 ms") << 10 << 4;
         QTest::newRow("49 ms") << 49 << 1;
         QTest::newRow("50 ms") << 50 << 0;
-        QTest::newRow("clock went back") << -3 << 0;
+        QTest::newRow("clock went back") << -3 << 5;
     }
 
     // The sent time is the console's to choose: one near INT64_MIN must not
     // overflow the difference (the sanitizer runs and the fuzz replay catch it).
+    // Only the low 32 bits of the difference count.
     void keepAliveWithUnusableSentTime()
     {
-        QByteArray usable = keepAlive(1'700'000'000'000, 1'700'000'000'005);
-        manager->data(usable, WvNetApplication::eSID(0xAF));
-        QCOMPARE(manager->radioStrength(), 5);
+        QByteArray slow = keepAlive(1'700'000'000'000, 1'700'000'000'060);
+        manager->data(slow, WvNetApplication::eSID(0xAF));
+        QCOMPARE(manager->radioStrength(), 0);
         QSignalSpy changed(manager, &WvDataManager::radioStrengthChanged);
         manager->link()->receiveBytes(
             hex("58 41 52 9a af 80 10 00 00 00 00 00 00 00 00 80 00 00 00 00 00 00 00 00"));
         QCOMPARE(changed.size(), 1);
-        QCOMPARE(manager->radioStrength(), 0);
-        QByteArray farFuture = keepAlive(-10, std::numeric_limits<qint64>::max() - 5);
+        QCOMPARE(manager->radioStrength(), 5);
+        QByteArray farFuture = keepAlive(-10, std::numeric_limits<qint64>::max() - 45);
         manager->data(farFuture, WvNetApplication::eSID(0xAF));
         QCOMPARE(changed.size(), 2);
-        QCOMPARE(manager->radioStrength(), 0);
+        // max - 45 + 10 leaves 0xFFFFFFDC in the low 32 bits: a negative difference.
+        QCOMPARE(manager->radioStrength(), 5);
+        QByteArray shortOne = keepAlive(0, 100).left(15);
+        manager->data(shortOne, WvNetApplication::eSID(0xAF));
+        QCOMPARE(changed.size(), 2);
     }
 
     void keepAliveSetsRadioStrength()

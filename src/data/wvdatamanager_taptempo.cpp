@@ -1,0 +1,55 @@
+// Tap tempo of the delay effects: two taps on one of the three tap timers give
+// the delay time as a fraction of the effect's longest delay.
+#include "wvdatamanager.h"
+
+#include <QDebug>
+#include <QTimer>
+
+#include "did/didaddress.h"
+
+using DidAddress::address;
+
+namespace {
+constexpr int kFxReturnFirst = 512;
+constexpr int kTaps = 3;
+
+// Longest delay in ms of a delay effect type, 0 for a type without tap tempo.
+int longestDelayMs(int fxType)
+{
+    switch (fxType) {
+    case 4: // mono delay
+    case 7: // LCR delay
+        return 3000;
+    case 5: // stereo delay
+    case 6: // ping-pong delay
+        return 1500;
+    default:
+        return 0;
+    }
+}
+} // namespace
+
+void WvDataManager::tapTempoPressed(int tap, int chid)
+{
+    if (tap < 1 || tap > kTaps)
+        return;
+    int fxType = -1;
+    if (getModuleValue(chid, WvDid::KDID_FxType, fxType) != 0)
+        return;
+    const int longest = longestDelayMs(fxType);
+    if (longest == 0)
+        return;
+    QTimer* timer = m_tapTempoTimers[tap - 1];
+    if (!timer->isActive()) {
+        qDebug() << "tapTempoPressed" << "start";
+        timer->start(longest);
+        return;
+    }
+    qDebug() << "tapTempoPressed" << "stop";
+    const int elapsed = qMin(longest - timer->remainingTime(), longest);
+    const double fraction = double(qMax(elapsed, 0)) / longest;
+    timer->stop();
+    const int did = WvDid::KDID_FxParam1 + tap;
+    setModuleDoubleValue(chid, did, fraction);
+    sendFloat(address(did, chid - kFxReturnFirst), fraction);
+}
