@@ -327,9 +327,7 @@ bool WvDataManager::runRemoteKeyOffline(int key, const WvKeyAssign* assign, int 
         return true;
     }
     case TapTempo:
-        // The tap-tempo entry of the effect delays lives with the data-manager services.
-        qDebug() << "void WvDataManager::hardsim_userkey_offline(int, int)" << "tapTempoPressed not available"
-                 << p1 + 1 << kFxFirst + p0;
+        tapTempoPressed(p1 + 1, kFxFirst + p0);
         return true;
     case Screen:
         if (p0 == 25)
