@@ -289,46 +289,15 @@ int WvDataManager::handleRecallUserKeyLibraryEvent(const WvKeyAssign* target)
     return index;
 }
 
-QPair<int, QString> WvDataManager::handleStoreSnapshotEvent(const WvKeyAssign* target)
+namespace {
+// Store target of a Target key: mode 0 the selected entry, 3 a user number; the
+// entry last stored or recalled keeps its name (empty: default naming).
+QPair<int, QString> storeTarget(int mode, int number, int selected, int last)
 {
-    if (!m_settings || !target)
-        return {-1, QString()};
-    const int mode = param(target, 1);
-    const int number = param(target, 2);
-    qCDebug(keyDebug) << "Snapshot(Target Key): " << mode << number;
-    QPair<int, QString> result{m_settings->currentSnapshotIndex(), QString()};
+    QPair<int, QString> result{selected, QString()};
     switch (mode) {
     case 0:
-        result.second = userKeyName(result.first + 1);
-        break;
-    case 3:
-        if (number > kUserEntries || number < 1)
-            return {-1, QString()};
-        result = {number - 1, userKeyName(number)};
-        break;
-    case 1:
-    case 2:
-        return {-1, QString()};
-    default:
-        break;
-    }
-    if (result.first == m_settings->lastSnapshotIndex())
-        result.second.clear();
-    return result;
-}
-
-QPair<int, QString> WvDataManager::handleStoreUserKeyLibraryEvent(const WvKeyAssign* target)
-{
-    if (!m_libraryUserDefCon || !target)
-        return {-1, QString()};
-    const int mode = param(target, 1);
-    const int number = param(target, 2);
-    qCDebug(keyDebug) << "UserKeyLibrary(Target Key): " << mode << number;
-    const int last = m_libraryUserDefCon->lastUdcLibIndex();
-    QPair<int, QString> result{last, QString()};
-    switch (mode) {
-    case 0:
-        result.second = userKeyName(last + 1);
+        result.second = userKeyName(selected + 1);
         break;
     case 3:
         if (number < 1 || number > kUserEntries)
@@ -344,6 +313,25 @@ QPair<int, QString> WvDataManager::handleStoreUserKeyLibraryEvent(const WvKeyAss
     if (result.first == last)
         result.second.clear();
     return result;
+}
+} // namespace
+
+QPair<int, QString> WvDataManager::handleStoreSnapshotEvent(const WvKeyAssign* target)
+{
+    if (!m_settings || !target)
+        return {-1, QString()};
+    qCDebug(keyDebug) << "Snapshot(Target Key): " << param(target, 1) << param(target, 2);
+    return storeTarget(param(target, 1), param(target, 2), m_settings->currentSnapshotIndex(),
+                       m_settings->lastSnapshotIndex());
+}
+
+QPair<int, QString> WvDataManager::handleStoreUserKeyLibraryEvent(const WvKeyAssign* target)
+{
+    if (!m_libraryUserDefCon || !target)
+        return {-1, QString()};
+    qCDebug(keyDebug) << "UserKeyLibrary(Target Key): " << param(target, 1) << param(target, 2);
+    const int last = m_libraryUserDefCon->lastUdcLibIndex();
+    return storeTarget(param(target, 1), param(target, 2), last, last);
 }
 
 // ---------------------------------------------------------------------------
