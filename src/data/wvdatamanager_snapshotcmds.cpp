@@ -205,6 +205,8 @@ void WvDataManager::requestSnapshotPaste(int source, int destination, const QStr
 void WvDataManager::getAppSnapshotSetting(int size)
 {
     qDebug() << "void WvDataManager::getAppSnapshotSetting(qint32)" << size;
+    // A count from the console never reads past the list it fills.
+    size = qBound(0, size, m_settings ? int(m_settings->snapshotList().size()) : 0);
     const int version = Zatta::instance() ? Zatta::instance()->hontaiProtocolVersion() : 0;
     if (version == 256) {
         static constexpr int kItemDids[] = {
