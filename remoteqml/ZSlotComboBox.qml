@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import "../qml/WvManagerMembers.js" as Members
 
 // Option card of one virtual slot of the offline editor.
 ComboBox {
@@ -38,7 +37,7 @@ ComboBox {
     onCurrentIndexChanged: {
         var t = ui2cpp(currentIndex)
         if (t !== undefined)
-            Members.call(manager, "hardsim", ["hsim_virtual_slot_setting", m_slot_index, t])
+            manager.hardsim("hsim_virtual_slot_setting", m_slot_index, t)
     }
 
     background: Rectangle {

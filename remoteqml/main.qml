@@ -4,7 +4,6 @@ import QtQuick.Window
 import QtQuick.Controls
 import WvFont 1.0
 import Zatta 1.0
-import "../qml/WvManagerMembers.js" as Members
 
 // The remote window. Everything is laid out in design units of a 1024 x 748
 // window times g_home_pt; the console screen uses g_pt. Areas are created by
@@ -226,8 +225,8 @@ Window {
         g_fader_mode = Qt.binding(function () {
             if (!manager)
                 return 0
-            var handler = Members.call(manager, "appFaderMode")
-            return handler && handler.mode !== undefined ? handler.mode : 0
+            var handler = manager.appFaderMode()
+            return handler ? handler.mode : 0
         })
         g_sendsOnFaderMix_chid = Qt.binding(function () {
             return manager ? manager.sendsOnFaderMix : 0xFFFF

@@ -26,6 +26,7 @@ class KvNames;
 class KvLayerSetup;
 class KvExternalDante;
 class WvUserDefinedControls;
+class WvKeyAssign;
 class WvModule;
 class WvResourcePool;
 class WvRtaDataManager;
@@ -443,7 +444,6 @@ private:
     X(int, selectedHeight, SelectedHeight, 0) \
     X(int, verticalOffset, VerticalOffset, 0) \
     X(bool, windowed, Windowed, false) \
-    X(int, geqFaderCtrl, GeqFaderCtrl, 0) \
     X(bool, isLocked, IsLocked, true)
     // The same with bare change signals.
 #define WV_DM_BARE_PROPERTIES(X) \
@@ -977,7 +977,8 @@ public:
     // Reports the screens make that the console does not need: kept as no-ops.
     Q_INVOKABLE void sendItemValue(int index, int value);
     Q_INVOKABLE void openAlertPopupToApp(int viewType, int type, int error, int info1, int info2, int info3);
-    void countAfvEmulation(int channel, bool on);
+    // Trigger ports 0-40; others are ignored.
+    void setAfvEmulation(int port, bool on);
     const QList<int>& afvEmulationCount() const { return m_afvEmulationCount; }
     void messagePopupForward(int screen, QString text);
     bool mainBooted() const { return m_messageDisplayEnabled; }
@@ -1120,16 +1121,16 @@ private:
     void refreshAfvPortEntry(int list);
     QList<bool> m_isAssignedPortToAfv;
     QList<QList<quint16>> m_afvPortChannels;
-    int m_userKeyToggle = 0;
+    int m_userKeyToggle = -1;
     class QTimer* m_didCheckTimer = nullptr;
     // ==== end of window services ====
 
     // ==== snapshot, stage-box and waiting requests that the inbound rows call (wvdatamanager_snapshots.cpp, wvdatamanager_controls.cpp) ====
 public:
-    // Marks snapshot `index` stored under `newName`; an index outside the list does nothing.
+    // Stores into entry `index`; a returned name must first be confirmed by the user.
     Q_INVOKABLE QString storeSnapshot(int index, QString newName = QString());
     // Recalls snapshot `index` (outside the list: nothing).
-    void recallSnapshotAt(int index);
+    int recallSnapshotAt(int index);
     // Recalls the snapshot selected in the snapshot manager.
     Q_INVOKABLE int recallSnapshot();
     // Reads entries 0 to size - 1 of the console's snapshot list.
@@ -1217,7 +1218,7 @@ public:
     void applyFaderPosAll(const uint8_t* data);
     void applyFaderPosAllV2(const uint8_t* data);
     // No user-key function with a locally kept LED exists yet: nothing to refresh.
-    void refreshExtUserKeyLed(int extKey) { Q_UNUSED(extKey) }
+    void refreshExtUserKeyLed(int extKey);
     // ==== end of snapshot, stage-box and waiting requests ====
 
     // ==== screen names and screen calls (wvdatamanager_screens.cpp) ====
@@ -1568,6 +1569,149 @@ private:
     int m_sdInsertions = 0;
     bool m_riffChunksApplying = false;
     // ==== end of the rest of the method table ====
+    // ==== console keys, select keys, fader modes, meter relays and surface
+    // emulation (wvdatamanager_keys.cpp, _selectkeys.cpp, _fadermodes.cpp,
+    // _meterrelays.cpp, _hardsim.cpp) ====
+    Q_PROPERTY(int geqFaderCtrl READ geqFaderCtrl WRITE setGeqFaderCtrl NOTIFY geqFaderCtrlChanged)
+public:
+    // Opens a view on screen 0 through the main view; without force nothing
+    // happens while screen 0 already shows it.
+    void showMenuChild(int viewType, int param, bool force, bool history);
+    void enterSendsOnFader(bool doNotShow);
+    void toggleSendsOnFader(bool sameBus, bool fromExtKey);
+    int geqFaderCtrl() const { return m_geqFaderCtrl; }
+    void handleSelectKeyPushEvent(int strip);
+    void handleSelectKeyReleaseEvent(int strip);
+    void updateSelectKeyLeds();
+    bool menuKeyComboUsed() const { return m_menuKeyComboUsed; }
+    // Meter packet kinds, each with the time of its last packet.
+    enum MeterKind { KMeterPacket1, KMeterPacket2, KMeterPacket3, KMeterChEdit, KMeterAutoMixer, KMeterKinds };
+    qint64 meterInterval(int kind) const;
+    using MsClock = qint64 (*)();
+    // Tests step the relays' clock; nullptr restores the wall clock.
+    void setMeterClock(MsClock clock) { m_meterClock = clock; }
+public Q_SLOTS:
+    void setGeqFaderCtrl(int value);
+Q_SIGNALS:
+    void geqFaderCtrlChanged(int value);
+private:
+    bool refusedWhileBusy(const char* signature, char tag);
+    void handleMasterSelect(char value);
+    WvModule* selectStripModule(int strip) const;
+    bool userKeyExists(int key) const;
+    bool openUserKeyMenu(int key);
+    void runUserKey(int key, char value);
+    void runFootSwitch(char value);
+    void runGpioInput(int index, char value);
+    bool miscKeyHeld(int key) const;
+    void relayMeterTime(int kind);
+    void selectEditView(int screen, int slot, int chid, int type, bool masterSelect);
+    void toggleDcaAssignPage(int screen, int slot, int dca, bool masterSelect);
+    void resetGeqBand(int strip);
+    void feedSurfaceRecord(quint32 address, const QByteArray& value);
+    void wheelStep(quint32 did, int chid, int delta, bool faderLevel);
+    QString didBankLine(quint32 did) const;
+    void hardsimVirtualSlot(int slot, int type);
+    void runRemoteUserKey(int key, int value, bool remote);
+    bool m_menuKeyComboUsed = false;
+    QList<int> m_selectPushQueue;
+    QList<int> m_selectReleaseQueue;
+    bool m_spillOnAtPush = false;
+    int m_spillDcaAtPush = -1;
+    QList<int> m_selectLedChids;
+    qint64 m_meterStamp[KMeterKinds] = {};
+    qint64 m_meterIntervalMs[KMeterKinds] = {};
+    int m_chEditMeterChid[3] = {-1, -1, -1};
+    MsClock m_meterClock = nullptr;
+    // ==== end of console keys and surface emulation ====
+
+    // ==== user-defined-control functions, screen queue and remote user keys ====
+public:
+    // Runs the function of a user key, the foot switch or a GPIO input;
+    // `value` is the key state byte.
+    void handleUserDefinedControlsEvent(const WvKeyAssign* keyAssign, char value, bool fromUserKey,
+                                        bool isExtensionKey);
+    // MENU held with a user key: opens the screen the key's function belongs to.
+    void handleMenuUserDefinedControlsEvent(const WvKeyAssign* keyAssign, int keyIndex);
+    // Queues a screen jump for the next event-loop pass (newest wins).
+    void enqueueScreen(const WvKeyAssign* keyAssign);
+    // The remote window's user keys 0-17: offline run locally, online sent to the console.
+    void hardsim_userkey_offline(int key, int value);
+    void hardsim_userkey_remote(int key, int value);
+
+    // Snapshot commands (wvdatamanager_snapshots.cpp); names and comments go out
+    // as Latin-1, cut to their field.
+    int undoSnapshotRecall();
+    int redoSnapshotRecall();
+    void requestSnapshotDelete(int index);
+    void requestSnapshotLock(int index, int lock);
+    void requestSnapshotRename(int index, const QString& name);
+    void requestSnapshotChangeComment(int index, const QString& comment);
+    void requestSnapshotPaste(int source, int destination, const QString& name);
+    // Entry a Target key points at, -1 for none.
+    int handleRecallSnapshotEvent(const WvKeyAssign* target);
+    int handleRecallUserKeyLibraryEvent(const WvKeyAssign* target);
+    // Entry to store into (-1 for none) and the name (empty: default naming).
+    QPair<int, QString> handleStoreSnapshotEvent(const WvKeyAssign* target);
+    QPair<int, QString> handleStoreUserKeyLibraryEvent(const WvKeyAssign* target);
+    // User keys 0-81 held on the key handler, in index order.
+    QList<int> heldUserKeys() const;
+    const WvKeyAssign* findHeldSnapshotKeyWithTarget() const;
+    const WvKeyAssign* findHeldLibraryKeyWithTarget() const;
+    const WvKeyAssign* findHeldSnapshotTargetKey() const;
+    const WvKeyAssign* findHeldLibraryTargetKey() const;
+
+    // User-key LED rules (wvdatamanager_userkeyleds.cpp).
+    void refreshUserKeyLedSnapshot();
+    void refreshUserKeyLedLibrary();
+    void updateUserKeyLedAfvKey(int key);
+    void updateUserKeyLedAutoMixerKey(int key);
+    void updateUserkeyLedHome4xSendKey(int key);
+    void updateUserKeyLedScreenKey(int key);
+public Q_SLOTS:
+    // The AFV rule for all keys, also while a RIFF image is applied.
+    void refreshUserKeyLedAfv();
+
+private:
+    void writeUserKeyLed(int key, int colour, int status, int wireStatus, bool extColour);
+    void writeUserKeyLedStatus(int key, int status);
+    void forEachUserKey(void (WvDataManager::*rule)(int));
+    void updatePlayerKeyLed(int key, int button);
+    int openErrorCount() const;
+    QList<bool> m_loadedHomeBlocks;
+
+    // Key functions (wvdatamanager_udc.cpp, wvdatamanager_udcsnapshot.cpp).
+    void handleUserDefinedControlsEventScreen(const WvKeyAssign* keyAssign);
+    void handleSnapshotKey(const WvKeyAssign* keyAssign);
+    void handleUserKeyLibraryKey(const WvKeyAssign* keyAssign);
+    void recallOrConfirmSnapshot(int index, bool checkModel);
+    void storeOrConfirmSnapshot(int index, const QString& name);
+    void recallLibraryInView(int screen, int index);
+    bool storeLibraryInView(int screen, int index, const QString& name);
+    void handleSendsOnFaderPress(const WvKeyAssign* keyAssign, bool isExtensionKey);
+    void handleAfvKey(const WvKeyAssign* keyAssign, bool press, bool fromUserKey);
+    void handleMtrKey(const WvKeyAssign* keyAssign, bool press);
+    int sendIndexOfBus(int bus) const;
+    int firstModuleIndexOf(int chid) const;
+    void pageChangeToLastScreen(int view, const QList<int>& params, int chid);
+    QObject* mainViewObject() const;
+    // Copies waiting for the next event-loop pass; a copy whose parent died is skipped.
+    QList<QPointer<WvKeyAssign>> m_screenQueue;
+    // A "+Target Key" key that fired while no Target key was held.
+    QPointer<const WvKeyAssign> m_pendingSnapshotKey;
+    QPointer<const WvKeyAssign> m_pendingLibraryKey;
+
+    // Remote user keys (wvdatamanager_remotekeys.cpp).
+    bool runRemoteKeyOffline(int key, const WvKeyAssign* assign, int value);
+    void pairTargetKey(int key, int func);
+    void feedUserKeyToHandler(int key);
+    void sendKeyFunctionRecord(const WvKeyAssign* assign);
+    qint64 m_lastRemoteKeyMs = -1;
+    int m_lastRemoteKeyFunc = 0;
+    QList<int> m_lastRemoteKeyParams;
+    int m_lastRemoteKeyValue = 0;
+    int m_lastRemoteKeyStatus = 0;
+    // ==== end of user-defined-control functions ====
 
     // ==== tap tempo (wvdatamanager_taptempo.cpp) ====
 public:

@@ -26,13 +26,6 @@ constexpr int kTalkbackTargets[] = {
 constexpr int kMainR = 1025;
 } // namespace
 
-int WvDataManager::setEditModule(int screen, int chid)
-{
-    Q_UNUSED(screen)
-    Q_UNUSED(chid)
-    // No module pool yet: no module exists for any channel.
-    return -1;
-}
 
 const QList<int>& WvDataManager::talkbackTargets()
 {
@@ -147,28 +140,22 @@ void WvDataManager::openAlertPopupToApp(int viewType, int type, int error, int i
 
 void WvDataManager::informErrorHistoriesChangedToApp()
 {
-    int open = 0;
-    if (m_systemErrorInformation) {
-        const QList<QObject*> histories = m_systemErrorInformation->errorHistories();
-        for (QObject* entry : histories)
-            open += (entry && !entry->property("isRecoverd").toBool()) ? 1 : 0;
-    }
-    sendInt32(address(WvDid::KDID_AppNumErrorHistories, 0), open);
+    sendInt32(address(WvDid::KDID_AppNumErrorHistories, 0), openErrorCount());
 }
 
-void WvDataManager::countAfvEmulation(int channel, bool on)
+void WvDataManager::setAfvEmulation(int port, bool on)
 {
-    if (channel < 0 || channel >= kAfvChannels)
+    if (port < 0 || port >= kAfvChannels)
         return;
     if (m_afvEmulationCount.size() != kAfvChannels)
         m_afvEmulationCount = QList<int>(kAfvChannels, 0);
-    int& count = m_afvEmulationCount[channel];
+    int& count = m_afvEmulationCount[port];
     if (on)
         ++count;
     else if (count > 0)
         --count;
     if (!m_recalling)
-        QMetaObject::invokeMethod(this, "refreshUserKeyLedAfv");
+        refreshUserKeyLedAfv();
 }
 
 void WvDataManager::messagePopupForward(int screen, QString text)

@@ -98,52 +98,6 @@ constexpr int kNoAssignChid = 0xFFFF;
 
 using DidAddress::address;
 
-// Rows of the initialisation's wiring whose slot the data manager does not have
-// yet. They are not connected; the start log names each once, so a missing
-// member never goes unnoticed. A row moves to a member-function connection in
-// init() when its slot lands.
-struct PendingConnection
-{
-    const QMetaObject* sender;
-    const char* signal;
-    const char* slot;
-};
-
-const PendingConnection kPendingConnections[] = {
-    {&WvKeyHandler::staticMetaObject, "encoderKeyEvent(int,char)", "handleEncoderKeyEvent(int,char)"},
-    {&WvKeyHandler::staticMetaObject, "soloKeyEvent(int,char)", "handleSoloKeyEvent(int,char)"},
-    {&WvKeyHandler::staticMetaObject, "selectKeyEvent(int,char)", "handleSelectKeyEvent(int,char)"},
-    {&WvKeyHandler::staticMetaObject, "muteKeyEvent(int,char)", "handleMuteKeyEvent(int,char)"},
-    {&WvKeyHandler::staticMetaObject, "miscKeyEvent(WvKeyHandler::eMiscKey,char)",
-     "handleMiscKeyEvent(WvKeyHandler::eMiscKey,char)"},
-    {&WvKeyHandler::staticMetaObject, "userKeyEvent(WvKeyHandler::eUserKey,char)",
-     "handleUserKeyEvent(WvKeyHandler::eUserKey,char)"},
-    {&WvKeyHandler::staticMetaObject, "layerKeyEvent(WvKeyHandler::eLayerKey,char)",
-     "handleLayerKeyEvent(WvKeyHandler::eLayerKey,char)"},
-    {&WvKeyHandler::staticMetaObject, "gpioInEvent(int,char,bool)", "handleGpioInEvent(int,char,bool)"},
-    {&WvKeyHandler::staticMetaObject, "extKeyEvent(WvKeyHandler::eExtKey)",
-     "handleExtKeyEvent(WvKeyHandler::eExtKey)"},
-};
-
-// Once per process: a model change runs the initialisation again.
-void logPendingConnections()
-{
-    static bool logged = false;
-    if (logged)
-        return;
-    logged = true;
-    const QMetaObject& receiver = WvDataManager::staticMetaObject;
-    for (const PendingConnection& row : kPendingConnections) {
-        const bool hasSignal = row.sender->indexOfSignal(row.signal) >= 0;
-        const bool hasSlot = receiver.indexOfMethod(row.slot) >= 0;
-        const char* state = !hasSignal ? (hasSlot ? "no signal" : "no signal, no slot")
-                                       : (hasSlot ? "both ends exist, connect it" : "no slot");
-        qDebug().noquote() << "Connection not made yet:" << row.sender->className() << row.signal << "->"
-                           << QStringLiteral("%1::%2").arg(QLatin1String(receiver.className()), QLatin1String(row.slot))
-                           << QStringLiteral("(%1)").arg(QLatin1String(state));
-    }
-}
-
 } // namespace
 
 void WvDataManager::init()
@@ -182,7 +136,6 @@ void WvDataManager::init()
     m_keyHandler->resetEncoderLeds();
     connect(m_keyHandler, &WvKeyHandler::lockedKeyPressed, this, &WvDataManager::handleLockedKeyPressed,
             Qt::UniqueConnection);
-    logPendingConnections();
 
     // 3. Flags of the previous model.
     if (m_initialized) {
@@ -511,6 +464,24 @@ void WvDataManager::connectRequestSide()
     connect(m_keyHandler, &WvKeyHandler::userKeyLedStatusChanged, this,
             &WvDataManager::handleUserKeyLedStatusChanged, Qt::UniqueConnection);
     connect(m_keyHandler, &WvKeyHandler::encoderEvent, this, &WvDataManager::handleEncoderEvent,
+            Qt::UniqueConnection);
+    connect(m_keyHandler, &WvKeyHandler::encoderKeyEvent, this, &WvDataManager::handleEncoderKeyEvent,
+            Qt::UniqueConnection);
+    connect(m_keyHandler, &WvKeyHandler::soloKeyEvent, this, &WvDataManager::handleSoloKeyEvent,
+            Qt::UniqueConnection);
+    connect(m_keyHandler, &WvKeyHandler::selectKeyEvent, this, &WvDataManager::handleSelectKeyEvent,
+            Qt::UniqueConnection);
+    connect(m_keyHandler, &WvKeyHandler::muteKeyEvent, this, &WvDataManager::handleMuteKeyEvent,
+            Qt::UniqueConnection);
+    connect(m_keyHandler, &WvKeyHandler::miscKeyEvent, this, &WvDataManager::handleMiscKeyEvent,
+            Qt::UniqueConnection);
+    connect(m_keyHandler, &WvKeyHandler::userKeyEvent, this, &WvDataManager::handleUserKeyEvent,
+            Qt::UniqueConnection);
+    connect(m_keyHandler, &WvKeyHandler::layerKeyEvent, this, &WvDataManager::handleLayerKeyEvent,
+            Qt::UniqueConnection);
+    connect(m_keyHandler, &WvKeyHandler::gpioInEvent, this, &WvDataManager::handleGpioInEvent,
+            Qt::UniqueConnection);
+    connect(m_keyHandler, &WvKeyHandler::extKeyEvent, this, &WvDataManager::handleExtKeyEvent,
             Qt::UniqueConnection);
     connect(this, &WvDataManager::afvMasterEnableChanged, this, &WvDataManager::updateUserKeyLedAFV,
             Qt::UniqueConnection);

@@ -14,6 +14,7 @@
 #include "model/wvmodule.h"
 #include "recorder/kvmultitrackrecorder.h"
 #include "settings/wvsolosetting.h"
+#include "settings/wvkeyassign.h"
 #include "settings/wvuserdefinedcontrols.h"
 #include "sim/zhardsim.h"
 #include "surface/wvmetermanager.h"
@@ -107,11 +108,12 @@ void logEntry(const KvMultiTrackRecorder::ListEntry& entry)
 }
 
 // Colour of a remote key whose function the console lights itself.
-bool consoleDrivesColour(const WvUserDefinedControls::Assignment& key)
+bool consoleDrivesColour(const WvKeyAssign& key)
 {
-    const int p1 = key.params.value(0, -1);
-    const int p2 = key.params.value(1, -1);
-    switch (key.function) {
+    const QList<int> params = key.param();
+    const int p1 = params.value(0, -1);
+    const int p2 = params.value(1, -1);
+    switch (key.keyFunc()) {
     case 1: // Snapshot undo/redo
         return p1 == 4;
     case 2: // Monitor
@@ -238,7 +240,7 @@ void WvDataManager::echoUserKeyLed(uint didAddress, int value)
         // Console key order 0-5 are the remote's keys 12-17, 6-17 its keys 0-11.
         const int remote = index <= 5 ? index + 12 : (index <= kLastRemoteKey ? index - 6 : index);
         if (index <= kLastRemoteKey && !isConsoleLinkOffline() && m_userDefinedControls) {
-            const WvUserDefinedControls::Assignment* key = m_userDefinedControls->userKeyAt(index);
+            const WvKeyAssign* key = m_userDefinedControls->userKeyAssignAt(index);
             if (key && consoleDrivesColour(*key))
                 return;
         }

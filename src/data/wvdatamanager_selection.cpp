@@ -19,7 +19,7 @@ void WvDataManager::setSendsAreaMode(int sendsAreaMode)
         if (sendsAreaMode == 1)
             setSelectedSection(KSelectNone);
     }
-    // updateUserkeyLedHome4xSend() belongs here once the request side has it.
+    updateUserkeyLedHome4xSend();
 }
 
 void WvDataManager::setSelectedSection(WvDataManager::SelectSection section)

@@ -20,6 +20,7 @@
 #include "settings/kvstatusoutgrpassign.h"
 #include "settings/wvnetworksetting.h"
 #include "settings/wvsystemerrorinformation.h"
+#include "settings/wvkeyassign.h"
 #include "settings/wvuserdefinedcontrols.h"
 #include "surface/kvrtareceiver.h"
 #include "surface/wvkeyhandler.h"
@@ -430,9 +431,8 @@ void WvDataManager::applyUserKeyAssign(int key, const uint8_t* data)
 // models on screen that the key names light or refresh their keys.
 void WvDataManager::refreshScreenKeyLeds(int key, const QList<int>& params)
 {
-    const WvUserDefinedControls::Assignment* stored =
-        m_userDefinedControls ? m_userDefinedControls->userKeyAt(key) : nullptr;
-    if (stored && stored->function == KFuncScreen) {
+    const WvKeyAssign* stored = m_userDefinedControls ? m_userDefinedControls->userKeyAssignAt(key) : nullptr;
+    if (stored && stored->keyFunc() == KFuncScreen) {
         const int led = userKeyLedIndex(key);
         const int colour = m_userDefinedControls->userKeyColor().value(key);
         if (key >= kFirstExtKey)

@@ -52,12 +52,6 @@ void WvDataManager::updateAutoMixerMeterFromDspApp(QByteArray* data)
     delete data;
 }
 
-void WvDataManager::assignUserKey(int key, int function, QList<int> params)
-{
-    if (m_userDefinedControls)
-        m_userDefinedControls->setUserKeyAssignment(key, function, params);
-}
-
 int WvDataManager::setKeyLock(int index, bool lock)
 {
     if (!m_keyHandler)

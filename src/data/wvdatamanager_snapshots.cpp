@@ -14,45 +14,6 @@ namespace {
 constexpr int kInternalMessageSize = 512;
 } // namespace
 
-QString WvDataManager::storeSnapshot(int index, QString newName)
-{
-    WvSnapShot* entry = m_settings ? m_settings->getSnapshot(index) : nullptr;
-    if (!entry)
-        return QString();
-    entry->set_name(newName);
-    entry->setEmpty(false);
-    // No name clash to resolve while only the local entry is written.
-    return QString();
-}
-
-void WvDataManager::recallSnapshotAt(int index)
-{
-    if (!m_settings || !m_settings->getSnapshot(index))
-        return;
-    Q_EMIT startRecallProcessing();
-    m_settings->setEdit(false);
-    if (isConsoleLinkOffline())
-        m_settings->recallSnapshotPrivate(index);
-}
-
-int WvDataManager::recallSnapshot()
-{
-    if (!m_settings)
-        return -1;
-    recallSnapshotAt(m_settings->currentSnapshotIndex());
-    return 0;
-}
-
-void WvDataManager::getAppSnapshotSetting(int size)
-{
-    if (!m_settings)
-        return;
-    const int count = qMin(size, int(m_settings->snapshotList().size()));
-    for (int n = 0; n < count; ++n)
-        requestReadDid(quint32(WvDid::KDID_AppSnapshotListItem) << 16 | quint32(n));
-    flushReadRequests();
-}
-
 void WvDataManager::sendInternalMessage(const QString& text)
 {
     QByteArray bytes = text.toUtf8();

@@ -18,6 +18,7 @@ constexpr int kSilenceAfterTicks = 10;
 constexpr int kStandbyAfterTicks = 20;
 constexpr int kBusyFlushAfterTicks = 10;
 constexpr int kUserKeyRepeatFromTick = 4;
+constexpr int kHeldTickCap = 32760;
 
 enum LinkRequest { KMeterRequest = 1, KKeepAlive = 2, KLinkTimeout = 3 };
 
@@ -92,11 +93,14 @@ void WvDataManager::uiTimer_100msec_tick_forUserKey()
 {
     if (m_heldRemoteUserKey < 0 || m_heldRemoteUserKey > 18)
         return;
-    ++m_heldRemoteUserKeyTicks;
+    // The count stops short of overflowing while a key stays held.
+    if (m_heldRemoteUserKeyTicks < kHeldTickCap)
+        ++m_heldRemoteUserKeyTicks;
     if (m_heldRemoteUserKeyTicks < kUserKeyRepeatFromTick)
         return;
-    const int state = m_heldRemoteUserKeyTicks == kUserKeyRepeatFromTick ? 2 : 3;
-    sendUInt8(address(WvDid::KDID_KeyUser, 0x1000 + m_heldRemoteUserKey), state);
+    const bool start = m_heldRemoteUserKeyTicks == kUserKeyRepeatFromTick;
+    qDebug() << "latch" << "uiTimer_100msec_tick_forUserKey" << (start ? 3552 : 3557);
+    sendUInt8(address(WvDid::KDID_KeyUser, 0x1000 + m_heldRemoteUserKey), start ? 2 : 3);
 }
 
 void WvDataManager::setHeldRemoteUserKey(int key)

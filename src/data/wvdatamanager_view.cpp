@@ -97,13 +97,6 @@ WvModule* WvDataManager::moduleFromModuleIndex(int position) const
 // ---------------------------------------------------------------------------
 // Page changes
 
-void WvDataManager::handleViewChanged(int screenId, int nextView, int previousView)
-{
-    // The select-key LEDs follow the channels open in edit views.
-    Q_UNUSED(screenId)
-    Q_UNUSED(nextView)
-    Q_UNUSED(previousView)
-}
 
 // ---------------------------------------------------------------------------
 // Locked keys

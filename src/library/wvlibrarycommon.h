@@ -14,6 +14,7 @@ class WvLibraryCommon : public QObject
     Q_PROPERTY(QList<QObject*> entries READ entries NOTIFY entriesChanged)
     Q_PROPERTY(int undoOrRedo READ undoOrRedo WRITE setUndoOrRedo NOTIFY undoOrRedoChanged)
     Q_PROPERTY(int undoRedoChannelId READ undoRedoChannelId WRITE setUndoRedoChannelId NOTIFY undoRedoChannelIdChanged)
+    Q_PROPERTY(int restoreListPosition READ restoreListPosition NOTIFY restoreListPositionChanged)
 public:
     enum Kind {
         KComp = 1,
@@ -42,12 +43,16 @@ public:
     void setUndoOrRedo(int value);
     int undoRedoChannelId() const { return m_undoRedoChannelId; }
     void setUndoRedoChannelId(int chid);
+    // First row of the eight-row list so that `index` is in view.
+    int restoreListPosition() const { return m_restoreListPosition; }
+    void setRestoreListPosition(int index);
 
 Q_SIGNALS:
     void sizeChanged();
     void entriesChanged();
     void undoOrRedoChanged();
     void undoRedoChannelIdChanged();
+    void restoreListPositionChanged();
 
 protected:
     WvDataManager* m_manager;
@@ -58,4 +63,5 @@ private:
     QList<QObject*> m_entries;
     int m_undoOrRedo = 0;
     int m_undoRedoChannelId = -1;
+    int m_restoreListPosition = 0;
 };

@@ -134,4 +134,33 @@ public:
     int recallSnapshotPrivate(int index);
 private:
     int m_procType = 0;
+
+    // ==== store, recall and undo of the snapshot commands (wvsettings_operations.cpp) ====
+public:
+    // False when an entry other than `index` holds exactly that name.
+    bool isSnapshotNameUnique(const QString& name, int index) const;
+    // Empty when the pending store name is set; else a name the user must confirm.
+    QString makeStoreSnapshotName(int index);
+    QString pendingStoreName() const { return m_pendingStoreName; }
+    void setPendingStoreName(const QString& name) { m_pendingStoreName = name; }
+    // 0 when done, negative when refused.
+    int storeSnapshot(int index);
+    int recallSnapshot(int index);
+    int recallUndoSnapshot();
+    int recallRedoSnapshot();
+    // Next or previous stored user entry from the current one (wrapping); -1 when none.
+    int nextStoredSnapshotIndex() const;
+    int previousStoredSnapshotIndex() const;
+    // Undo bookkeeping of the data manager's recall, undo and redo.
+    int indexBeforeRecall = -1;
+    bool editBeforeRecall = false;
+    bool editBeforeUndo = false;
+    int lastRecalledIndex = -1;
+    // 0 recall, 1 undo, 2 redo.
+    int lastOperation = 0;
+Q_SIGNALS:
+    void currentSnapshotIndexChangedFromUserDefinedControls(int type);
+private:
+    int storedSnapshotFrom(int step) const;
+    QString m_pendingStoreName;
 };

@@ -15,3 +15,11 @@ void KvFxParams::setLibraryName(int unit, const QString& name)
     m_libraryName[unit] = name;
     Q_EMIT libraryNameChanged();
 }
+
+double KvFxParams::getFxParamValue_app(double x, int fxType, int paramNo) const
+{
+    Q_UNUSED(x)
+    Q_UNUSED(fxType)
+    Q_UNUSED(paramNo)
+    return 0.0;
+}

@@ -18,6 +18,9 @@ public:
     QList<QString> libraryName() const { return m_libraryName; }
     // The library entry last recalled into unit 0-3.
     void setLibraryName(int unit, const QString& name);
+    // Stored 0-1 value of a displayed parameter value; 0 for a parameter the
+    // tables do not hold (none are loaded yet).
+    Q_INVOKABLE double getFxParamValue_app(double x, int fxType, int paramNo) const;
 
 Q_SIGNALS:
     void libraryNameChanged();

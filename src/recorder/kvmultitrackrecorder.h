@@ -404,4 +404,39 @@ Q_SIGNALS:
     void meteringPointChanged();
 private:
     int m_meteringPoint = 0;
+
+    // ==== commands of the user-defined controls (kvmultitrackrecorder_commands.cpp) ====
+public:
+    // transportStatus 0x00: no medium in the card.
+    bool isNoMedia() const { return m_transportStatus == 0x00; }
+    // Non-zero while a recorder card is usable.
+    int validSlot() const { return m_validSlot; }
+    void setValidSlot(int slot) { m_validSlot = slot; }
+    // No card version read yet, no medium, or live-recording mode.
+    bool isUserKeyInactive() const;
+    void sendRecCmd();
+    void sendPlayCmd();
+    void sendStopCmd();
+    void sendPauseCmd();
+    void sendFfCmd(bool press);
+    void sendRewCmd(bool press);
+    void sendSkipNextCmd();
+    void sendSkipPrevCmd();
+    void sendMarkSkipNextCmd();
+    void sendMarkSkipPrevCmd();
+    void sendUndoRedoCmd();
+    void sendPunchInOutCmd();
+    void sendSetMarkCmd(const QList<int>& time);
+    void sendClearInOutCmd();
+    void sendRepeatCmd(int mode);
+    void sendRhslCmd(bool on);
+Q_SIGNALS:
+    void requestSetMarkPopup(QList<int> time);
+    void requestSoundCheckPopupOpen();
+    void requestSoundCheckPopupYES();
+    void requestSetInPoint();
+    void requestSetOutPoint();
+private:
+    void sendCardByte(int did, int value);
+    int m_validSlot = 0;
 };

@@ -38,3 +38,45 @@ QObject* KvRecPlay::recWavMainObject() const
 {
     return m_recWavMain;
 }
+
+void KvRecPlay::setIsFileSkipNextButtonPressed(bool pressed)
+{
+    if (m_isFileSkipNextButtonPressed == pressed)
+        return;
+    m_isFileSkipNextButtonPressed = pressed;
+    Q_EMIT isFileSkipNextButtonPressedChanged();
+}
+
+void KvRecPlay::setIsFileSkipPrevButtonPressed(bool pressed)
+{
+    if (m_isFileSkipPrevButtonPressed == pressed)
+        return;
+    m_isFileSkipPrevButtonPressed = pressed;
+    Q_EMIT isFileSkipPrevButtonPressedChanged();
+}
+
+void KvRecPlay::setIsWorking_ff(bool on)
+{
+    if (m_isWorking_ff == on)
+        return;
+    m_isWorking_ff = on;
+    Q_EMIT working_ffChanged();
+}
+
+void KvRecPlay::setIsWorking_rew(bool on)
+{
+    if (m_isWorking_rew == on)
+        return;
+    m_isWorking_rew = on;
+    Q_EMIT working_rewChanged();
+}
+
+void KvRecPlay::releaseFF()
+{
+    setIsWorking_ff(false);
+}
+
+void KvRecPlay::releaseREW()
+{
+    setIsWorking_rew(false);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 class WvDataManager;
 
@@ -70,7 +71,28 @@ Q_SIGNALS:
     void isFileSkipNextButtonPressedChanged();
     void recorderInputTrimChanged();
 
+public:
+    // Player key states the user-key LEDs follow.
+    bool isFileSkipNextButtonPressed() const { return m_isFileSkipNextButtonPressed; }
+    void setIsFileSkipNextButtonPressed(bool pressed);
+    bool isFileSkipPrevButtonPressed() const { return m_isFileSkipPrevButtonPressed; }
+    void setIsFileSkipPrevButtonPressed(bool pressed);
+    bool isWorking_ff() const { return m_isWorking_ff; }
+    void setIsWorking_ff(bool on);
+    bool isWorking_rew() const { return m_isWorking_rew; }
+    void setIsWorking_rew(bool on);
+    QStringList playFiles() const { return m_playFiles; }
+    void setPlayFiles(const QStringList& files) { m_playFiles = files; }
+    // End of a held fast-forward or rewind.
+    void releaseFF();
+    void releaseREW();
+
 private:
+    bool m_isFileSkipNextButtonPressed = false;
+    bool m_isFileSkipPrevButtonPressed = false;
+    bool m_isWorking_ff = false;
+    bool m_isWorking_rew = false;
+    QStringList m_playFiles;
     WvDataManager* m_manager = nullptr;
     QObject* recWavMainObject() const;
     double m_recorderInputTrim = 0.0;

@@ -3,10 +3,21 @@
 #include <algorithm>
 
 #include "app/zatta.h"
+#include "wvkeyassign.h"
+#include "wvuserkey.h"
 
 WvUserDefinedControls::WvUserDefinedControls(QObject* parent)
     : QObject(parent)
 {
+    m_userKeys.reserve(kUserKeyCount);
+    for (int key = 0; key < kUserKeyCount; ++key)
+        m_userKeys.append(new WvUserKey(key >= kPanelKeyCount, this));
+    for (int i = 0; i < kFootSwitches; ++i)
+        m_footSw.append(new WvKeyAssign(this));
+    for (int i = 0; i < kGpios; ++i) {
+        m_gpioIn.append(new WvKeyAssign(this));
+        m_gpioOut.append(new WvKeyAssign(this));
+    }
 }
 
 WvUserDefinedControls::~WvUserDefinedControls() = default;
@@ -15,32 +26,68 @@ bool WvUserDefinedControls::isUserKeyAssigned(int key, int function, const QList
 {
     if (key < 0 || key >= m_userKeys.size())
         return false;
-    const Assignment& a = m_userKeys.at(key);
-    if (a.function != function)
+    const WvKeyAssign* a = m_userKeys.at(key)->assign();
+    if (a->keyFunc() != function)
         return false;
+    const QList<int> held = a->param();
     const int compared = function == 21 ? std::min<int>(2, int(params.size())) : int(params.size());
-    if (a.params.size() < compared)
+    if (held.size() < compared)
         return false;
     for (int i = 0; i < compared; ++i) {
-        if (a.params.at(i) != params.at(i))
+        if (held.at(i) != params.at(i))
             return false;
     }
     return true;
 }
 
-void WvUserDefinedControls::setUserKeyAssignment(int key, int function, const QList<int>& params)
+int WvUserDefinedControls::setUserKeyAssign(int key, int function, const QList<int>& params)
 {
     if (key < 0 || key >= m_userKeys.size())
-        return;
-    m_userKeys[key] = Assignment{function, params};
+        return -1;
+    m_userKeys.at(key)->setKeyFuncParam(function, params);
     Q_EMIT userKeyChanged(key);
+    return 0;
 }
 
-const WvUserDefinedControls::Assignment* WvUserDefinedControls::userKeyAt(int key) const
+WvUserKey* WvUserDefinedControls::userKeyAt(int key) const
 {
     if (key < 0 || key >= m_userKeys.size())
         return nullptr;
-    return &m_userKeys.at(key);
+    return m_userKeys.at(key);
+}
+
+WvKeyAssign* WvUserDefinedControls::userKeyAssignAt(int key) const
+{
+    WvUserKey* userKey = userKeyAt(key);
+    return userKey ? userKey->assign() : nullptr;
+}
+
+namespace {
+template<typename T>
+QList<QObject*> asObjects(const QList<T*>& list)
+{
+    return QList<QObject*>(list.cbegin(), list.cend());
+}
+} // namespace
+
+QList<QObject*> WvUserDefinedControls::userKeyObjects() const
+{
+    return asObjects(m_userKeys);
+}
+
+QList<QObject*> WvUserDefinedControls::footSwObjects() const
+{
+    return asObjects(m_footSw);
+}
+
+QList<QObject*> WvUserDefinedControls::gpioInObjects() const
+{
+    return asObjects(m_gpioIn);
+}
+
+QList<QObject*> WvUserDefinedControls::gpioOutObjects() const
+{
+    return asObjects(m_gpioOut);
 }
 
 void WvUserDefinedControls::setExtUserKeyLed(int key, int status)
@@ -64,6 +111,7 @@ void WvUserDefinedControls::setUserKeyColor(int key, int colour)
     if (key < 0 || key >= m_userKeyColor.size() || m_userKeyColor.at(key) == colour)
         return;
     m_userKeyColor[key] = colour;
+    m_userKeys.at(key)->setColorId(colour);
     Q_EMIT userKeyColorChanged();
 }
 
@@ -71,6 +119,7 @@ int WvUserDefinedControls::setUserKeyName(int key, const QString& name)
 {
     if (key < 0 || key >= m_userKeyName.size())
         return -1;
+    m_userKeys.at(key)->setName(name);
     if (m_userKeyName.at(key) != name) {
         m_userKeyName[key] = name;
         Q_EMIT userKeyNameChanged();
@@ -79,19 +128,17 @@ int WvUserDefinedControls::setUserKeyName(int key, const QString& name)
 }
 
 namespace {
-int storeAssignment(QList<WvUserDefinedControls::Assignment>& list, int index, int function,
-                    const QList<int>& params)
+int storeAssignment(const QList<WvKeyAssign*>& list, int index, int function, const QList<int>& params)
 {
     if (index < 0 || index >= list.size())
         return -1;
-    list[index] = WvUserDefinedControls::Assignment{function, params};
+    list.at(index)->setKeyFuncParam(function, params);
     return 0;
 }
 
-const WvUserDefinedControls::Assignment* assignmentAt(const QList<WvUserDefinedControls::Assignment>& list,
-                                                      int index)
+WvKeyAssign* assignmentAt(const QList<WvKeyAssign*>& list, int index)
 {
-    return index >= 0 && index < list.size() ? &list.at(index) : nullptr;
+    return index >= 0 && index < list.size() ? list.at(index) : nullptr;
 }
 } // namespace
 
@@ -121,17 +168,17 @@ int WvUserDefinedControls::setGpioOutAssign(int index, int function, const QList
     return 0;
 }
 
-const WvUserDefinedControls::Assignment* WvUserDefinedControls::footSwAt(int index) const
+WvKeyAssign* WvUserDefinedControls::footSwAt(int index) const
 {
     return assignmentAt(m_footSw, index);
 }
 
-const WvUserDefinedControls::Assignment* WvUserDefinedControls::gpioInAt(int index) const
+WvKeyAssign* WvUserDefinedControls::gpioInAt(int index) const
 {
     return assignmentAt(m_gpioIn, index);
 }
 
-const WvUserDefinedControls::Assignment* WvUserDefinedControls::gpioOutAt(int index) const
+WvKeyAssign* WvUserDefinedControls::gpioOutAt(int index) const
 {
     return assignmentAt(m_gpioOut, index);
 }

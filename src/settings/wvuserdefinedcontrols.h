@@ -4,18 +4,21 @@
 #include <QObject>
 #include <QStringList>
 
+class WvKeyAssign;
+class WvUserKey;
+
 // User keys, foot switch and GPIO assignments of the console.
 class WvUserDefinedControls : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QList<QObject*> userKey READ userKeyObjects CONSTANT)
+    Q_PROPERTY(QList<QObject*> footSw READ footSwObjects CONSTANT)
+    Q_PROPERTY(QList<QObject*> gpioIn READ gpioInObjects CONSTANT)
+    Q_PROPERTY(QList<QObject*> gpioOut READ gpioOutObjects CONSTANT)
 public:
     static constexpr int kUserKeyCount = 82;
-
-    // One user key: function number and its parameters.
-    struct Assignment {
-        int function = 0;
-        QList<int> params;
-    };
+    // Keys 18-81 sit on the extension units.
+    static constexpr int kPanelKeyCount = 18;
 
     explicit WvUserDefinedControls(QObject* parent = nullptr);
     ~WvUserDefinedControls() override;
@@ -23,9 +26,16 @@ public:
     // True when user key `key` has `function` and its parameters start with
     // `params` (function 21 compares the first two only).
     bool isUserKeyAssigned(int key, int function, const QList<int>& params) const;
-    void setUserKeyAssignment(int key, int function, const QList<int>& params);
+    // 0, or -1 and nothing changed for a key outside 0-81.
+    int setUserKeyAssign(int key, int function, const QList<int>& params);
     // The user key `key`; null for a key outside 0-81.
-    const Assignment* userKeyAt(int key) const;
+    WvUserKey* userKeyAt(int key) const;
+    // Assignment of user key `key`; null outside 0-81.
+    WvKeyAssign* userKeyAssignAt(int key) const;
+    QList<QObject*> userKeyObjects() const;
+    QList<QObject*> footSwObjects() const;
+    QList<QObject*> gpioInObjects() const;
+    QList<QObject*> gpioOutObjects() const;
 
     static constexpr int kExtKeyCount = kUserKeyCount - 18;
     // Extension key 0-63 (user key 18 + n); others are ignored.
@@ -42,7 +52,7 @@ Q_SIGNALS:
     void extUserKeyLedColorChanged();
 
 private:
-    QList<Assignment> m_userKeys = QList<Assignment>(kUserKeyCount);
+    QList<WvUserKey*> m_userKeys;
     QList<int> m_extUserKeyLed = QList<int>(kExtKeyCount, 0);
     QList<int> m_extUserKeyLedColor = QList<int>(kExtKeyCount, 0);
 
@@ -69,9 +79,9 @@ public:
     int setFootSwAssign(int index, int function, const QList<int>& params);
     int setGpioInAssign(int index, int function, const QList<int>& params);
     int setGpioOutAssign(int index, int function, const QList<int>& params);
-    const Assignment* footSwAt(int index) const;
-    const Assignment* gpioInAt(int index) const;
-    const Assignment* gpioOutAt(int index) const;
+    WvKeyAssign* footSwAt(int index) const;
+    WvKeyAssign* gpioInAt(int index) const;
+    WvKeyAssign* gpioOutAt(int index) const;
     int footSwPolarity() const { return m_footSwPolarity; }
     void setFootSwPolarity(int polarity);
     int faderStartLevel() const { return m_faderStartLevel; }
@@ -90,9 +100,9 @@ Q_SIGNALS:
 private:
     QList<int> m_userKeyColor = QList<int>(kUserKeyCount, 0);
     QStringList m_userKeyName = QStringList(QList<QString>(kUserKeyCount));
-    QList<Assignment> m_footSw = QList<Assignment>(kFootSwitches);
-    QList<Assignment> m_gpioIn = QList<Assignment>(kGpios);
-    QList<Assignment> m_gpioOut = QList<Assignment>(kGpios);
+    QList<WvKeyAssign*> m_footSw;
+    QList<WvKeyAssign*> m_gpioIn;
+    QList<WvKeyAssign*> m_gpioOut;
     int m_footSwPolarity = 0;
     int m_faderStartLevel = 0;
     bool m_isSmallExtensionUserKey = false;

@@ -3,42 +3,59 @@
 #include <QList>
 #include <QObject>
 
-// Console fader events and the fader mode of the surface.
+class QTimer;
+
+// Console fader positions, batched before they reach the screens, and the
+// fader mode of the surface.
 class WvFaderHandler : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(int mode READ mode NOTIFY modeChanged)
 public:
     enum FaderMode {
         KNormal = 0,
         KSendsOnFader = 1,
         KGeq = 2,
         KFaderStartLevel = 3,
+        KNum = 4,
     };
     Q_ENUM(FaderMode)
 
-    // One fader movement: the fader (8 x screen + strip) and its new position.
+    // One fader: index 0-24, whether a new position arrived, position 0-1023.
     struct FaderInfo {
         int index = 0;
-        int position = 0;
+        bool changed = false;
+        quint16 position = 0;
     };
+
+    static constexpr int kFaders = 25;
+    static constexpr int kBatchMs = 16;
 
     explicit WvFaderHandler(QObject* parent = nullptr);
     ~WvFaderHandler() override;
 
-    FaderMode mode() const { return m_mode; }
+    int mode() const { return m_mode; }
+    // Always signalled, also when the mode stays.
     void setMode(FaderMode mode);
-    // The 25 fader positions of the last fader block (always signalled).
-    QList<int> positions() const { return m_positions; }
-    void setPositions(const QList<int>& positions);
-    // Stored position of fader 0-24; -1 outside or before any block arrived.
-    int position(int index) const { return m_positions.value(index, -1); }
+    // Entries marked changed take their position; the batch is handed on at
+    // most 16 ms after its first change.
+    void mergeFaderInfo(const QList<FaderInfo>& list);
+    // Stored position of fader 0-24; 0 outside.
+    int faderPosition(int index) const;
+    int position(int index) const { return faderPosition(index); }
+    bool isBatchPending() const;
+
+public Q_SLOTS:
+    void handleFaderEvent();
 
 Q_SIGNALS:
-    void modeChanged(int mode);
-    void faderPosChanged(const QList<WvFaderHandler::FaderInfo>& list);
-    void positionsChanged();
+    void modeChanged();
+    void faderPosChanged(QList<WvFaderHandler::FaderInfo> list);
 
 private:
-    FaderMode m_mode = KNormal;
-    QList<int> m_positions;
+    int m_mode = KNormal;
+    QList<FaderInfo> m_faderInfos;
+    QTimer* m_eventTimer = nullptr;
 };
+
+Q_DECLARE_METATYPE(WvFaderHandler::FaderInfo)

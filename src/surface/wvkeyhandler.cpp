@@ -1,5 +1,8 @@
 #include "wvkeyhandler.h"
 
+#include <QDateTime>
+#include <QDebug>
+#include <QTimer>
 #include <iterator>
 #include <utility>
 
@@ -12,11 +15,35 @@ constexpr int kKeyUser = 0xE005;
 constexpr int kKeyMisc = 0xE006;
 constexpr int kKeyLayer = 0xE007;
 constexpr int kKeyGpio = 0xE009;
+constexpr int kKeyEmber = 0xE011;
+constexpr int kLedStatusUserSw = 0xE054;
+constexpr int kMountedGpioState = 0xF602;
+constexpr int kHomeMenuHoldMs = 5000;
+constexpr int kFootSwitchEmberIndex = 288;
+// Lock entry of each misc key; -1 is never locked, -2 is signalled not at all.
+constexpr int kMiscKeyLock[] = {7, 8, -2, 9, 11, 14, 5, -1, 3, -1};
 } // namespace
 
 WvKeyHandler::WvKeyHandler(QObject* parent)
     : QObject(parent)
+    , m_homeMenuTimer(new QTimer(this))
 {
+    m_homeMenuTimer->setSingleShot(true);
+    m_homeMenuTimer->setInterval(kHomeMenuHoldMs);
+    connect(m_homeMenuTimer, &QTimer::timeout, this, &WvKeyHandler::homeMenuKeyPressed);
+}
+
+const QStringList& WvKeyHandler::keyStateNames()
+{
+    static const QStringList names{"PULL", "PUSH", "START", "CONT", "PULLCONT"};
+    return names;
+}
+
+const QStringList& WvKeyHandler::miscKeyNames()
+{
+    static const QStringList names{"HOME",          "MENU",        "HOME MENU",   "TALKBACK",  "SENDS ON",
+                                   "FOOT SW",       "Master Select", "Master Solo", "Master Mute", "Solo Clear"};
+    return names;
 }
 
 WvKeyHandler::~WvKeyHandler() = default;
@@ -197,23 +224,252 @@ QList<bool> WvKeyHandler::keyLock() const
     return flags;
 }
 
+int WvKeyHandler::setKeyLock(int position, bool value)
+{
+    if (position < 0 || position >= m_keyLockSetup.size())
+        return -1;
+    m_keyLockSetup[position] = char(value ? 1 : 0);
+    return 0;
+}
+
+int WvKeyHandler::storeState(int did, int entry, int value)
+{
+    const int previous = keyState(did, entry);
+    if (previous < 0)
+        return -1;
+    setKeyState(did, entry, value);
+    return previous != qint8(value) ? 1 : 0;
+}
+
 void WvKeyHandler::updateStatus(quint32 address, quint8 value)
 {
     const int did = int(address >> 16);
     const int key = int(address & 0xFFFF);
-    const int entry = (did == kKeySelect || did == kKeySolo || did == kKeyMute) && key >= 40
-        ? channelKeyEntry(key) : key;
-    setKeyState(did, entry, value);
-    Q_EMIT keyEvent(did, key, value);
+    switch (did) {
+    case kKeySelect:
+    case kKeySolo:
+    case kKeyMute: {
+        const int entry = key >= 40 ? channelKeyEntry(key) : key;
+        if (entry < 0) {
+            qDebug() << "void WvKeyHandler::updateStatus(quint32, quint8)" << Qt::hex << key << Qt::dec << value;
+            return;
+        }
+        Q_EMIT keyEvent(did, key, value);
+        updateChannelKey(did, entry, value);
+        return;
+    }
+    case kKeyEncoder:
+        Q_EMIT keyEvent(did, key, value);
+        updateEncoderKeyStatus(key, value);
+        return;
+    case kKeyUser: {
+        Q_EMIT keyEvent(did, key, value);
+        const int entry = key & 0xFFF;
+        const int changed = storeState(did, entry, value);
+        if (changed < 0) {
+            qDebug() << "void WvKeyHandler::updateUserKeyStatus(int, char)" << entry << value;
+            return;
+        }
+        if (!isLocked(KLockUserKey) && changed)
+            Q_EMIT userKeyEvent(eUserKey(entry), char(value));
+        return;
+    }
+    case kKeyMisc:
+        Q_EMIT keyEvent(did, key, value);
+        updateMiscKeyStatus(key, value);
+        return;
+    case kKeyLayer:
+        Q_EMIT keyEvent(did, key, value);
+        if (storeState(did, key, value) < 0) {
+            qDebug() << "void WvKeyHandler::updateLayerKeyStatus(int, char)" << key << value;
+            return;
+        }
+        if (value == KPush) {
+            if (isLocked(KLockLayer))
+                Q_EMIT lockedKeyPressed(KLockLayer);
+            else
+                Q_EMIT layerKeyEvent(eLayerKey(key), char(value));
+        }
+        return;
+    case kKeyGpio:
+        Q_EMIT keyEvent(did, key, value);
+        updateParallelCtl(key, value);
+        return;
+    case kKeyEmber:
+        Q_EMIT keyEvent(did, key, value);
+        updateStatusFromEmber(key, value);
+        return;
+    case kLedStatusUserSw:
+        if (key >= 0 && key < m_userKeyLeds.size())
+            m_userKeyLeds[key] = value;
+        return;
+    case kMountedGpioState:
+        updateMountedGpio(key, value);
+        return;
+    default:
+        return;
+    }
+}
+
+void WvKeyHandler::updateChannelKey(int did, int entry, quint8 value)
+{
+    const int changed = storeState(did, entry, value);
+    const int lock = did == kKeySelect ? KLockSelect : did == kKeySolo ? KLockSolo : KLockMute;
+    if (isLocked(lock)) {
+        if (value == KPush) {
+            if (did == kKeyMute)
+                qDebug() << "MUTE PUSHED";
+            Q_EMIT lockedKeyPressed(eKeyLockType(lock));
+        }
+        return;
+    }
+    if (!changed)
+        return;
+    if (did == kKeySelect)
+        Q_EMIT selectKeyEvent(entry, char(value));
+    else if (did == kKeySolo)
+        Q_EMIT soloKeyEvent(entry, char(value));
+    else
+        Q_EMIT muteKeyEvent(entry, char(value));
+}
+
+void WvKeyHandler::updateEncoderKeyStatus(int index, quint8 value)
+{
+    const int changed = storeState(kKeyEncoder, index, value);
+    if (changed < 0) {
+        qDebug() << "void WvKeyHandler::updateEncoderKeyStatus(int, char)" << index << value;
+        return;
+    }
+    if (isLocked(KLockLcd)) {
+        if (value == KPush)
+            Q_EMIT lockedKeyPressed(KLockLcd);
+    } else if (changed) {
+        Q_EMIT encoderKeyEvent(index, char(value));
+    }
+}
+
+void WvKeyHandler::updateMiscKeyStatus(int index, quint8 value)
+{
+    if (index < 0 || index >= kMiscKeys) {
+        qDebug() << "void WvKeyHandler::updateMiscKeyStatus(int, char)" << index << value;
+        return;
+    }
+    const int previous = keyState(kKeyMisc, index);
+    setKeyState(kKeyMisc, index, value);
+    if (checkHomeMenuKeys(index, value))
+        return;
+    const int lock = kMiscKeyLock[index];
+    if (lock == -2)
+        return;
+    if (lock >= 0 && isLocked(lock)) {
+        if (value == KPush)
+            Q_EMIT lockedKeyPressed(eKeyLockType(lock));
+        return;
+    }
+    if (previous != qint8(value))
+        Q_EMIT miscKeyEvent(eMiscKey(index), char(value));
+}
+
+bool WvKeyHandler::checkHomeMenuKeys(int index, quint8 value)
+{
+    if (index != KMiscHome && index != KMiscMenu)
+        return false;
+    const int other = index == KMiscHome ? KMiscMenu : KMiscHome;
+    const bool otherHeld = isHeldState(keyState(kKeyMisc, other));
+    if (!isReleaseState(value)) {
+        if (otherHeld) {
+            if (!m_homeMenuTimer->isActive())
+                m_homeMenuTimer->start();
+            return true;
+        }
+        return m_homeMenuKeyAtLeastOnce;
+    }
+    if (m_homeMenuKeyAtLeastOnce && !otherHeld) {
+        m_homeMenuKeyAtLeastOnce = false;
+        return true;
+    }
+    if (m_homeMenuTimer->isActive()) {
+        m_homeMenuTimer->stop();
+        return true;
+    }
+    return false;
+}
+
+void WvKeyHandler::homeMenuKeyPressed()
+{
+    Q_EMIT extKeyEvent(KExtKeyHomeMenuHeld);
+    setKeyState(kKeyMisc, KMiscHome, KPull);
+    setKeyState(kKeyMisc, KMiscMenu, KPull);
+    m_homeMenuKeyAtLeastOnce = true;
+}
+
+void WvKeyHandler::updateParallelCtl(int index, quint8 value)
+{
+    if (index != 0)
+        return;
+    for (int input = 0; input < 8; ++input) {
+        // The console's own inputs are active low.
+        const int active = ((value >> input) & 1) ? 0 : 1;
+        if (keyState(kKeyGpio, input) == active)
+            continue;
+        setKeyState(kKeyGpio, input, active);
+        if (isLocked(KLockGpio)) {
+            if (active)
+                Q_EMIT lockedKeyPressed(KLockGpio);
+            continue;
+        }
+        qDebug() << "じぴあいきた" << input << (active ? "true" : "false") << QDateTime::currentMSecsSinceEpoch();
+        Q_EMIT gpioInEvent(input, char(active), false);
+    }
+}
+
+void WvKeyHandler::updateMountedGpio(int device, quint8 value)
+{
+    if (device < 0 || device > 3)
+        return;
+    for (int bit = 0; bit < 8; ++bit) {
+        const int input = 8 + 8 * device + bit;
+        const int active = (value >> bit) & 1;
+        if (keyState(kKeyGpio, input) == active)
+            continue;
+        setKeyState(kKeyGpio, input, active);
+        Q_EMIT gpioInEvent(input, char(active), false);
+    }
+}
+
+void WvKeyHandler::updateStatusFromEmber(int index, quint8 value)
+{
+    qDebug() << "void WvKeyHandler::updateStatusFromEmber(int, char)" << index << value;
+    if (index == kFootSwitchEmberIndex) {
+        updateMiscKeyStatus(KMiscKeyFootSw, value);
+        return;
+    }
+    const int group = index / 16 - 19;
+    if (group < 0 || group > 4)
+        return;
+    const int input = index % 16 + 8 * group;
+    if (input >= kGpioInputs || keyState(kKeyGpio, input) == qint8(value))
+        return;
+    setKeyState(kKeyGpio, input, value);
+    Q_EMIT gpioInEvent(input, char(value), false);
+}
+
+int WvKeyHandler::updateEncoderValue(int index, int delta)
+{
+    if (index < 0 || index >= kEncoders)
+        return -1;
+    encoderStep(index, delta);
+    return 0;
 }
 
 void WvKeyHandler::encoderStep(int encoder, int step)
 {
     if (step == 0)
         return;
-    if (isLocked(0)) {
-        Q_EMIT lockedKeyPressed(KLockSystem);
+    if (isLocked(KLockLcd)) {
+        Q_EMIT lockedKeyPressed(KLockLcd);
         return;
     }
-    Q_EMIT encoderEvent(encoder, false, step);
+    // A turn with the encoder's own key held is a fine step.
+    Q_EMIT encoderEvent(encoder, isHeldState(keyState(kKeyEncoder, encoder)), step);
 }

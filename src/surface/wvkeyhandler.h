@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QStringList>
+
+class QTimer;
 
 // Console key events: panel locks, misc keys, encoders and the user-key LEDs.
 class WvKeyHandler : public QObject
@@ -40,14 +43,31 @@ public:
     enum eMiscKey : int {
         KMiscKeyHome = KMiscHome,
         KMiscKeyMenu = KMiscMenu,
+        KMiscKeyHomeMenu = 2,
+        KMiscKeyTalkback = 3,
+        KMiscKeySendsOn = 4,
+        KMiscKeyFootSw = 5,
+        KMiscKeyMasterSelect = 6,
+        KMiscKeyMasterSolo = 7,
+        KMiscKeyMasterMute = 8,
+        KMiscKeySoloClear = 9,
     };
     Q_ENUM(eMiscKey)
-    enum eUserKey : int {};
+    // User key 0-81 (0-17 on the panel, 18-81 the extension keys).
+    enum eUserKey : int { KUserKeyFirst = 0, KUserKeyLast = 81 };
     Q_ENUM(eUserKey)
-    enum eLayerKey : int {};
+    // Layer key 0-7; key 7 blocks the select keys.
+    enum eLayerKey : int { KLayerKeyFirst = 0, KLayerKeySelectBlock = 7 };
     Q_ENUM(eLayerKey)
-    enum eExtKey : int {};
+    enum eExtKey : int { KExtKeyHomeMenuHeld = 0 };
     Q_ENUM(eExtKey)
+
+    // Key state bytes as the console sends them.
+    enum eKeyState : int { KPull = 0, KPush = 1, KStart = 2, KCont = 3, KPullCont = 4 };
+    static bool isHeldState(int state) { return state >= KPush && state <= KCont; }
+    static bool isReleaseState(int state) { return state == KPull || state == KPullCont; }
+    static const QStringList& keyStateNames();
+    static const QStringList& miscKeyNames();
 
     explicit WvKeyHandler(QObject* parent = nullptr);
     ~WvKeyHandler() override;
@@ -88,11 +108,23 @@ public:
     // Forgets every stored LED: the next write of each encoder goes out.
     void resetEncoderLeds();
 
+    bool isKeyPressed(int did, int index) const { return isKeyHeld(did, index); }
+
     // A key record of the console (DID address, status byte) as a key event.
     void updateStatus(quint32 address, quint8 value);
-    // Encoder 0-23 turned by `step`: zero does nothing; while the console is
+    void updateEncoderKeyStatus(int index, quint8 value);
+    // Encoder 0-23 turned by `step`: zero does nothing; while the encoders are
     // locked the turn reports a locked-key press instead.
     void encoderStep(int encoder, int step);
+    int updateEncoderValue(int index, int delta);
+    // Sets a lock entry 0-16; -1 for any other position.
+    int setKeyLock(int position, bool value);
+
+public Q_SLOTS:
+    // HOME and MENU held together for 5 s.
+    void homeMenuKeyPressed();
+
+public:
 
     // LED status of user-key LED 0-81; 1 when it changed, else 0.
     int setUserKeyLedStatus(int led, int status);
@@ -104,8 +136,26 @@ Q_SIGNALS:
     // A press refused by a panel lock of this type.
     void lockedKeyPressed(WvKeyHandler::eKeyLockType type);
     void keyEvent(int did, int key, int status);
+    void encoderKeyEvent(int index, char value);
+    void selectKeyEvent(int index, char value);
+    void soloKeyEvent(int index, char value);
+    void muteKeyEvent(int index, char value);
+    void miscKeyEvent(WvKeyHandler::eMiscKey type, char value);
+    void userKeyEvent(WvKeyHandler::eUserKey type, char value);
+    void layerKeyEvent(WvKeyHandler::eLayerKey type, char value);
+    void gpioInEvent(int index, char value, bool isEmber = false);
+    void extKeyEvent(WvKeyHandler::eExtKey type);
 
 private:
+    // Stores the state of a channel-table key and reports whether it changed;
+    // -1 for an entry outside.
+    int storeState(int did, int entry, int value);
+    void updateChannelKey(int did, int entry, quint8 value);
+    void updateMiscKeyStatus(int index, quint8 value);
+    bool checkHomeMenuKeys(int index, quint8 value);
+    void updateParallelCtl(int index, quint8 value);
+    void updateMountedGpio(int device, quint8 value);
+    void updateStatusFromEmber(int index, quint8 value);
     QByteArray* table(int did);
     const QByteArray* table(int did) const;
     QByteArray m_keyLockSetup = QByteArray(17, '\0');
@@ -121,4 +171,6 @@ private:
     QList<int> m_encoderLedStatus = QList<int>(kEncoders, -1);
     QList<int> m_encoderLedColor = QList<int>(kEncoders, -1);
     QList<int> m_userKeyLeds = QList<int>(82, 0);
+    QTimer* m_homeMenuTimer = nullptr;
+    bool m_homeMenuKeyAtLeastOnce = false;
 };

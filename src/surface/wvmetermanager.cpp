@@ -5,6 +5,8 @@
 #include "surface/wvhomescreenmeter.h"
 #include "surface/wvmeterdata.h"
 
+#include <iterator>
+
 namespace {
 constexpr int kStandbyRtaFlagsOffset = 283;
 
@@ -403,4 +405,133 @@ void WvMeterManager::emitMeterTexts()
 void WvMeterManager::emitAutoMixerTexts()
 {
     Q_EMIT meterAmStrsChanged();
+}
+
+namespace {
+struct MeterGroup {
+    int words;
+    int first;
+};
+constexpr MeterGroup kMeterGroups[] = {{40, 0}, {4, 40}, {8, 44}, {22, 52}, {2, 74}};
+constexpr int kHomeMeters = 9;
+constexpr int kHomeGateGrOffset = 102;
+constexpr int kFull = 0x7FFF;
+} // namespace
+
+void WvMeterManager::updateHomeScreenLevels(const QByteArray& packet, int pos, qint64 intervalMs)
+{
+    if (m_homeSkipCount > 0) {
+        --m_homeSkipCount;
+        return;
+    }
+    if (!holds(packet, pos, 4 * kHomeMeters) || !holds(packet, kHomeGateGrOffset, 2 * kHomeMeters))
+        return;
+    for (int i = 0; i < kHomeMeters; ++i) {
+        WvHomeScreenMeter* strip = homeStrip(i);
+        const int l = word(packet, pos + 4 * i);
+        const int r = word(packet, pos + 4 * i + 2);
+        strip->setLevels(levelToDb(l), levelToDb(r), intervalMs);
+        strip->meterL()->setOverLoadReal(l == kFull);
+        strip->meterR()->setOverLoadReal(r == kFull);
+        strip->setGateGR(levelToDb(word(packet, kHomeGateGrOffset + 2 * i)));
+    }
+}
+
+void WvMeterManager::updateHomeScreenIndicators(const QByteArray& packet, int pos)
+{
+    if (m_homeSkipCount > 0) {
+        --m_homeSkipCount;
+        return;
+    }
+    if (!holds(packet, pos, 12 + 2 * kHomeMeters))
+        return;
+    const auto* p = reinterpret_cast<const uchar*>(packet.constData());
+    for (int k = 0; k < kHomeMeters; ++k) {
+        WvHomeScreenMeter* strip = homeStrip(k);
+        const int bit = 2 * (k % 4);
+        const uchar over = p[pos + k / 4];
+        const uchar signal = p[pos + 6 + k / 4];
+        strip->setOverLeds((over >> bit) & 1, (over >> (bit + 1)) & 1);
+        strip->setSignalLeds((signal >> bit) & 1, (signal >> (bit + 1)) & 1);
+        strip->setCompGR(levelToDb(word(packet, pos + 12 + 2 * k)));
+    }
+}
+
+void WvMeterManager::updateMeterGroup(int kind, const QByteArray& packet, int pos, qint64 intervalMs)
+{
+    if (kind < 0 || kind >= int(std::size(kMeterGroups)))
+        return;
+    const MeterGroup& g = kMeterGroups[kind];
+    if (!holds(packet, pos, 2 * g.words))
+        return;
+    for (int i = 0; i < g.words; ++i) {
+        WvMeterData* m = channelMeter(g.first + i);
+        if (!m)
+            continue;
+        const int w = word(packet, pos + 2 * i);
+        m->setOverLoadReal(w == kFull);
+        if (w == kFull)
+            setOverLoadState(true);
+        m->feedLevel(levelToDb(w), intervalMs);
+    }
+}
+
+void WvMeterManager::updateTalkBackMeter(int word, qint64 intervalMs)
+{
+    m_talkBackMeter->feedLevel(levelToDb(word), intervalMs);
+    m_talkBackMeter->setOverLoadReal(word == kFull);
+}
+
+void WvMeterManager::updateOscillatorMeter(int word, qint64 intervalMs)
+{
+    m_oscillatorMeter->feedLevel(levelToDb(word), intervalMs);
+    m_oscillatorMeter->setOverLoadReal(word == kFull);
+}
+
+namespace {
+void feedMonitor(WvMeterManager* mm, WvMeterData* m, int word, qint64 intervalMs)
+{
+    if (!m)
+        return;
+    m->feedLevel(WvMeterManager::levelToDb(word), intervalMs);
+    m->setOverLoadReal(word == kFull);
+    if (word == kFull)
+        mm->setOverLoadState(true);
+}
+} // namespace
+
+void WvMeterManager::updateMonitorMeter(int side, int word, int flag, qint64 intervalMs)
+{
+    Q_UNUSED(flag)
+    feedMonitor(this, monitor(side ^ 1), word, intervalMs);
+}
+
+void WvMeterManager::updateMonitor2Meter(int side, int word, int flag, qint64 intervalMs)
+{
+    Q_UNUSED(flag)
+    feedMonitor(this, monitor2(side ^ 1), word, intervalMs);
+}
+
+namespace {
+void feedRun(const QList<QObject*>& meters, const QByteArray& packet, int pos, qint64 intervalMs)
+{
+    if (!holds(packet, pos, 2 * int(meters.size())))
+        return;
+    for (int i = 0; i < meters.size(); ++i) {
+        const int w = word(packet, pos + 2 * i);
+        auto* m = static_cast<WvMeterData*>(meters.at(i));
+        m->feedLevel(WvMeterManager::levelToDb(w), intervalMs);
+        m->setOverLoadReal(w == kFull);
+    }
+}
+} // namespace
+
+void WvMeterManager::updateAutoMixerInputMeters(const QByteArray& packet, int pos, qint64 intervalMs)
+{
+    feedRun(m_autoMixerInputMeter, packet, pos, intervalMs);
+}
+
+void WvMeterManager::updateAutoMixerOutputMeters(const QByteArray& packet, int pos, qint64 intervalMs)
+{
+    feedRun(m_autoMixerOutputMeter, packet, pos, intervalMs);
 }

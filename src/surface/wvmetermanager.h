@@ -115,6 +115,18 @@ public:
     void updateAutoMixerGainMeters(const QByteArray& packet, int pos);
     void updateReturnTalkBackMeter(int word, qint64 intervalMs);
     void updateAutoMixerKeyInIndicators(const QByteArray& packet, int pos);
+    // Decoders of the five-packet form; each reads only what the packet holds.
+    void updateHomeScreenLevels(const QByteArray& packet, int pos, qint64 intervalMs);
+    void updateHomeScreenIndicators(const QByteArray& packet, int pos);
+    // Kind 0 CH, 1 ST IN, 2 FX RTN, 3 MIX, 4 MAIN; others do nothing.
+    void updateMeterGroup(int kind, const QByteArray& packet, int pos, qint64 intervalMs);
+    void updateTalkBackMeter(int word, qint64 intervalMs);
+    void updateOscillatorMeter(int word, qint64 intervalMs);
+    // Side 1 feeds element 0 (left), side 0 element 1.
+    void updateMonitorMeter(int side, int word, int flag, qint64 intervalMs);
+    void updateMonitor2Meter(int side, int word, int flag, qint64 intervalMs);
+    void updateAutoMixerInputMeters(const QByteArray& packet, int pos, qint64 intervalMs);
+    void updateAutoMixerOutputMeters(const QByteArray& packet, int pos, qint64 intervalMs);
     // Per automatic-mixer channel: the left half of a stereo pair.
     void setAutoMixerLinkedLeft(const QList<bool>& linkedLeft);
 

@@ -14,6 +14,8 @@ public:
     QList<double> bands() const { return m_bands; }
     qint64 elapsedMs() const { return m_elapsedMs; }
     void setBands(const QList<double>& bands, qint64 elapsedMs);
+    // Back to silence: a new channel shows nothing of the previous one.
+    void reset();
 
 Q_SIGNALS:
     void bandsChanged();

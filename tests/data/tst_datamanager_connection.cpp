@@ -250,13 +250,13 @@ private Q_SLOTS:
         manager->setAppDebugMode(0);
         QCOMPARE(debug.size(), 0);
 
-        manager->countAfvEmulation(41, true);
-        manager->countAfvEmulation(-1, true);
-        manager->countAfvEmulation(3, false);
+        manager->setAfvEmulation(41, true);
+        manager->setAfvEmulation(-1, true);
+        manager->setAfvEmulation(3, false);
         QCOMPARE(manager->afvEmulationCount().at(3), 0);
-        manager->countAfvEmulation(3, true);
-        manager->countAfvEmulation(3, true);
-        manager->countAfvEmulation(3, false);
+        manager->setAfvEmulation(3, true);
+        manager->setAfvEmulation(3, true);
+        manager->setAfvEmulation(3, false);
         QCOMPARE(manager->afvEmulationCount().at(3), 1);
         QCOMPARE(manager->afvEmulationCount().count(0), 40);
 

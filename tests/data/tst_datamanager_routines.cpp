@@ -220,7 +220,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, params);
         QFETCH(bool, echoedOnline);
         WvUserDefinedControls* controls = manager->userDefinedControls();
-        controls->setUserKeyAssignment(6, function, params); // console key 6 = remote key 0
+        controls->setUserKeyAssign(6, function, params); // console key 6 = remote key 0
 
         manager->setRemoteUserkeyColor(0, 0);
         manager->link()->setOffline(false);
@@ -230,7 +230,7 @@ private Q_SLOTS:
 
         manager->echoUserKeyLed(address(0xF203, 6), 7); // offline: always
         QCOMPARE(manager->remoteUserkeyColor().at(0), 7);
-        controls->setUserKeyAssignment(6, 0, {});
+        controls->setUserKeyAssign(6, 0, {});
     }
 
     void mirrorsSignalEvenWhenUnchanged()

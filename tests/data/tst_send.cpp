@@ -152,12 +152,12 @@ private Q_SLOTS:
 
         WvUserDefinedControls* controls = manager->userDefinedControls();
         QVERIFY(controls);
-        controls->setUserKeyAssignment(0, function < 0 ? 0 : function, params);
+        controls->setUserKeyAssign(0, function < 0 ? 0 : function, params);
         ZNetDataLink* link = manager->link();
         link->setOffline(!online);
         auto restore = qScopeGuard([&] {
             link->setOffline(true);
-            controls->setUserKeyAssignment(0, 0, {});
+            controls->setUserKeyAssign(0, 0, {});
         });
 
         // Start from mirrors that hold 0 everywhere.

@@ -271,7 +271,7 @@ private Q_SLOTS:
         manager->link()->setOffline(false);
         QVERIFY(set(0xA010, 0, 130));
         manager->link()->setOffline(true);
-        QCOMPARE(sent.reads().size(), 130);
+        QCOMPARE(sent.reads().size(), 131); // the entries, then the undo/redo status
         QCOMPARE(sent.reads().first(), QStringLiteral("a026:0000"));
         QVERIFY(set(0xA010, 0, 0x7FFFFFFF)); // bounded
         QVERIFY(settings->snapshotList().size() <= WvSettings::kMaxSnapshots);

@@ -20,6 +20,7 @@
 #include "model/wvrouter.h"
 #include "settings/kvslotsetting.h"
 #include "settings/kvsyncclock.h"
+#include "settings/wvkeyassign.h"
 #include "settings/wvuserdefinedcontrols.h"
 #include "surface/wvkeyhandler.h"
 
@@ -687,10 +688,10 @@ private Q_SLOTS:
         const QByteArray record = SetDataFeed::le32(quint32(code)) + SetDataFeed::le32(7)
             + SetDataFeed::le32(8) + SetDataFeed::le32(9);
         QVERIFY(set(did, 31, 0, record));
-        const WvUserDefinedControls::Assignment* a = did == 0xF600 ? controls->gpioInAt(39) : controls->gpioOutAt(39);
+        const WvKeyAssign* a = did == 0xF600 ? controls->gpioInAt(39) : controls->gpioOutAt(39);
         QVERIFY(a);
-        QCOMPARE(a->function, function);
-        QCOMPARE(a->params, (QList<int>{7, 8, 9}));
+        QCOMPARE(a->keyFunc(), function);
+        QCOMPARE(a->param(), (QList<int>{7, 8, 9}));
         QCOMPARE(outs.count(), did == 0xF601 ? 1 : 0);
     }
 

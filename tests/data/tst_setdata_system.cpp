@@ -17,6 +17,7 @@
 #include "model/wvmodulerecallsafe.h"
 #include "settings/kvpreferencessetting.h"
 #include "settings/wvnetworksetting.h"
+#include "settings/wvkeyassign.h"
 #include "settings/wvuserdefinedcontrols.h"
 #include "surface/kvmeterreceiver.h"
 #include "surface/kvrtareceiver.h"
@@ -354,17 +355,17 @@ private Q_SLOTS:
         QFETCH(int, function);
         SetDataFeed set(manager);
         QVERIFY(set(did, index, 0, assignment(code, 40, 41, 42)));
-        QCOMPARE(controls()->userKeyAt(key)->function, function);
-        QCOMPARE(controls()->userKeyAt(key)->params, (QList<int>{40, 41, 42}));
+        QCOMPARE(controls()->userKeyAssignAt(key)->keyFunc(), function);
+        QCOMPARE(controls()->userKeyAssignAt(key)->param(), (QList<int>{40, 41, 42}));
     }
 
     void gpioOutputsUseTheirOwnTable()
     {
         SetDataFeed set(manager);
         QVERIFY(set(0xF207, 3, 0, assignment(4)));
-        QCOMPARE(controls()->gpioOutAt(3)->function, 9);
+        QCOMPARE(controls()->gpioOutAt(3)->keyFunc(), 9);
         QVERIFY(set(0xF206, 3, 0, assignment(4)));
-        QCOMPARE(controls()->gpioInAt(3)->function, 1);
+        QCOMPARE(controls()->gpioInAt(3)->keyFunc(), 1);
         QVERIFY(set(0xF207, 40, 0, assignment(4))); // outside the list: refused by the controls
         QVERIFY(!controls()->gpioOutAt(40));
     }
@@ -625,7 +626,7 @@ private Q_SLOTS:
         for (int key = 0; key < 18; ++key)
             keys.append(assignment(key == 2 ? 5 : 0, 7));
         QVERIFY(set(0xB900, 0, 0, keys));
-        QCOMPARE(controls()->userKeyAt(2)->function, 21);
+        QCOMPARE(controls()->userKeyAssignAt(2)->keyFunc(), 21);
 
         QByteArray other(4, '\0');
         for (int key = 0; key < 18; ++key)

@@ -342,9 +342,9 @@ private Q_SLOTS:
         WvKeyHandler* keys = m_data->keyHandler();
         // Key 0 (LED 12) opens the monitor page, key 7 (LED 1) the meter page,
         // key 20 (LED 20) the ST 2110 session page.
-        controls->setUserKeyAssignment(0, 21, {34, 33});
-        controls->setUserKeyAssignment(7, 21, {39});
-        controls->setUserKeyAssignment(20, 21, {82, 83});
+        controls->setUserKeyAssign(0, 21, {34, 33});
+        controls->setUserKeyAssign(7, 21, {39});
+        controls->setUserKeyAssign(20, 21, {82, 83});
 
         views->changeView(VM::KSetupMonitorView, 0, {}, true);
         QCOMPARE(keys->userKeyLedStatus(12), 1);

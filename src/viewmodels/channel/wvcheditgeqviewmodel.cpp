@@ -1,5 +1,6 @@
 #include "wvcheditgeqviewmodel.h"
 
+#include "data/wvdatamanager.h"
 #include "view/wvviewmanager.h"
 
 WvChEditGEqViewModel::WvChEditGEqViewModel(WvDataManager* dataManager, QObject* parent)
@@ -24,4 +25,26 @@ void WvChEditGEqViewModel::chackFaderMove(int chid, int band)
 {
     if (channelId() == chid)
         Q_EMIT faderMoveRequested(band);
+}
+
+void WvChEditGEqViewModel::setBandType(int bandType)
+{
+    if (bandType < 0 || bandType > 3 || bandType == m_bandType)
+        return;
+    m_bandType = bandType;
+    Q_EMIT bandTypeChanged();
+}
+
+int WvChEditGEqViewModel::faderIndexToBand(int strip) const
+{
+    return 8 * m_bandType + strip % 8;
+}
+
+int WvChEditGEqViewModel::setGain(int band, int gain, bool fromFaderControl)
+{
+    WvDataManager* manager = dataManager();
+    if (band < 0 || band > 30 || !manager)
+        return -1;
+    // A band moved from its own fader needs no fader move back.
+    return manager->setGEqGain(channelId(), band, gain, !fromFaderControl);
 }

@@ -1,5 +1,7 @@
 #include "wvmainviewmodel.h"
 
+#include "data/wvdatamanager.h"
+
 #include "view/wvviewmanager.h"
 
 WvMainViewModel::WvMainViewModel(WvDataManager* dataManager, QObject* parent)
@@ -8,3 +10,10 @@ WvMainViewModel::WvMainViewModel(WvDataManager* dataManager, QObject* parent)
 }
 
 WvMainViewModel::~WvMainViewModel() = default;
+
+void WvMainViewModel::setBusMasterFaderLavelToZero(int chid, WvChannels::Type type)
+{
+    Q_UNUSED(type)
+    if (WvDataManager* manager = dataManager())
+        manager->setFaderLevelToZero(chid);
+}

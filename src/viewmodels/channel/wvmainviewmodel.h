@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/wvchannels.h"
 #include "view/wvviewmodelbase.h"
 
 // View model of the KMainView page, one object per screen.
@@ -9,4 +10,7 @@ class WvMainViewModel : public WvViewModelBase
 public:
     WvMainViewModel(WvDataManager* dataManager, QObject* parent);
     ~WvMainViewModel() override;
+
+    // The master strip's bus fader to 0 dB.
+    Q_INVOKABLE void setBusMasterFaderLavelToZero(int chid, WvChannels::Type type);
 };

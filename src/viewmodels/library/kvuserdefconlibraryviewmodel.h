@@ -20,10 +20,19 @@ public:
     void setPreviewIndex(int index) { m_previewIndex = index; }
     QByteArray previewData() const { return m_previewData; }
 
+    // What the library keys do on this screen's library page.
+    int selectedIndex() const { return m_selectedIndex; }
+    void setSelectedIndex(int index);
+    void recallLibrary();
+    // True when stored: the name is held by no other entry.
+    bool storeLibrary(const QString& name);
+    void undo_redo();
+
 Q_SIGNALS:
     void previewDataChanged();
 
 private:
     int m_previewIndex = -1;
+    int m_selectedIndex = -1;
     QByteArray m_previewData;
 };

@@ -8,3 +8,11 @@ WvDcaMuteGrpSetupViewModel::WvDcaMuteGrpSetupViewModel(WvDataManager* dataManage
 }
 
 WvDcaMuteGrpSetupViewModel::~WvDcaMuteGrpSetupViewModel() = default;
+
+void WvDcaMuteGrpSetupViewModel::setDcaMuteGroupSelectTabIndex(const QList<int>& list)
+{
+    if (list == m_dcaMuteGroupSelectTabIndex)
+        return;
+    m_dcaMuteGroupSelectTabIndex = list;
+    Q_EMIT dcaMuteGroupSelectTabIndexChanged();
+}

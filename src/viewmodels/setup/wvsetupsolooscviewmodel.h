@@ -12,4 +12,8 @@ public:
 
     void onActivated() override;
     void onDeactivated() override;
+
+    // Solo type and oscillator switch: stored in their settings and written to the console.
+    Q_INVOKABLE void setSoloType(int type);
+    Q_INVOKABLE void setOscSwitch(bool on);
 };

@@ -1,5 +1,9 @@
 #include "wvsetuptalkbackviewmodel.h"
 
+#include "data/wvdatamanager.h"
+#include "did/didaddress.h"
+#include "did/wvdid.h"
+#include "settings/wvtalkbacksetting.h"
 #include "view/wvviewmanager.h"
 
 WvSetupTalkbackViewModel::WvSetupTalkbackViewModel(WvDataManager* dataManager, QObject* parent)
@@ -19,4 +23,14 @@ void WvSetupTalkbackViewModel::onActivated()
 void WvSetupTalkbackViewModel::onDeactivated()
 {
     clearViewUserKeyLeds();
+}
+
+void WvSetupTalkbackViewModel::setTalkBackSwitch(bool on)
+{
+    WvDataManager* data = dataManager();
+    if (!data)
+        return;
+    if (WvTalkBackSetting* talkBack = data->talkBackObject())
+        talkBack->setSw(on);
+    data->sendUInt8(DidAddress::address(WvDid::KDID_TBSw, 0), on ? 1 : 0);
 }

@@ -12,4 +12,7 @@ public:
 
     void onActivated() override;
     void onDeactivated() override;
+
+    // Talkback on or off: stored in the talkback settings and written to the console.
+    Q_INVOKABLE void setTalkBackSwitch(bool on);
 };

@@ -1,0 +1,164 @@
+// Key records to key signals: channel-id mapping, panel locks, change
+// detection, the HOME+MENU hold and the three GPIO sources; and the fader
+// handler's batching of fader positions.
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "surface/wvfaderhandler.h"
+#include "surface/wvkeyhandler.h"
+
+namespace {
+quint32 record(int did, int index)
+{
+    return quint32(did) << 16 | quint32(index);
+}
+} // namespace
+
+class TstKeyHandler : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void selectRecordsMapChannelIds_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("key");
+        QTest::newRow("MAIN") << 1024 << 68;
+        QTest::newRow("strip 5") << 0xF005 << 86;
+        QTest::newRow("CH 4") << 3 << 3;
+        QTest::newRow("no key") << 300 << -1;
+    }
+    void selectRecordsMapChannelIds()
+    {
+        QFETCH(int, index);
+        QFETCH(int, key);
+        WvKeyHandler keys;
+        QSignalSpy events(&keys, &WvKeyHandler::selectKeyEvent);
+        keys.updateStatus(record(0xE001, index), 1);
+        QCOMPARE(events.size(), key < 0 ? 0 : 1);
+        if (key >= 0)
+            QCOMPARE(events.first().at(0).toInt(), key);
+        QCOMPARE(keys.isKeyPressed(0xE001, index), key >= 0);
+    }
+
+    void repeatedRecords()
+    {
+        WvKeyHandler keys;
+        QSignalSpy selects(&keys, &WvKeyHandler::selectKeyEvent);
+        QSignalSpy layers(&keys, &WvKeyHandler::layerKeyEvent);
+        for (int i = 0; i < 2; ++i) {
+            keys.updateStatus(record(0xE001, 2), 1);
+            keys.updateStatus(record(0xE007, 3), 1);
+        }
+        QCOMPARE(selects.size(), 1);
+        QCOMPARE(layers.size(), 2);
+    }
+
+    void soloLock()
+    {
+        WvKeyHandler keys;
+        QSignalSpy solos(&keys, &WvKeyHandler::soloKeyEvent);
+        QSignalSpy locked(&keys, &WvKeyHandler::lockedKeyPressed);
+        QCOMPARE(keys.setKeyLock(4, true), 0);
+        keys.updateStatus(record(0xE002, 1), 1);
+        QCOMPARE(solos.size(), 1); // item set, selected lock off
+        keys.updateStatus(record(0xE002, 1), 0);
+        QCOMPARE(keys.setKeyLock(1, true), 0);
+        keys.updateStatus(record(0xE002, 1), 1);
+        keys.updateStatus(record(0xE002, 1), 0);
+        QCOMPARE(solos.size(), 2);
+        QCOMPARE(locked.size(), 1);
+        QCOMPARE(locked.first().first().value<WvKeyHandler::eKeyLockType>(), WvKeyHandler::KLockSolo);
+        QCOMPARE(keys.setKeyLock(17, true), -1);
+    }
+
+    void homeMenuHold()
+    {
+        WvKeyHandler keys;
+        QSignalSpy misc(&keys, &WvKeyHandler::miscKeyEvent);
+        QSignalSpy ext(&keys, &WvKeyHandler::extKeyEvent);
+        keys.updateStatus(record(0xE006, 0), 1);
+        QCOMPARE(misc.size(), 1);
+        keys.updateStatus(record(0xE006, 1), 1); // MENU with HOME held: nothing, the hold starts
+        QCOMPARE(misc.size(), 1);
+        keys.homeMenuKeyPressed();
+        QCOMPARE(ext.size(), 1);
+        keys.updateStatus(record(0xE006, 1), 0);
+        keys.updateStatus(record(0xE006, 0), 0);
+        QCOMPARE(misc.size(), 1);
+        // Released before the hold ends: the HOME release is a key event again.
+        keys.updateStatus(record(0xE006, 0), 1);
+        keys.updateStatus(record(0xE006, 1), 1);
+        keys.updateStatus(record(0xE006, 1), 0);
+        keys.updateStatus(record(0xE006, 0), 0);
+        QCOMPARE(misc.size(), 3);
+        QCOMPARE(misc.last().at(1).value<char>(), char(0));
+    }
+
+    void gpioSources_data()
+    {
+        QTest::addColumn<int>("did");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("input");
+        QTest::newRow("console input 0, active low") << 0xE009 << 0 << 0xFE << 0;
+        QTest::newRow("Dante device 2") << 0xF602 << 2 << 0x01 << 24;
+        QTest::newRow("external control") << 0xE011 << 0x141 << 1 << 9;
+    }
+    void gpioSources()
+    {
+        QFETCH(int, did);
+        QFETCH(int, index);
+        QFETCH(int, value);
+        QFETCH(int, input);
+        WvKeyHandler keys;
+        QSignalSpy gpio(&keys, &WvKeyHandler::gpioInEvent);
+        keys.updateStatus(record(did, index), quint8(value));
+        QCOMPARE(gpio.size(), 1);
+        QCOMPARE(gpio.first().at(0).toInt(), input);
+        QCOMPARE(gpio.first().at(1).value<char>(), char(1));
+    }
+
+    void footSwitchThroughExternalControl()
+    {
+        WvKeyHandler keys;
+        QSignalSpy misc(&keys, &WvKeyHandler::miscKeyEvent);
+        keys.updateStatus(record(0xE011, 288), 1);
+        QCOMPARE(misc.size(), 1);
+        QCOMPARE(misc.first().at(0).value<WvKeyHandler::eMiscKey>(), WvKeyHandler::KMiscKeyFootSw);
+    }
+
+    // ---- fader handler ----
+
+    void fadersBatchWithinSixteenMs()
+    {
+        WvFaderHandler faders;
+        QSignalSpy changed(&faders, &WvFaderHandler::faderPosChanged);
+        faders.mergeFaderInfo({{7, true, 700}});
+        faders.mergeFaderInfo({{3, true, 300}, {7, false, 1}});
+        QVERIFY(faders.isBatchPending());
+        QVERIFY(changed.wait(1000));
+        QCOMPARE(changed.size(), 1);
+        const auto list = changed.first().first().value<QList<WvFaderHandler::FaderInfo>>();
+        QCOMPARE(list.size(), 2);
+        QCOMPARE(list.at(0).index, 3);
+        QCOMPARE(list.at(1).index, 7);
+        QCOMPARE(list.at(1).position, quint16(700));
+        faders.mergeFaderInfo({{4, false, 5}});
+        QVERIFY(!faders.isBatchPending());
+        QCOMPARE(faders.faderPosition(25), 0);
+        QCOMPARE(faders.faderPosition(-1), 0);
+    }
+
+    void modeAlwaysSignals()
+    {
+        WvFaderHandler faders;
+        QSignalSpy mode(&faders, &WvFaderHandler::modeChanged);
+        faders.setMode(WvFaderHandler::KGeq);
+        faders.setMode(WvFaderHandler::KGeq);
+        QCOMPARE(mode.size(), 2);
+    }
+};
+
+QTEST_MAIN(TstKeyHandler)
+#include "tst_keyhandler.moc"
