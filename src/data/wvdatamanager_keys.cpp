@@ -69,6 +69,7 @@ constexpr int kLockHome = 7;
 constexpr int kLockMenu = 8;
 constexpr int kLockBrightness = 15;
 constexpr int kKeyMiscDid = 0xE006;
+constexpr int kKeyUserDid = 0xE005;
 constexpr int kMainChid = 1024;
 constexpr int kDcaFirst = 1536;
 constexpr int kGpioInputs = 40;
@@ -231,8 +232,12 @@ void WvDataManager::handleMiscKeyEvent(WvKeyHandler::eMiscKey type, char value)
     case WvKeyHandler::KMiscKeyMenu:
         if (value == WvKeyHandler::KPush) {
             m_menuKeyComboUsed = false;
-            const QList<int> heldKeys = heldUserKeys();
-            if (!heldKeys.isEmpty() && openUserKeyMenu(heldKeys.first()))
+            int held = -1;
+            for (int k = 0; k < WvKeyHandler::kUserKeys && held < 0; ++k) {
+                if (m_keyHandler->isKeyHeld(kKeyUserDid, k))
+                    held = k;
+            }
+            if (held >= 0 && openUserKeyMenu(held))
                 m_menuKeyComboUsed = true;
             return;
         }

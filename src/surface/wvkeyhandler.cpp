@@ -304,6 +304,7 @@ void WvKeyHandler::updateStatus(quint32 address, quint8 value)
             m_userKeyLeds[key] = value;
         return;
     case kMountedGpioState:
+        Q_EMIT keyEvent(did, key, value);
         updateMountedGpio(key, value);
         return;
     default:

@@ -71,7 +71,9 @@ QByteArray otherSignatureOfName(const QMetaObject* meta, const QByteArray& signa
     const QByteArray name = signature.left(signature.indexOf('('));
     for (int i = 0; i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);
-        if (method.name() == name && method.methodSignature() != signature)
+        // A default argument adds a cloned overload; it is the same member.
+        const bool clone = method.attributes() & QMetaMethod::Cloned;
+        if (method.name() == name && method.methodSignature() != signature && !clone)
             return method.methodSignature();
     }
     return QByteArray();

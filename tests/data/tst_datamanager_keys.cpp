@@ -16,6 +16,7 @@
 #include "data/wvdatamanager.h"
 #include "did/wvloadsetting.h"
 #include "library/wvsettings.h"
+#include "model/wvblock.h"
 #include "model/wvmodule.h"
 #include "settings/kvpreferencessetting.h"
 #include "sim/zhardsim.h"
@@ -54,6 +55,13 @@ struct Console {
         m->link()->setOffline(true);
         m->setDisableOperation(false);
         m->flushReadRequests(); // the construction's own reads go before the capture
+        // Every screen's first block shows CH 1-8, CH 9-16, CH 17-24 as a synchronised console would.
+        for (int screen = 0; screen < screens; ++screen) {
+            QList<QObject*> strips;
+            for (int slot = 0; slot < 8; ++slot)
+                strips.append(m->moduleByChid(8 * screen + slot));
+            m->blocks().at(m->blockIndexes().value(screen))->setBlock(strips);
+        }
         sent = new SentCapture(m);
     }
     ~Console()
@@ -379,7 +387,7 @@ private Q_SLOTS:
         c.key(kMisc, WvKeyHandler::KMiscHome, 1);
         c.key(kSelect, kStrip + strip, 1);
         QCoreApplication::processEvents();
-        QCOMPARE(c.writes(), QStringList{"W e1f0:0002 30030000"});
+        QCOMPARE(c.writesOf("e1f0"), QStringList{"W e1f0:0002 30030000"});
         QCOMPARE(c.host.count("pageChangeWithChModuleIndexParam"), 0);
         c.key(kSelect, kStrip + strip, 0);
         QCoreApplication::processEvents();

@@ -389,8 +389,10 @@ private Q_SLOTS:
         QTest::newRow("user key 82") << 0xE0050051u << 0xE005 << 82 << -1;
         QTest::newRow("user key 81") << 0xE0050051u << 0xE005 << 81 << 2;
         QTest::newRow("surface strip") << 0xE003F017u << 0xE003 << 0xF017 << 2;
-        QTest::newRow("GPIO 39") << 0xE0090027u << 0xE009 << 39 << 2;
-        QTest::newRow("GPIO 40") << 0xE0090027u << 0xE009 << 40 << -1;
+        // The console's inputs arrive as one active-low bit field: bit 0 clear is input 0 active.
+        QTest::newRow("GPIO 0") << 0xE0090000u << 0xE009 << 0 << 1;
+        QTest::newRow("GPIO 1") << 0xE0090000u << 0xE009 << 1 << 0;
+        QTest::newRow("GPIO 40") << 0xE0090000u << 0xE009 << 40 << -1;
         QTest::newRow("not a key table") << 0xE0080000u << 0xE008 << 0 << -1;
         QTest::newRow("negative index") << 0xE0040000u << 0xE004 << -1 << -1;
     }

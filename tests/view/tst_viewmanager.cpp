@@ -403,7 +403,8 @@ private Q_SLOTS:
         data.appSetInOperationFlag(true, QStringLiteral("test"));
         data.keyHandler()->setMiscKeyState(WvKeyHandler::KMiscHome, 2);
         Q_EMIT data.keyHandler()->encoderEvent(13, true, 1);
-        QCOMPARE(log.count(QStringLiteral("忙しいときは何もしない")), 1);
+        // The view manager's refusal; the data manager's slot logs its own (tag "f").
+        QCOMPARE(log.count(QStringLiteral("忙しいときは何もしない。z")), 1);
         QVERIFY(!data.homeComboFlag());
 
         data.appSetInOperationFlag(false, QStringLiteral("test"));
