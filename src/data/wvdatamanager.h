@@ -1040,7 +1040,6 @@ private:
     // Applies an all-system-data image file through the all-system-data reader;
     // false when the file is no such image.
     bool applyAllSysDataFile(const QString& path, bool withNetwork);
-    void applySnapshotImage(const QByteArray& image);
 
     bool m_f_offlineDp = false;
     class ZSingleInstanceGuard* m_singleInstanceGuard = nullptr;
@@ -1358,8 +1357,6 @@ private:
     // ==== end of module access, status flags, pages, spill and bus modes ====
 
     // ==== the rest of the method table the screens reach through "manager" ====
-    // Members of the request side that have no body yet are defined together in
-    // wvdatamanager_pending.cpp; each logs its name when called.
 public:
     // The fader handler, whose mode property is the fader mode.
     Q_INVOKABLE QObject* appFaderMode();
