@@ -92,12 +92,16 @@ class TstInbound : public QObject
     bool flushes(QByteArray message, int sid)
     {
         manager->flushReadRequests();
+        // Every so many reads go out by themselves; make sure one is left pending.
+        const int start = sim->dispatchedCount();
         manager->requestReadDid(0xE1D10000);
-        const int before = sim->dispatchedCount();
+        if (sim->dispatchedCount() != start)
+            manager->requestReadDid(0xE1D10000);
         manager->data(message, WvNetApplication::eSID(sid));
-        const bool flushed = sim->dispatchedCount() == before + 1;
+        // Other messages may go out on the way; the pending read tells whether it was flushed.
+        const int before = sim->dispatchedCount();
         manager->flushReadRequests();
-        return flushed;
+        return sim->dispatchedCount() == before;
     }
 
 private Q_SLOTS:

@@ -257,8 +257,6 @@ const QHash<QByteArray, const char*>& knownRoundTripGaps()
     static const QHash<QByteArray, const char*> kGaps = {
         {"E109", "the table lays out 48 channels where the decoder reads 47 pairs: the stereo inputs shift"},
         {"E1D2", "mute states 2 and 3 are derived: the fix-ups after the walk recompute them from the groups"},
-        {"F2C3", "the image maker has no descriptor for the user-key names and keeps the template's bytes"},
-        {"F2C4", "the image maker has no descriptor for the user-key names and keeps the template's bytes"},
     };
     return kGaps;
 }
