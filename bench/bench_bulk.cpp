@@ -34,19 +34,6 @@ bool isBulkGroup(quint16 group)
     return (high >= 0xB1 && high <= 0xB4) || (high >= 0xB7 && high <= 0xB9);
 }
 
-template <typename F>
-double medianMicros(int rounds, F&& step)
-{
-    std::vector<double> samples;
-    for (int r = 0; r < rounds; ++r) {
-        const auto start = std::chrono::steady_clock::now();
-        step(r);
-        const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
-        samples.push_back(elapsed.count());
-    }
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
 } // namespace
 
 int main(int argc, char** argv)

@@ -22,20 +22,6 @@
 #include "sim/zhardsim.h"
 
 namespace {
-template <typename F>
-double medianMicros(int rounds, F&& step)
-{
-    std::vector<double> samples;
-    samples.reserve(size_t(rounds));
-    for (int r = 0; r < rounds; ++r) {
-        const auto start = std::chrono::steady_clock::now();
-        step(r);
-        const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
-        samples.push_back(elapsed.count());
-    }
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
 } // namespace
 
 int main(int argc, char** argv)
