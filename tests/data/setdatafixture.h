@@ -5,15 +5,9 @@
 #include <QThread>
 
 #include "data/wvdatamanager.h"
+#include "deletemanager.h"
 #include "did/wvdid.h"
 
-// Ends the save thread first: deleting the manager waits for queued saves.
-inline void deleteManager(WvDataManager* manager)
-{
-    manager->fileSaveThread()->quit();
-    manager->fileSaveThread()->wait();
-    delete manager;
-}
 
 // Hands one value to setData the way the inbound walk does: the record's bytes at
 // the start of a zeroed buffer as large as the walk's value buffer.

@@ -7,6 +7,7 @@
 #include "app/processobjects.h"
 #include "data/wvdatamanager.h"
 #include "debuglines.h"
+#include "deletemanager.h"
 #include "library/wvsettings.h"
 #include "sim/zhardsim.h"
 
@@ -23,9 +24,7 @@ public:
     ~OfflineModel()
     {
         DebugLines quiet;
-        manager->fileSaveThread()->quit();
-        manager->fileSaveThread()->wait();
-        delete manager;
+        deleteManager(manager);
     }
     OfflineModel(const OfflineModel&) = delete;
     OfflineModel& operator=(const OfflineModel&) = delete;

@@ -12,6 +12,7 @@
 #include "recorder/kvmultitrackrecorder.h"
 #include "settings/wvmonitorsetting.h"
 #include "debuglines.h"
+#include "deletemanager.h"
 #include "sysdata/wvparseallsysdata.h"
 
 namespace {
@@ -69,9 +70,7 @@ private Q_SLOTS:
     }
     void cleanupTestCase()
     {
-        manager->fileSaveThread()->quit();
-        manager->fileSaveThread()->wait();
-        delete manager;
+        deleteManager(manager);
     }
 
     void acceptChunk_data()

@@ -11,6 +11,7 @@
 #include "settings/kvpreferencessetting.h"
 #include "sim/zhardsim.h"
 #include "debuglines.h"
+#include "deletemanager.h"
 #include "sysdata/kvparseriff.h"
 #include "sysdata/rifflayout.h"
 
@@ -72,10 +73,8 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         delete reader;
-        manager->fileSaveThread()->quit();
-        manager->fileSaveThread()->wait();
         DebugLines quiet;
-        delete manager;
+        deleteManager(manager);
     }
     void init()
     {

@@ -13,6 +13,7 @@
 #include "names/kvporttoport.h"
 #include "settings/kvpreferencessetting.h"
 #include "debuglines.h"
+#include "deletemanager.h"
 #include "sysdata/kvparseriff.h"
 
 namespace {
@@ -90,9 +91,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         delete reader;
-        manager->fileSaveThread()->quit();
-        manager->fileSaveThread()->wait();
-        delete manager;
+        deleteManager(manager);
     }
     void init()
     {

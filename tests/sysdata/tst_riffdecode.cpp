@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "data/wvdatamanager.h"
+#include "deletemanager.h"
 #include "did/kvdidbank.h"
 #include "library/wvsettings.h"
 #include "model/wvmodule.h"
@@ -74,9 +75,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         delete reader;
-        manager->fileSaveThread()->quit();
-        manager->fileSaveThread()->wait();
-        delete manager;
+        deleteManager(manager);
     }
     void init() { reader->clearSafe(); }
 
