@@ -6,3 +6,6 @@ if(Python3_Interpreter_FOUND)
   add_test(NAME level_table_current
     COMMAND "${Python3_EXECUTABLE}" "${PROJECT_SOURCE_DIR}/tools/make-level-table.py" --check)
 endif()
+# Meters, plates, knobs, dialogs, balloons and the storage list, from the resources.
+aurivox_quick_test(tst_widgets QML_DIR ${CMAKE_CURRENT_LIST_DIR}/widgets LIBS Qt6::Quick)
+set_property(TEST tst_widgets APPEND PROPERTY ENVIRONMENT "QT_QUICK_CONTROLS_STYLE=Basic")
