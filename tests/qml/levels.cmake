@@ -9,3 +9,6 @@ endif()
 # Meters, plates, knobs, dialogs, balloons and the storage list, from the resources.
 aurivox_quick_test(tst_widgets QML_DIR ${CMAKE_CURRENT_LIST_DIR}/widgets LIBS Qt6::Quick)
 set_property(TEST tst_widgets APPEND PROPERTY ENVIRONMENT "QT_QUICK_CONTROLS_STYLE=Basic")
+# The review sheet of these widgets, grabbed by window_screenshots (tools/make-screenshots.sh).
+set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/window_screenshots.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+  AURIVOX_REVIEW_SHEET="${CMAKE_CURRENT_LIST_DIR}/review/ReviewSheet.qml")

@@ -10,7 +10,6 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QTimer>
-#include <QFileInfo>
 #include <QQmlEngine>
 #include <QQuickView>
 
@@ -114,14 +113,14 @@ int shootReviewSheet(int argc, char** argv)
     QGuiApplication app(argc, argv);
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/qml/kvQml/Menu/"));
-    view.setSource(QUrl::fromLocalFile(
-        QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("review/ReviewSheet.qml"))));
+    view.setSource(QUrl::fromLocalFile(QStringLiteral(AURIVOX_REVIEW_SHEET)));
     if (view.status() != QQuickView::Ready) {
         qWarning("review sheet did not load");
         return 1;
     }
     view.show();
-    QTest::qWaitForWindowExposed(&view);
+    if (!QTest::qWaitForWindowExposed(&view))
+        qInfo("the review window was not exposed in time");
     QTest::qWait(500); // images, popups and the message bar settle
     const QString path = QDir(outputFolder).filePath(prefix + QStringLiteral("review.png"));
     if (!view.grabWindow().save(path)) {

@@ -149,11 +149,16 @@ Rectangle {
         }
     }
 
-    Component.onCompleted: {
-        bar.show("SD FORMAT complete")
-        bar.x = 200
-        bar.y = 676
-        dialog.open()
-        balloon.open()
+    // Popups open once the sheet stands in its window.
+    Timer {
+        interval: 100
+        running: true
+        onTriggered: {
+            bar.show("SD FORMAT complete")
+            bar.x = 200
+            bar.y = 676
+            dialog.open()
+            balloon.open()
+        }
     }
 }
