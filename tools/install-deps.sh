@@ -13,6 +13,7 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-controls
   qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-shapes
   qml6-module-qtquick-dialogs qml6-module-qt-labs-platform qml6-module-qttest
+  qml6-module-qt-labs-folderlistmodel
   libminizip-dev zlib1g-dev qtkeychain-qt6-dev libbenchmark-dev
   fonts-noto-core fonts-noto-extra fonts-noto-mono
   zip python3

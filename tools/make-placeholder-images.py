@@ -169,6 +169,221 @@ def svgs():
             svg("zsselect-%s%s.svg" % (shade, name), 82, 24, body)
 
 
+# ---- widget pictures: trim knobs, mark digits, digit glyphs, speech balloon ----
+
+def save_at(canvas, relpath):
+    """Saves a canvas below the repository top (images/, kvImages/)."""
+    path = os.path.join(TOP, relpath)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    folder, name = os.path.split(path)
+    global OUT
+    kept, OUT = OUT, folder
+    try:
+        canvas.save(name)
+    finally:
+        OUT = kept
+
+
+# 3 x 6 mark digits, one string per row ("#" ink).
+MARK_DIGITS = {
+    1: [".#.", "##.", ".#.", ".#.", ".#.", "###"],
+    2: ["##.", "..#", "..#", ".#.", "#..", "###"],
+    3: ["##.", "..#", ".#.", "..#", "..#", "##."],
+    4: ["#.#", "#.#", "#.#", "###", "..#", "..#"],
+    5: ["###", "#..", "##.", "..#", "..#", "##."],
+    6: [".##", "#..", "##.", "#.#", "#.#", ".#."],
+    7: ["###", "..#", "..#", ".#.", ".#.", ".#."],
+    8: [".#.", "#.#", ".#.", "#.#", "#.#", ".#."],
+}
+
+
+def mark_digits():
+    for folder, colour in (("MUTE", (255, 66, 0, 255)), ("DCA", (255, 254, 0, 255))):
+        for n, rows in MARK_DIGITS.items():
+            c = Canvas(3, 6)
+            for y, row in enumerate(rows):
+                for x, ch in enumerate(row):
+                    if ch == "#":
+                        c.rect(x, y, 1, 1, colour)
+            save_at(c, "images/Common/digits/%s/%d.png" % (folder, n))
+        c = Canvas(3, 1)
+        c.rect(0, 0, 3, 1, colour)
+        save_at(c, "images/Common/digits/%s/hyphen.png" % folder)
+
+
+# Seven segments (a top, b top right, c bottom right, d bottom, e bottom left,
+# f top left, g middle) of the 15W digits.
+SEGMENTS = {"0": "abcdef", "1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc", "5": "afgcd",
+            "6": "afgedc", "7": "abc", "8": "abcdefg", "9": "abcdfg"}
+
+
+def glyph_15w():
+    white = (255, 255, 255, 255)
+    soft = (255, 255, 255, 120)
+    top, mid, bottom = 7, 12, 17  # the ink of a digit lies in rows 7-17
+    for d, segs in SEGMENTS.items():
+        w = 10 if d == "1" else 9
+        c = Canvas(w, 23)
+        x0, x1 = 1, w - 3
+        parts = {"a": (x0, top, x1 - x0 + 2, 2), "g": (x0, mid - 1, x1 - x0 + 2, 2),
+                 "d": (x0, bottom - 1, x1 - x0 + 2, 2), "f": (x0, top, 2, mid - top + 1),
+                 "b": (x1, top, 2, mid - top + 1), "e": (x0, mid, 2, bottom - mid + 1),
+                 "c": (x1, mid, 2, bottom - mid + 1)}
+        if d == "1":
+            parts["b"] = (5, top, 2, mid - top + 1)
+            parts["c"] = (5, mid, 2, bottom - mid + 1)
+            c.rect(3, top + 1, 2, 2, soft)
+        for s in segs:
+            c.rect(*parts[s], white)
+        save_at(c, "images/Common/digits/15W/%s.png" % d)
+    c = Canvas(6, 23)
+    c.rect(0, 11, 6, 2, white)
+    save_at(c, "images/Common/digits/15W/minus.png")
+    c = Canvas(9, 23)
+    c.rect(1, 11, 7, 2, white)
+    c.rect(4, 8, 2, 8, white)
+    save_at(c, "images/Common/digits/15W/plus.png")
+    c = Canvas(5, 23)
+    c.rect(1, 15, 3, 3, white)
+    save_at(c, "images/Common/digits/15W/period.png")
+    c = Canvas(15, 23)
+    for cx in (4, 10):
+        c.disc(cx, 12, 3, white)
+        c.disc(cx, 12, 1, (0, 0, 0, 0))
+    save_at(c, "images/Common/digits/15W/infinite.png")
+
+
+def trim_knobs():
+    for name, size in (("DTrim_Knob.png", 33), ("DTrim_Knob_1.png", 32)):
+        c = Canvas(size, size)
+        mid = size // 2
+        c.disc(mid, mid, size // 2 - 1, rgba("#1a1a1a"))
+        c.disc(mid, mid, size // 2 - 6, rgba("#5c5c5c"))
+        c.disc(mid, mid, size // 2 - 8, rgba("#474747"))
+        save_at(c, "images/Common/" + name)
+
+
+def question():
+    c = Canvas(28, 28)
+    c.disc(14, 14, 13, (9, 162, 209, 255))
+    white = (255, 255, 255, 255)
+    c.rect(10, 6, 8, 2, white)
+    c.rect(17, 7, 2, 6, white)
+    c.rect(13, 12, 5, 2, white)
+    c.rect(13, 13, 2, 4, white)
+    c.rect(13, 19, 2, 2, white)
+    save_at(c, "kvImages/question.png")
+
+
+SHADOW = [80, 69, 58, 45, 34, 23, 14, 8, 4, 2]
+HALO = [14, 8, 4, 2]  # from the outline outwards
+
+
+def balloon_frames():
+    black = (0, 0, 0, 255)
+    white = (255, 255, 255, 255)
+
+    c = Canvas(2, 8)
+    for i, a in enumerate(reversed(HALO)):
+        c.rect(0, 2 + i, 2, 1, (0, 0, 0, a))
+    c.rect(0, 6, 2, 2, black)
+    save_at(c, "kvImages/SpeachBaloonTop.png")
+
+    c = Canvas(8, 1)
+    for i, a in enumerate(reversed(HALO)):
+        c.rect(2 + i, 0, 1, 1, (0, 0, 0, a))
+    c.rect(6, 0, 2, 1, black)
+    save_at(c, "kvImages/SpeachBaloonCenterL.png")
+
+    c = Canvas(14, 1)
+    c.rect(0, 0, 2, 1, black)
+    for i, a in enumerate(SHADOW):
+        c.rect(2 + i, 0, 1, 1, (0, 0, 0, a))
+    save_at(c, "kvImages/SpeachBaloonCenterR.png")
+
+    c = Canvas(1, 34)
+    c.rect(0, 0, 1, 2, black)
+    for i, a in enumerate(SHADOW):
+        c.rect(0, 2 + i, 1, 1, (0, 0, 0, a))
+    save_at(c, "kvImages/SpeachBaloonBottom.png")
+
+    def corner(w, h, cx, cy, r, quadrant):
+        """A rounded outline corner about (cx, cy): white inside, 2-pixel black ring."""
+        cv = Canvas(w, h)
+        for y in range(h):
+            for x in range(w):
+                dx, dy = x + 0.5 - cx, y + 0.5 - cy
+                inside = (dx * quadrant[0] >= 0) and (dy * quadrant[1] >= 0)
+                if not inside:
+                    continue
+                d = (dx * dx + dy * dy) ** 0.5
+                if d <= r - 2:
+                    cv.px[y][x * 4:x * 4 + 4] = white
+                elif d <= r:
+                    cv.px[y][x * 4:x * 4 + 4] = black
+        return cv
+
+    # Top left: the outline ends in rows 6-7 and columns 6-7; the arc has radius 5.
+    c = corner(12, 12, 11, 11, 5, (-1, -1))
+    for i in range(12):
+        for y in range(6, 8):
+            if i >= 11:
+                c.rect(i, y, 1, 1, black)
+    save_at(c, "kvImages/SpeachBaloonTopL.png")
+
+    # Top right: outline rows 6-7 turning into columns 4-5; shadow columns 6-15 from row 6.
+    c = corner(18, 22, 0, 11, 5, (1, -1))
+    c.rect(4, 12, 2, 10, black)
+    for y in range(6, 22):
+        strength = min(1.0, (y - 5) / 13)
+        for i, a in enumerate(SHADOW):
+            c.rect(6 + i, y, 1, 1, (0, 0, 0, int(a * strength)))
+    save_at(c, "kvImages/SpeachBaloonTopR.png")
+
+    # Bottom right: columns 4-5 turning into rows 4-5; white inside at the top left.
+    c = corner(18, 38, 0, 0, 5, (1, 1))
+    for k in range(10):
+        a = SHADOW[k]
+        c.rect(6 + k, 0, 1, 6 + k, (0, 0, 0, a))
+        c.rect(0, 6 + k, 6 + k + 1, 1, (0, 0, 0, a))
+    save_at(c, "kvImages/SpeachBaloonBottomR.png")
+
+    # Bottom left: columns 6-7 turning into rows 4-5; white inside at the top right.
+    c = corner(23, 38, 12, 0, 5, (-1, 1))
+    c.rect(12, 4, 11, 2, black)
+    for i, a in enumerate(SHADOW):
+        c.rect(8, 6 + i, 15, 1, (0, 0, 0, a))
+    save_at(c, "kvImages/SpeachBaloonBottomL.png")
+
+    # The tail: outline rows 0-1 open across columns 15-34, edges to a tip at (24, 20).
+    c = Canvas(50, 34)
+    c.rect(0, 0, 15, 2, black)
+    c.rect(35, 0, 15, 2, black)
+    c.rect(15, 0, 20, 2, white)
+    for i, a in enumerate(SHADOW):
+        c.rect(0, 2 + i, 15, 1, (0, 0, 0, a))
+        c.rect(35, 2 + i, 15, 1, (0, 0, 0, a))
+    for y in range(2, 21):
+        t = (y - 1) / 19
+        left = 15 + t * 9.5
+        right = 34 - t * 9.5
+        xl, xr = int(left), int(right + 0.5)
+        c.rect(xl + 2, y, max(0, xr - xl - 3), 1, white)
+        c.rect(xl, y, 2, 1, black)
+        c.rect(xr - 1, y, 2, 1, black)
+        for i, a in enumerate(SHADOW[:6]):
+            c.rect(xr + 1 + i, y, 1, 1, (0, 0, 0, a))
+    save_at(c, "kvImages/SpeachBaloonBottomC.png")
+
+
+def widget_pictures():
+    mark_digits()
+    glyph_15w()
+    trim_knobs()
+    question()
+    balloon_frames()
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     main_bg()
@@ -180,6 +395,7 @@ def main():
     zmenu_batten()
     zmenu_triangle_down()
     svgs()
+    widget_pictures()
     return 0
 
 

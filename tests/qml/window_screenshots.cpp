@@ -10,6 +10,8 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QTimer>
+#include <QQmlEngine>
+#include <QQuickView>
 
 #include "app/processobjects.h"
 #include "app/startup.h"
@@ -104,6 +106,32 @@ void shoot()
 Q_COREAPP_STARTUP_FUNCTION(shoot)
 } // namespace
 
+// ---- review sheet of the display widgets (AURIVOX_SHOT_REVIEW=1) ----------------
+namespace {
+int shootReviewSheet(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/qml/kvQml/Menu/"));
+    view.setSource(QUrl::fromLocalFile(QStringLiteral(AURIVOX_REVIEW_SHEET)));
+    if (view.status() != QQuickView::Ready) {
+        qWarning("review sheet did not load");
+        return 1;
+    }
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view))
+        qInfo("the review window was not exposed in time");
+    QTest::qWait(500); // images, popups and the message bar settle
+    const QString path = QDir(outputFolder).filePath(prefix + QStringLiteral("review.png"));
+    if (!view.grabWindow().save(path)) {
+        qWarning("screenshot %s failed", qPrintable(path));
+        return 1;
+    }
+    qInfo("wrote %s", qPrintable(path));
+    return 0;
+}
+} // namespace
+
 int main(int argc, char** argv)
 {
     if (argc < 2) {
@@ -113,6 +141,10 @@ int main(int argc, char** argv)
     outputFolder = QString::fromLocal8Bit(argv[1]);
     prefix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QDir().mkpath(outputFolder);
+    if (qEnvironmentVariableIsSet("AURIVOX_SHOT_REVIEW")) {
+        int appArgc = 1;
+        return shootReviewSheet(appArgc, argv);
+    }
     int appArgc = 1;
     runApplication(appArgc, argv);
     return failures == 0 ? 0 : 1;
