@@ -119,25 +119,30 @@ void grabPopups(QQuickItem* wvmain)
         dante->setNameOfDeviceRequestingPreampControl(0, QString());
     }
 
-    QObject* view1 = evalIn(wvmain, QStringLiteral("view1")).value<QObject*>();
+    // A title bar on a menu screen of the frame, over three active errors.
+    evalIn(wvmain, QStringLiteral("showMenu()"));
+    QObject* inFrame = findItem(QStringLiteral("viewLockFilter"));
     evalIn(wvmain, QStringLiteral(
         "errorHistories = ["
         " {error: 115, type: 1, isRecoverd: false, additionalInfo1: 0, additionalInfo2: 0, additionalInfo3: 0},"
         " {error: 6, type: 0, isRecoverd: false, additionalInfo1: 0, additionalInfo2: 0, additionalInfo3: 0},"
         " {error: 20, type: 0, isRecoverd: false, additionalInfo1: 0, additionalInfo2: 0, additionalInfo3: 0}]"));
-    QObject* bar = view1 ? evalIn(view1, QStringLiteral(
-        "Qt.createComponent(\"qrc:/qml/kvQml/Menu/KvMenuTitleBar.qml\").createObject(view1, {title: \"SLOT SETUP\"})"))
+    QObject* bar = inFrame ? evalIn(inFrame, QStringLiteral(
+        "Qt.createComponent(\"qrc:/qml/kvQml/Menu/KvMenuTitleBar.qml\").createObject(frame, {title: \"SLOT SETUP\"})"))
         .value<QObject*>() : nullptr;
     grab(QStringLiteral("titlebar-strip-open"));
     evalIn(wvmain, QStringLiteral("errorPopupOpening1 = false"));
     grab(QStringLiteral("titlebar-strip-closed"));
     delete bar;
     evalIn(wvmain, QStringLiteral("errorPopupOpening1 = true"));
+    evalIn(wvmain, QStringLiteral("resetHome()"));
 
     QObject* message = evalIn(wvmain, QStringLiteral("msgPopup")).value<QObject*>();
     if (message)
         QMetaObject::invokeMethod(message, "show", Q_ARG(QVariant, QStringLiteral("Store to <u>Show</u> complete")));
     grab(QStringLiteral("message-bar"));
+    if (message)
+        QMetaObject::invokeMethod(message, "close");
     evalIn(wvmain, QStringLiteral("errorHistories = []"));
 
     QMetaObject::invokeMethod(wvmain, "lockUpPopupTrigger", Q_ARG(QVariant, 0));
