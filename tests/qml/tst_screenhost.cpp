@@ -1046,6 +1046,42 @@ private Q_SLOTS:
         QVERIFY(!host.eval(QStringLiteral("snapshotConfirmationPopup.visible")).toBool());
     }
 
+    // A store whose name another snapshot has goes to the library keyboard instead.
+    void storeWithAClashingName()
+    {
+        Host host(2);
+        WvSettings* settings = host.manager.settingsObject();
+        settings->setSnapshotListSize(256);
+        WvSnapShot* other = settings->getSnapshot(0);
+        other->set_name(QStringLiteral("Show"));
+        other->setEmpty(false);
+        Q_EMIT host.manager.openSnapshotStoreConfirmationPopup(4, QStringLiteral("Show"));
+        QCOMPARE(host.eval(QStringLiteral("id_confirm_ok.text")).toString(), QStringLiteral("STORE"));
+        host.eval(QStringLiteral("confirmSnapshot()"));
+        QVERIFY(!host.eval(QStringLiteral("snapshotConfirmationPopup.visible")).toBool());
+        QCOMPARE(host.currentView(), int(WvViewManager::KKvLibraryKeyboardView));
+    }
+
+    // Online, RECALL only asks the console to check the snapshot's model.
+    void onlineRecallSendsOnlyTheModelCheck()
+    {
+        Host host(2);
+        host.root->setProperty("g_f_offline_mode", false);
+        host.manager.settingsObject()->setSnapshotListSize(128);
+        host.manager.settingsObject()->setCurrentSnapshotIndex(3);
+        Q_EMIT host.manager.openSnapshotRecallConfirmationPopup();
+        auto* veil = host.wvmain->findChild<QObject*>(QStringLiteral("recallProcessing"));
+        SentCapture sent(&host.manager);
+        host.eval(QStringLiteral("confirmSnapshot()"));
+        QCOMPARE(sent.traces(), QStringList{QStringLiteral("W a02c:0003 00000000")});
+        QVERIFY(!veil->property("visible").toBool());
+        QVERIFY(!host.eval(QStringLiteral("recallAnotherModelConfirmPopup.visible")).toBool());
+        // The console's answer -2: 24-fader data on this console.
+        Q_EMIT host.manager.sig_appSnapshotCheckSnapshotModel(-2);
+        QVERIFY(host.eval(QStringLiteral("recallAnotherModelConfirmPopup.visible")).toBool());
+        QCOMPARE(host.eval(QStringLiteral("recallAnotherModelConfirmPopup.snapshotDataType")).toInt(), 24);
+    }
+
     void otherModelPopup_data()
     {
         QTest::addColumn<int>("type");
