@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 
 // One console alert at a time: its text, CLOSE and a shortcut to the screen
 // that handles the condition.
@@ -15,79 +16,158 @@ Popup {
     // View types without a shortcut in this application.
     readonly property var noShortcutViews: [27, 22, 25, 21]
 
-    x: (800 - 600) / 2 * g_pt
-    y: (480 - 220) / 2 * g_pt
-    width: 600 * g_pt
-    height: 220 * g_pt
+    // Sizes are the console screen's: the host scales this popup's content by
+    // g_pt, and a popup's position already follows the host's scale.
+    readonly property real imargin: 3
+    readonly property real arrowSize: 5
+    readonly property real boxSize: 8
+    readonly property real hgap: 1.5
+    readonly property real vgap: 1.5
+    readonly property real thickness: 1.5
+    readonly property real designWidth: layout.implicitWidth
+    readonly property real designHeight: layout.implicitHeight
+
+    x: (800 - designWidth) / 2
+    y: (480 - designHeight) / 2
+    width: designWidth * g_pt
+    height: designHeight * g_pt
     padding: 0
     modal: false
     closePolicy: Popup.NoAutoClose
 
-    background: Rectangle {
-        color: "white"
-        radius: 20 * g_pt
-        border.color: "black"
-        border.width: 2 * g_pt
+    background: Item {
+        Rectangle {
+            width: root.designWidth
+            height: root.designHeight
+            transform: Scale { origin.x: 0; origin.y: 0; xScale: g_pt; yScale: g_pt }
+            color: "#ffffff"
+            radius: 20
+            border.color: "#000000"
+            border.width: 2
+        }
     }
 
     contentItem: Item {
-        Item {
-            width: 600
-            height: 220
+        ColumnLayout {
+            id: layout
+            objectName: "alertLayout"
             transform: Scale { origin.x: 0; origin.y: 0; xScale: g_pt; yScale: g_pt }
-            Column {
-                Row {
-                    x: 10
-                    height: 150
-                    spacing: 10
-                    Rectangle {
-                        width: 100
-                        height: 100
-                        anchors.verticalCenter: parent.verticalCenter
-                        radius: 50
-                        color: "#ffcc00"
-                        Text {
-                            anchors.centerIn: parent
-                            text: "!"
-                            font.pixelSize: 60
-                            font.bold: true
+            RowLayout {
+                Layout.minimumWidth: 580
+                Layout.minimumHeight: 150
+                Layout.alignment: Qt.AlignLeft | Qt.AlignTop
+                Layout.leftMargin: 10
+                Image {
+                    objectName: "alertIcon"
+                    source: "qrc:/images/Common/alert_l.png"
+                    sourceSize.width: 100
+                    sourceSize.height: 100
+                    Layout.preferredWidth: 100
+                    Layout.preferredHeight: 100
+                    fillMode: Image.PreserveAspectFit
+                    Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
+                }
+                Text {
+                    id: alertTextItem
+                    objectName: "alertText"
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
+                    Layout.leftMargin: 10
+                    text: root.alertText
+                    textFormat: Text.PlainText
+                    font.family: _fontFamilyName
+                    font.styleName: _fontStyleName
+                    font.pixelSize: 20
+                    font.bold: true
+                    lineHeight: 1.2
+                }
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignLeft | Qt.AlignTop
+                Button {
+                    id: closeButton
+                    objectName: "closeButton"
+                    Layout.preferredWidth: 90
+                    Layout.preferredHeight: 35
+                    Layout.alignment: Qt.AlignLeft | Qt.AlignBottom
+                    Layout.leftMargin: 140
+                    Layout.bottomMargin: -2
+                    text: qsTr("CLOSE")
+                    font.family: _fontFamilyName
+                    font.styleName: _fontStyleName
+                    font.pixelSize: 18
+                    background: Rectangle { radius: 3; border.width: 1; border.color: "#000000"; color: "#e4e4e4" }
+                    onClicked: root.closeByUser()
+                }
+                Button {
+                    id: shortcutButton
+                    objectName: "shortcutButton"
+                    Layout.preferredWidth: 215
+                    Layout.preferredHeight: 35
+                    Layout.alignment: Qt.AlignLeft | Qt.AlignBottom
+                    Layout.leftMargin: 28
+                    Layout.bottomMargin: -2
+                    text: root.shortcutText
+                    font.family: _fontFamilyName
+                    font.styleName: _fontStyleName
+                    font.pixelSize: 18
+                    visible: root.noShortcutViews.indexOf(root.viewType) < 0
+                    background: Rectangle { radius: 3; border.width: 1; border.color: "#000000"; color: "#e4e4e4" }
+                    onClicked: {
+                        root.closeByUser()
+                        viewManager.requestView(0, root.viewType)
+                    }
+
+                    // External-link mark: an arrow leaving a box at the top-right corner.
+                    Repeater {
+                        model: root.linkMarkStrokes
+                        Rectangle {
+                            objectName: "linkStroke"
+                            anchors.top: parent.top
+                            anchors.right: parent.right
+                            anchors.topMargin: modelData[0]
+                            anchors.rightMargin: modelData[1]
+                            width: modelData[2]
+                            height: modelData[3]
+                            color: "#ff000000"
                         }
                     }
-                    Text {
-                        width: 470
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: root.alertText
-                        textFormat: Text.PlainText
-                        wrapMode: Text.WordWrap
-                        font.family: typeof _fontFamilyName !== "undefined" ? _fontFamilyName : "Noto Sans"
-                        font.pixelSize: 20
-                        font.bold: true
-                        lineHeight: 1.2
-                    }
-                }
-                Row {
-                    x: 140
-                    spacing: 28
-                    Button {
-                        width: 90
-                        height: 35
-                        text: "CLOSE"
-                        onClicked: root.closeByUser()
-                    }
-                    Button {
-                        width: 215
-                        height: 35
-                        text: root.shortcutText
-                        visible: root.noShortcutViews.indexOf(root.viewType) < 0
-                        onClicked: {
-                            root.closeByUser()
-                            viewManager.requestView(0, root.viewType)
+                    Canvas {
+                        objectName: "linkShaft"
+                        anchors.top: parent.top
+                        anchors.right: parent.right
+                        anchors.topMargin: root.imargin
+                        anchors.rightMargin: root.imargin
+                        width: root.arrowSize
+                        height: root.arrowSize
+                        antialiasing: true
+                        onPaint: {
+                            var ctx = getContext("2d")
+                            ctx.reset()
+                            ctx.strokeStyle = "#000000"
+                            ctx.lineWidth = root.thickness
+                            ctx.lineCap = "butt"
+                            ctx.beginPath()
+                            ctx.moveTo(width, 0)
+                            ctx.lineTo(0, height)
+                            ctx.stroke()
                         }
                     }
                 }
             }
         }
     }
+
+    // Top margin, right margin, width, height of the six straight strokes of the
+    // link mark, from the read-only measures above.
+    readonly property var linkMarkStrokes: [
+        [imargin, imargin, arrowSize, thickness],
+        [imargin, imargin, thickness, arrowSize],
+        [imargin + vgap, imargin + hgap + (arrowSize - hgap), boxSize - (arrowSize - hgap), thickness],
+        [imargin + vgap + (arrowSize - vgap), imargin + hgap, thickness, boxSize - (arrowSize - vgap)],
+        [imargin + vgap, imargin + hgap + boxSize - thickness, thickness, boxSize],
+        [imargin + vgap + boxSize - thickness, imargin + hgap, boxSize, thickness]
+    ]
 
     function viewTypeText(type) {
         switch (type) {

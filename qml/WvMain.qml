@@ -282,7 +282,10 @@ Item {
 
     KvRecallAnotherModelConfirmPopup {
         id: recallAnotherModelConfirmPopup
-        z: 9
+        objectName: "recallAnotherModelConfirmPopup"
+        x: (800 - 370) / 2
+        y: (480 - 166) / 2
+        z: 10
         onRecallClicked: {
             close()
             recallProcessing.open()
@@ -486,8 +489,8 @@ Item {
         }
         function onSig_appSnapshotCheckSnapshotModel(arg_result) { wvmain.otherModelCheck(arg_result) }
         function onOpenSnapshotRecallAnotherModelPopup(dataType) {
-            recallAnotherModelConfirmPopup.snapshotDataType = dataType
-            recallAnotherModelConfirmPopup.open()
+            wvmain.otherModelCheck(dataType)
+            wvmain.retractFaderOverlays()
         }
         function onSig_appSnapshotMessage(didH, index, snapshotName) { msgPopup_app.appOpenPopup(didH, index, snapshotName) }
         function onSig_snapshotComfirmDialog(arg_open, arg_msg) {
@@ -522,14 +525,12 @@ Item {
             recallAnotherModelConfirmPopup.close()
         }
         function onSig_openProcessing() {
-            if (typeof g_f_hontai_processing !== "undefined")
-                g_f_hontai_processing = true
+            g_f_hontai_processing = true
             recallProcessing.open()
         }
         function onSig_completeCloseProcessing() {
             recallProcessing.close()
-            if (typeof g_f_hontai_processing !== "undefined")
-                g_f_hontai_processing = false
+            g_f_hontai_processing = false
         }
         function onCompleteRecall() { recallProcessing.closeCheck() }
         function onCompleteUndo() { recallProcessing.closeCheck() }
@@ -660,13 +661,24 @@ Item {
     // Recall "P003 A" ? of the current snapshot; P marks a preset.
     function recallQuestion() {
         var settings = manager.settings
-        var list = settings ? settings.snapshotList : undefined
-        var entry = list && settings.currentSnapshotIndex !== undefined ? list[settings.currentSnapshotIndex] : undefined
+        var list = settings.snapshotList
+        var entry = list ? list[settings.currentSnapshotIndex] : undefined
         if (!entry)
             return "Recall \"\" ?"
-        var number = entry.number !== undefined ? entry.number : settings.currentSnapshotIndex
-        return "Recall \"" + (entry.isPreset ? "P" : "") + String(number).padStart(3, "0") + " "
-               + (entry.name !== undefined ? entry.name : "") + "\" ?"
+        return "Recall \"" + (entry.preset ? "P" : "") + String(entry.number).padStart(3, "0") + " "
+               + entry.name + "\" ?"
+    }
+
+    // The fader overlays of the main window lie above these popups.
+    function retractFaderOverlays() {
+        if (typeof g_f_largefader === "undefined" || typeof g_f_middle_sendsonfader === "undefined"
+                || typeof id_middlefader_loader === "undefined") {
+            console.log("[WvMain] retractFaderOverlays: the window has no fader overlay flags")
+            return
+        }
+        g_f_largefader = false
+        g_f_middle_sendsonfader = false
+        id_middlefader_loader.active = false
     }
 
     function openSnapshotConfirmation(isRecall, index, name) {
@@ -674,10 +686,7 @@ Item {
         snapshotConfirmationPopup.storeIndex = index
         snapshotConfirmationPopup.storeName = name
         snapshotConfirmationPopup.visible = true
-        if (typeof g_f_largefader !== "undefined")
-            g_f_largefader = false
-        if (typeof g_f_middle_sendsonfader !== "undefined")
-            g_f_middle_sendsonfader = false
+        retractFaderOverlays()
     }
 
     // -1: the snapshot is of the 16-fader model, -2: of the 24-fader model.
@@ -699,7 +708,7 @@ Item {
                                     [9, snapshotConfirmationPopup.storeIndex, 1, name])
             return
         }
-        if (typeof g_f_offline_mode !== "undefined" && !g_f_offline_mode) {
+        if (!g_f_offline_mode) {
             manager.hardsim("hsim_checksnapshotmodel", 0, 0)
             return
         }

@@ -384,6 +384,106 @@ def widget_pictures():
     balloon_frames()
 
 
+# ---- console-screen popups, error strip and menu title bar (images/, kvImages/)
+
+def at(rel):
+    path = os.path.join(TOP, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    return path
+
+
+def triangle(c, pts, colour):
+    (x0, y0), (x1, y1), (x2, y2) = pts
+    def side(ax, ay, bx, by, px, py):
+        return (bx - ax) * (py - ay) - (by - ay) * (px - ax)
+    for yy in range(max(0, int(min(y0, y1, y2))), min(c.h, int(max(y0, y1, y2)) + 1)):
+        for xx in range(max(0, int(min(x0, x1, x2))), min(c.w, int(max(x0, x1, x2)) + 1)):
+            px, py = xx + 0.5, yy + 0.5
+            d0 = side(x0, y0, x1, y1, px, py)
+            d1 = side(x1, y1, x2, y2, px, py)
+            d2 = side(x2, y2, x0, y0, px, py)
+            if (d0 >= 0 and d1 >= 0 and d2 >= 0) or (d0 <= 0 and d1 <= 0 and d2 <= 0):
+                c.px[yy][xx * 4:xx * 4 + 4] = colour
+
+
+def warning_sign(c, x, y, w, h):
+    """Yellow triangle with a black exclamation mark in the box x, y, w, h."""
+    triangle(c, [(x + w / 2, y), (x + w, y + h), (x, y + h)], rgba("#ffcc00"))
+    bar = max(1, w // 10)
+    c.rect(x + w // 2 - bar // 2, y + h * 3 // 10, bar, h * 4 // 10, rgba("#000000"))
+    c.rect(x + w // 2 - bar // 2, y + h * 8 // 10, bar, max(1, h // 10), rgba("#000000"))
+
+
+def chevron(c, w, h, colour, left):
+    t = max(1, w // 4)
+    for yy in range(h):
+        off = abs(yy - (h - 1) / 2) * (w - t) / max(1, (h - 1) / 2)
+        xs = int(round(off)) if left else int(round(w - t - off))
+        c.rect(xs, yy, t, 1, colour)
+
+
+def arrow(c, w, h, colour, left):
+    head = h // 2 + 1
+    if left:
+        triangle(c, [(0, h / 2), (head, 0), (head, h)], colour)
+        c.rect(head, h // 2 - max(1, h // 5), w - head, max(2, h * 2 // 5), colour)
+    else:
+        triangle(c, [(w, h / 2), (w - head, 0), (w - head, h)], colour)
+        c.rect(0, h // 2 - max(1, h // 5), w - head, max(2, h * 2 // 5), colour)
+
+
+def hang(name, buttons):
+    c = Canvas(510, 184)
+    c.rect(9, 9, 501, 175, rgba("#000000", 60))
+    c.rect(0, 0, 492, 166, rgba("#000000"))
+    c.rect(2, 2, 488, 162, rgba("#ffffff"))
+    warning_sign(c, 20, 24, 44, 38)
+    c.rect(84, 34, 380, 6, rgba("#404040"))
+    c.rect(84, 60, 300, 6, rgba("#c30000"))
+    for bx in buttons:
+        c.rect(bx, 114, 86, 32, rgba("#707070"))
+        c.rect(bx + 1, 115, 84, 30, rgba("#e4e4e4"))
+    c.save(at("images/Common/ErrorPopup/" + name))
+
+
+def popup_pictures():
+    c = Canvas(100, 100)
+    warning_sign(c, 4, 8, 92, 84)
+    c.save(at("images/Common/alert_l.png"))
+
+    c = Canvas(69, 15, rgba("#000000"))
+    warning_sign(c, 3, 2, 13, 11)
+    c.save(at("images/Common/ErrorPopup/warning.png"))
+    c = Canvas(56, 31, rgba("#000000"))
+    warning_sign(c, 3, 2, 15, 13)
+    c.save(at("images/Common/ErrorPopup/warning_d.png"))
+
+    for name, left in (("close.png", True), ("open.png", False)):
+        c = Canvas(11, 10)
+        chevron(c, 11, 10, rgba("#ffff00"), left)
+        c.save(at("images/Common/ErrorPopup/" + name))
+    for name, left in (("back.png", True), ("next.png", False)):
+        c = Canvas(15, 10)
+        arrow(c, 15, 10, rgba("#e00000"), left)
+        c.save(at("images/Common/ErrorPopup/" + name))
+    hang("hang1.png", [200])
+    hang("hang2.png", [150, 250])
+
+    c = Canvas(26, 31)
+    arrow(c, 26, 31, rgba("#ffffff"), True)
+    c.save(at("images/Edit/TitleBar/BackArrow.png"))
+
+    c = Canvas(44, 40, rgba("#273744"))
+    for i in range(16):
+        c.rect(14 + i, 12 + i, 2, 2, rgba("#ffffff"))
+        c.rect(28 - i, 12 + i, 2, 2, rgba("#ffffff"))
+    c.save(at("kvImages/close.png"))
+
+    c = Canvas(32, 28)
+    warning_sign(c, 0, 0, 32, 28)
+    c.save(at("kvImages/Menu/MediaManage/caution.png"))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     main_bg()
@@ -396,6 +496,9 @@ def main():
     zmenu_triangle_down()
     svgs()
     widget_pictures()
+
+
+    popup_pictures()
     return 0
 
 

@@ -3,6 +3,8 @@
 #include "dante/danteaddress.h"
 #include "dante/kvexdantedevice.h"
 #include "dante/kvexdanterouting.h"
+#include "data/wvdatamanager.h"
+#include "did/wvdid.h"
 
 using DidReading::indexIn;
 
@@ -287,6 +289,31 @@ void KvExternalDante::setNameOfDeviceRequestingPreampControl(int slot, const QSt
         return;
     m_nameOfDeviceRequestingPreampControl[slot] = name;
     Q_EMIT nameOfDeviceRequestingPreampControlChanged();
+}
+
+void KvExternalDante::responseAllow(int mountIndex)
+{
+    respondToPreampRequest(mountIndex, true);
+}
+
+void KvExternalDante::responseDeny(int mountIndex)
+{
+    respondToPreampRequest(mountIndex, false);
+}
+
+void KvExternalDante::respondToPreampRequest(int mountIndex, bool allow)
+{
+    if (!indexIn(mountIndex, m_mountedDeviceDanteIndex.size()))
+        return;
+    setIsLaterState(mountIndex, false);
+    setNameOfDeviceRequestingPreampControl(mountIndex, QString());
+    if (!m_manager)
+        return;
+    const int device = m_mountedDeviceDanteIndex.at(mountIndex);
+    m_manager->sendUInt8((quint32(WvDid::KDID_ExDeviceTakeControlFromOtherDevicesResponse) << 16) | quint16(device),
+                         allow ? 1 : 0);
+    m_manager->sendInt32((quint32(WvDid::KDID_AppQL16TakeControlResponse) << 16) | quint16(mountIndex),
+                         allow ? 1 : 0);
 }
 
 // ---- routing ------------------------------------------------------------------------

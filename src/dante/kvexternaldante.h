@@ -101,6 +101,11 @@ public:
     void setIsLaterState(int slot, bool later);
     QStringList nameOfDeviceRequestingPreampControl() const { return m_nameOfDeviceRequestingPreampControl; }
     void setNameOfDeviceRequestingPreampControl(int slot, const QString& name);
+    // Answers the pending preamp-control request of a mount slot 0-3: clears the
+    // slot's put-off flag and requesting name, then tells the console (1 allow, 0 deny).
+    // Nothing for a slot outside the mounted-device list.
+    Q_INVOKABLE void responseAllow(int mountIndex);
+    Q_INVOKABLE void responseDeny(int mountIndex);
 
     // ---- routing between mounted devices and the console, entries 0-63
     QList<QObject*> exDanteRoutingIn() const { return m_routingIn; }
@@ -147,6 +152,7 @@ Q_SIGNALS:
     void danteRoutingChangeCountChanged();
 
 private:
+    void respondToPreampRequest(int mountIndex, bool allow);
     void createDevices();
     void createRouting();
     void insertByUnitId(int danteIndex);

@@ -57,8 +57,12 @@ void WvSettings::setSnapshotListSize(int size)
     size = qMin(size, kMaxSnapshots);
     if (size <= m_snapshots.size())
         return;
-    while (m_snapshots.size() < size)
-        m_snapshots.append(new WvSnapShot(this));
+    while (m_snapshots.size() < size) {
+        auto* entry = new WvSnapShot(this);
+        // Entries 0-127 are the user snapshots, the presets follow.
+        entry->setNumber(int(m_snapshots.size()) % kSnapshotCount + 1);
+        m_snapshots.append(entry);
+    }
     Q_EMIT snapshotListChanged();
 }
 

@@ -16,6 +16,7 @@ class WvSnapShot : public QObject
     Q_PROPERTY(QString attribute READ attribute WRITE setAttribute NOTIFY attributeChanged)
     Q_PROPERTY(bool lock READ lock WRITE setLock NOTIFY lockChanged)
     Q_PROPERTY(bool future READ future WRITE setFuture NOTIFY futureChanged)
+    Q_PROPERTY(int number READ number CONSTANT)
 public:
     explicit WvSnapShot(QObject* parent = nullptr);
     ~WvSnapShot() override;
@@ -34,6 +35,9 @@ public:
     void setLock(bool lock);
     bool future() const { return m_future; }
     void setFuture(bool future);
+    // The number the console shows: 1-128 among the user entries, 1-n among the presets.
+    int number() const { return m_number; }
+    void setNumber(int number) { m_number = number; }
     // Stores a changed flag; presetChanged is emitted every time.
     void updatePreset(bool preset);
 
@@ -59,6 +63,7 @@ private:
     QString m_name;
     QString m_fileName;
     bool m_preset = false;
+    int m_number = 0;
     bool m_empty = true;
     QString m_comment;
     QString m_attribute;

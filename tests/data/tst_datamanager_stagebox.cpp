@@ -461,6 +461,52 @@ private Q_SLOTS:
             manager->appGetExternalDanteDeviceData(index);
         QVERIFY(sent.messages.isEmpty());
     }
+
+    // An answer to another device's preamp-control request clears the slot's
+    // request and put-off flag, then tells the console per device and per slot.
+    void preampRequestAnswers_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<bool>("allow");
+        QTest::addColumn<QStringList>("sent");
+
+        QTest::newRow("allow, real device") << kRealSlot << true
+                                            << QStringList{"W f3a3:000c 01", "W a03f:0001 01000000"};
+        QTest::newRow("deny, virtual device") << kVirtualSlot << false
+                                              << QStringList{"W f3a3:0102 00", "W a03f:0002 00000000"};
+        QTest::newRow("slot past the list") << 4 << true << QStringList{};
+        QTest::newRow("negative slot") << -1 << false << QStringList{};
+    }
+
+    void preampRequestAnswers()
+    {
+        QFETCH(int, slot);
+        QFETCH(bool, allow);
+        QFETCH(QStringList, sent);
+
+        resetDevices();
+        for (int s = 0; s < KvExternalDante::kMountSlots; ++s) {
+            ext()->setNameOfDeviceRequestingPreampControl(s, QStringLiteral("Desk %1").arg(s));
+            ext()->setIsLaterState(s, true);
+        }
+        QSignalSpy names(ext(), &KvExternalDante::nameOfDeviceRequestingPreampControlChanged);
+        QSignalSpy later(ext(), &KvExternalDante::isLaterStateChanged);
+        SentCapture capture(manager);
+        if (allow)
+            ext()->responseAllow(slot);
+        else
+            ext()->responseDeny(slot);
+        QCOMPARE(capture.traces(), sent);
+        const bool inRange = !sent.isEmpty();
+        QCOMPARE(names.size(), inRange ? 1 : 0);
+        QCOMPARE(later.size(), inRange ? 1 : 0);
+        for (int s = 0; s < KvExternalDante::kMountSlots; ++s) {
+            const bool answered = inRange && s == slot;
+            QCOMPARE(ext()->nameOfDeviceRequestingPreampControl().at(s),
+                     answered ? QString() : QStringLiteral("Desk %1").arg(s));
+            QCOMPARE(ext()->isLaterState().at(s), !answered);
+        }
+    }
 };
 
 QTEST_MAIN(TstDataManagerStageBox)

@@ -13,12 +13,17 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 #include "app/processobjects.h"
 #include "app/wvfont.h"
 #include "data/wvdatamanager.h"
+#include "../data/sentcapture.h"
 #include "debuglines.h"
+#include "library/wvsettings.h"
+#include "settings/kvpreferencessetting.h"
+#include "library/wvsnapshot.h"
 #include "did/kvdidbank.h"
 #include "did/wvdid.h"
 #include "model/wvchannels.h"
@@ -41,6 +46,13 @@ Window {
     property real g_home_pt: 1
     property real g_left_width: 0
     property bool g_f_fulldisplay_mode: false
+    property string _fontFamilyName: "Noto Sans"
+    property string _fontStyleName: "Bold"
+    property bool g_f_offline_mode: true
+    property bool g_f_hontai_processing: false
+    property bool g_f_largefader: false
+    property bool g_f_middle_sendsonfader: false
+    property QtObject id_middlefader_loader: QtObject { property bool active: false }
     Loader {
         objectName: "gamen_loader"
         width: 800
@@ -803,6 +815,389 @@ private Q_SLOTS:
         loose.setParam(WvDid::KDID_ChColor, 6);
         QCOMPARE(announced.size(), 1);
         QCOMPARE(loose.chColor(), 6);
+    }
+
+    // ---- alert popup
+
+    static QString alertJs(int error, int viewType, qint64 info1, int info2 = 0, int info3 = 0)
+    {
+        return QStringLiteral("showAlert({error: %1, type: 3, viewType: %2, dateTime: \"t\", additionalInfo1: %3,"
+                              " additionalInfo2: %4, additionalInfo3: %5})")
+            .arg(error)
+            .arg(viewType)
+            .arg(info1)
+            .arg(info2)
+            .arg(info3);
+    }
+
+    // An item of a popup by its object name: popup items are not QObject children.
+    static QQuickItem* popupItem(QObject* popup, const QString& name)
+    {
+        const std::function<QQuickItem*(QQuickItem*)> walk = [&](QQuickItem* item) -> QQuickItem* {
+            if (!item)
+                return nullptr;
+            if (item->objectName() == name)
+                return item;
+            for (QQuickItem* c : item->childItems()) {
+                if (QQuickItem* hit = walk(c))
+                    return hit;
+            }
+            return nullptr;
+        };
+        return walk(popup->property("contentItem").value<QQuickItem*>());
+    }
+
+    static void click(QQuickWindow* window, QQuickItem* item)
+    {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+
+    void alertRows_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("viewType");
+        QTest::addColumn<qint64>("info1");
+        QTest::addColumn<int>("info2");
+        QTest::addColumn<int>("info3");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("shortcut");
+
+        const int syncClock = WvViewManager::KKvSyncClockView;
+        const int dante = WvViewManager::KKvDanteSetupView;
+        const int slot = WvViewManager::KKvSetupSlotView;
+        const int st2110 = WvViewManager::KST2110SetupView;
+        QTest::newRow("clock of a Dante card") << 0 << syncClock << qint64(3) << 4 << 0 << true
+                                               << "SLOT1 (Dante) clock has no signal. Switched to Internal."
+                                               << "SYNC CLOCK" << false;
+        QTest::newRow("stage box 2-2") << 37 << dante << qint64(17) << 0 << 0 << true
+                                       << "QL-16N ID #2-2 connected." << "Dante Setup" << true;
+        QTest::newRow("stage box without id") << 37 << dante << qint64(0xFFFF) << 0 << 0 << false << "" << ""
+                                              << true;
+        QTest::newRow("stage box without id, high bits") << 37 << dante << qint64(0x1FFFF) << 0 << 0 << false << ""
+                                                         << "" << true;
+        QTest::newRow("card changed") << 32 << slot << qint64(2) << 7 << 5 << true
+                                      << "SLOT2 was changed\nfrom XR-JB16 (AES)\nto XR-WT32 (Recorder)"
+                                      << "SLOT SETUP" << false;
+        QTest::newRow("card fan, temperature") << 21 << st2110 << qint64(0) << 0 << 0 << true
+                                               << "XR-VN21 Card FAN in motion." << "ST2110 Setup" << true;
+        QTest::newRow("card fan") << 25 << st2110 << qint64(0) << 0 << 0 << true << "XR-VN21 Card FAN in motion."
+                                  << "ST2110 Setup" << true;
+        QTest::newRow("unknown error") << 250 << 999 << qint64(0) << 0 << 0 << true << "" << "" << true;
+    }
+    void alertRows()
+    {
+        QFETCH(int, error);
+        QFETCH(int, viewType);
+        QFETCH(qint64, info1);
+        QFETCH(int, info2);
+        QFETCH(int, info3);
+        QFETCH(bool, opens);
+        QFETCH(QString, text);
+        QFETCH(QString, label);
+        QFETCH(bool, shortcut);
+        Host host(2);
+        auto* alert = host.wvmain->findChild<QObject*>(QStringLiteral("alertPopup"));
+        QVERIFY(alert);
+        host.eval(alertJs(error, viewType, info1, info2, info3), alert);
+        QCOMPARE(alert->property("visible").toBool(), opens);
+        if (!opens)
+            return;
+        QCOMPARE(alert->property("alertText").toString(), text);
+        QCOMPARE(popupItem(alert, QStringLiteral("alertText"))->property("text").toString(), text);
+        QCOMPARE(popupItem(alert, QStringLiteral("shortcutButton"))->property("text").toString(), label);
+        QCOMPARE(popupItem(alert, QStringLiteral("shortcutButton"))->isVisible(), shortcut);
+    }
+
+    // The popup stands centred over the console screen at the screen's scale.
+    void alertLook_data()
+    {
+        QTest::addColumn<qreal>("pt");
+        QTest::newRow("design size") << 1.0;
+        QTest::newRow("larger window") << 1.5;
+    }
+    void alertLook()
+    {
+        QFETCH(qreal, pt);
+        Host host(2);
+        host.root->setProperty("g_pt", pt);
+        auto* alert = host.wvmain->findChild<QObject*>(QStringLiteral("alertPopup"));
+        host.eval(alertJs(34, WvViewManager::KInformationView, 0), alert);
+        QVERIFY(QTest::qWaitForWindowExposed(host.window()));
+        auto* icon = popupItem(alert, QStringLiteral("alertLayout"));
+        QVERIFY(icon);
+        const QRectF drawn = icon->mapRectToScene(QRectF(0, 0, icon->implicitWidth(), icon->implicitHeight()));
+        auto* screen = qobject_cast<QQuickItem*>(host.wvmain);
+        const QRectF console = screen->mapRectToScene(QRectF(0, 0, 800, 480));
+        QVERIFY2(qAbs(drawn.center().x() - console.center().x()) < 1, qPrintable(QString::number(drawn.center().x())));
+        QVERIFY(qAbs(drawn.center().y() - console.center().y()) < 1);
+        QVERIFY(qAbs(drawn.width() - icon->implicitWidth() * pt) < 1);
+        QVERIFY(icon->implicitWidth() >= 590);
+        // The link mark: six strokes and the shaft, each inside the button's corner.
+        auto* button = popupItem(alert, QStringLiteral("shortcutButton"));
+        QList<QQuickItem*> strokes;
+        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            for (QQuickItem* c : item->childItems()) {
+                if (c->objectName() == QLatin1String("linkStroke"))
+                    strokes.append(c);
+                walk(c);
+            }
+        };
+        walk(button);
+        QCOMPARE(strokes.size(), 6);
+        QSet<QString> boxes;
+        for (QQuickItem* st : strokes) {
+            const QRectF r(st->x(), st->y(), st->width(), st->height());
+            boxes.insert(QStringLiteral("%1 %2 %3 %4").arg(button->width() - r.right()).arg(r.top())
+                             .arg(r.width()).arg(r.height()));
+        }
+        const QSet<QString> expected{"3 3 5 1.5", "3 3 1.5 5", "8 4.5 4.5 1.5", "4.5 8 1.5 4.5", "11 4.5 1.5 8",
+                                     "4.5 11 8 1.5"};
+        QCOMPARE(boxes, expected);
+    }
+
+    void alertButtons()
+    {
+        Host host(2);
+        auto* alert = host.wvmain->findChild<QObject*>(QStringLiteral("alertPopup"));
+        QVERIFY(QTest::qWaitForWindowExposed(host.window()));
+        const QString closeWrite = QStringLiteral("W a00e:0000 ffffffff");
+
+        // A second alert replaces text, label and target; CLOSE writes -1 once.
+        host.eval(alertJs(35, WvViewManager::KKvDanteSetupView, 0), alert);
+        host.eval(alertJs(34, WvViewManager::KInformationView, 0), alert);
+        QCOMPARE(alert->property("alertText").toString(),
+                 QStringLiteral("Dante I/O Sample rate changed by Dante Controller."));
+        QCOMPARE(alert->property("viewType").toInt(), int(WvViewManager::KInformationView));
+        QCOMPARE(popupItem(alert, QStringLiteral("shortcutButton"))->property("text").toString(), QStringLiteral("Information"));
+        {
+            SentCapture sent(&host.manager);
+            click(host.window(), popupItem(alert, QStringLiteral("closeButton")));
+            QTRY_VERIFY(!alert->property("visible").toBool());
+            QCOMPARE(sent.traces(), QStringList{closeWrite});
+        }
+        QCOMPARE(host.currentView(), int(WvViewManager::KMainView));
+
+        // The shortcut closes, writes once and shows the information screen on screen 0.
+        host.eval(alertJs(34, WvViewManager::KInformationView, 0), alert);
+        {
+            SentCapture sent(&host.manager);
+            click(host.window(), popupItem(alert, QStringLiteral("shortcutButton")));
+            QTRY_VERIFY(!alert->property("visible").toBool());
+            QCOMPARE(sent.traces().count(closeWrite), 1);
+        }
+        QTRY_COMPARE(host.currentView(), int(WvViewManager::KInformationView));
+
+        // A close request for another alert changes nothing; the matching one closes.
+        host.eval(alertJs(101, WvViewManager::KKvDanteSetupView, 5, 3), alert);
+        auto* info = host.manager.property("systemErrorInformation").value<QObject*>();
+        QVERIFY(info);
+        QMetaObject::invokeMethod(info, "alertPopupCloseRequest", Q_ARG(int, 101), Q_ARG(int, 6));
+        QMetaObject::invokeMethod(info, "alertPopupCloseRequest", Q_ARG(int, 100), Q_ARG(int, 5));
+        QVERIFY(alert->property("visible").toBool());
+        {
+            SentCapture sent(&host.manager);
+            QMetaObject::invokeMethod(info, "alertPopupCloseRequest", Q_ARG(int, 101), Q_ARG(int, 5));
+            QTRY_VERIFY(!alert->property("visible").toBool());
+            QCOMPARE(sent.traces(), QStringList{closeWrite});
+        }
+    }
+
+    // ---- snapshot popups
+
+    void recallQuestion_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("preset");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("preset 5") << 128 + 4 << true << "Init" << "Recall \"P005 Init\" ?";
+        QTest::newRow("user 12") << 11 << false << "Show" << "Recall \"012 Show\" ?";
+        QTest::newRow("name with quotes and tags") << 0 << false << "<b>\"x\"" << "Recall \"001 <b>\"x\"\" ?";
+    }
+    void recallQuestion()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, preset);
+        QFETCH(QString, name);
+        QFETCH(QString, question);
+        Host host(2);
+        WvSettings* settings = host.manager.settingsObject();
+        settings->setSnapshotListSize(256);
+        WvSnapShot* entry = settings->getSnapshot(index);
+        QVERIFY(entry);
+        entry->setPreset(preset);
+        entry->set_name(name);
+        settings->setCurrentSnapshotIndex(index);
+        host.root->setProperty("g_f_largefader", true);
+        host.root->setProperty("g_f_middle_sendsonfader", true);
+        host.eval(QStringLiteral("id_middlefader_loader.active = true"));
+        Q_EMIT host.manager.openSnapshotRecallConfirmationPopup();
+        QVERIFY(host.eval(QStringLiteral("snapshotConfirmationPopup.visible")).toBool());
+        QCOMPARE(host.eval(QStringLiteral("id_dialog_message.text")).toString(), question);
+        QCOMPARE(host.eval(QStringLiteral("id_dialog_message.textFormat === Text.PlainText")).toBool(), true);
+        QVERIFY(!host.root->property("g_f_largefader").toBool());
+        QVERIFY(!host.root->property("g_f_middle_sendsonfader").toBool());
+        QVERIFY(!host.eval(QStringLiteral("id_middlefader_loader.active")).toBool());
+        // Another snapshot selected: the question goes.
+        settings->setCurrentSnapshotIndex(index + 1);
+        QVERIFY(!host.eval(QStringLiteral("snapshotConfirmationPopup.visible")).toBool());
+    }
+
+    // A store whose name another snapshot has goes to the library keyboard instead.
+    void storeWithAClashingName()
+    {
+        Host host(2);
+        WvSettings* settings = host.manager.settingsObject();
+        settings->setSnapshotListSize(256);
+        WvSnapShot* other = settings->getSnapshot(0);
+        other->set_name(QStringLiteral("Show"));
+        other->setEmpty(false);
+        Q_EMIT host.manager.openSnapshotStoreConfirmationPopup(4, QStringLiteral("Show"));
+        QCOMPARE(host.eval(QStringLiteral("id_confirm_ok.text")).toString(), QStringLiteral("STORE"));
+        host.eval(QStringLiteral("confirmSnapshot()"));
+        QVERIFY(!host.eval(QStringLiteral("snapshotConfirmationPopup.visible")).toBool());
+        QCOMPARE(host.currentView(), int(WvViewManager::KKvLibraryKeyboardView));
+    }
+
+    // Online, RECALL only asks the console to check the snapshot's model.
+    void onlineRecallSendsOnlyTheModelCheck()
+    {
+        Host host(2);
+        host.root->setProperty("g_f_offline_mode", false);
+        host.manager.settingsObject()->setSnapshotListSize(128);
+        host.manager.settingsObject()->setCurrentSnapshotIndex(3);
+        Q_EMIT host.manager.openSnapshotRecallConfirmationPopup();
+        auto* veil = host.wvmain->findChild<QObject*>(QStringLiteral("recallProcessing"));
+        SentCapture sent(&host.manager);
+        host.eval(QStringLiteral("confirmSnapshot()"));
+        QCOMPARE(sent.traces(), QStringList{QStringLiteral("W a02c:0003 00000000")});
+        QVERIFY(!veil->property("visible").toBool());
+        QVERIFY(!host.eval(QStringLiteral("recallAnotherModelConfirmPopup.visible")).toBool());
+        // The console's answer -2: 24-fader data on this console.
+        Q_EMIT host.manager.sig_appSnapshotCheckSnapshotModel(-2);
+        QVERIFY(host.eval(QStringLiteral("recallAnotherModelConfirmPopup.visible")).toBool());
+        QCOMPARE(host.eval(QStringLiteral("recallAnotherModelConfirmPopup.snapshotDataType")).toInt(), 24);
+    }
+
+    void otherModelPopup_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("16-fader data") << -1 << true << "This is Aurivox 16 data.";
+        QTest::newRow("24-fader data") << -2 << true << "This is Aurivox 24 data.";
+        QTest::newRow("other type") << 24 << false << "";
+    }
+    void otherModelPopup()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, opens);
+        QFETCH(QString, firstLine);
+        Host host(2);
+        host.root->setProperty("g_f_largefader", true);
+        host.root->setProperty("g_f_middle_sendsonfader", true);
+        Q_EMIT host.manager.openSnapshotRecallAnotherModelPopup(type);
+        auto* popup = host.wvmain->findChild<QObject*>(QStringLiteral("recallAnotherModelConfirmPopup"));
+        QVERIFY(popup);
+        QCOMPARE(popup->property("visible").toBool(), opens);
+        // Retracted in every case.
+        QVERIFY(!host.root->property("g_f_largefader").toBool());
+        QVERIFY(!host.root->property("g_f_middle_sendsonfader").toBool());
+        if (!opens)
+            return;
+        const QString text = popupItem(popup, QStringLiteral("otherModelText"))->property("text").toString();
+        QCOMPARE(text.section(QLatin1Char('\n'), 0, 0), firstLine);
+        QCOMPARE(text.count(QLatin1Char('\n')), 2);
+        // The dimmed background closes it on a touch.
+        QVERIFY(QTest::qWaitForWindowExposed(host.window()));
+        QTest::mouseClick(host.window(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        QTRY_VERIFY(!popup->property("visible").toBool());
+    }
+
+    void processingVeil()
+    {
+        Host host(2);
+        auto* veil = host.wvmain->findChild<QObject*>(QStringLiteral("recallProcessing"));
+        QVERIFY(veil);
+        WvSettings* settings = host.manager.settingsObject();
+        Q_EMIT host.manager.startRecallProcessing();
+        QVERIFY(veil->property("visible").toBool());
+        // Idle console: the close check closes it (here run by the recorder's version report).
+        auto* versions = host.manager.property("firmwareVersions").value<QObject*>();
+        QVERIFY(versions);
+        QMetaObject::invokeMethod(versions, "versionStringXrWtMainChanged");
+        QTRY_VERIFY(!veil->property("visible").toBool());
+
+        // During a factory reset it stays until the reset ends.
+        host.manager.set_isFactoryReset(true);
+        Q_EMIT settings->sig_openProcessing();
+        QVERIFY(host.root->property("g_f_hontai_processing").toBool());
+        QVERIFY(veil->property("visible").toBool());
+        QMetaObject::invokeMethod(versions, "versionStringXrWtMainChanged");
+        QVERIFY(veil->property("visible").toBool());
+        host.manager.set_isFactoryReset(false);
+        QTRY_VERIFY(!veil->property("visible").toBool());
+
+        Q_EMIT settings->sig_openProcessing();
+        Q_EMIT settings->sig_completeCloseProcessing();
+        QTRY_VERIFY(!veil->property("visible").toBool());
+        QVERIFY(!host.root->property("g_f_hontai_processing").toBool());
+    }
+
+    void snapshotMessageCloses()
+    {
+        Host host(2);
+        auto* message = host.eval(QStringLiteral("msgPopup_app")).value<QQuickItem*>();
+        QVERIFY(message);
+        Q_EMIT host.manager.sig_appSnapshotMessage(0, 4, QStringLiteral("Show"));
+        QVERIFY(message->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!message->isVisible(), 4000);
+    }
+
+    // Offline on a dp model an AC fault becomes the strip's text and shows in a title bar.
+    void powerFaultReachesTheStrip()
+    {
+        DebugLines quiet;
+        Host host(2);
+        OfflineConsole console(host.manager);
+        host.manager.ulx_changeModel(2, true, QString(), QString(), true);
+        QTRY_VERIFY_WITH_TIMEOUT(host.manager.initialized(), 30000);
+        // The console screen loads after the model objects exist, as in the window.
+        host.engine.rootContext()->setContextProperty(QStringLiteral("viewManager"), host.manager.viewManager());
+        auto* loader = host.root->findChild<QObject*>(QStringLiteral("gamen_loader"));
+        QVERIFY(loader);
+        loader->setProperty("active", false);
+        loader->setProperty("active", true);
+        QObject* wvmain = loader->property("item").value<QObject*>();
+        QVERIFY(wvmain);
+        QObject* view1 = wvmain->findChild<QObject*>(QStringLiteral("view1"));
+        QVERIFY(view1);
+
+        // The console's redundancy check on, as the dp models report it.
+        host.manager.preferencesObject()->setDpRedundancyCheck(true);
+        host.manager.setAcDcVoltageError(true, false);
+        QTRY_COMPARE(host.eval(QStringLiteral("errorPopupText"), wvmain).toString(),
+                     QStringLiteral("1. AC Power Fault."));
+        // A title bar on a menu screen of the frame reads the same state.
+        host.manager.setMainViews({wvmain});
+        host.manager.ulx_showMenu();
+        auto* inFrame = view1->findChild<QObject*>(QStringLiteral("viewLockFilter"));
+        QVERIFY(inFrame);
+        auto* bar = host.eval(QStringLiteral("Qt.createComponent(\"qrc:/qml/kvQml/Menu/KvMenuTitleBar.qml\")"
+                                             ".createObject(frame)"),
+                              inFrame)
+                        .value<QQuickItem*>();
+        QVERIFY(bar);
+        auto* strip = bar->findChild<QQuickItem*>(QStringLiteral("errorPopup"));
+        QVERIFY(strip && strip->isVisible());
+        auto* text = strip->findChild<QQuickItem*>(QStringLiteral("errMessageText"));
+        QVERIFY(text);
+        QCOMPARE(text->property("text").toString(), QStringLiteral("1. AC Power Fault."));
+        QVERIFY(text->isVisible());
+        delete bar;
     }
 };
 

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -16,6 +18,8 @@
 #include "app/processobjects.h"
 #include "app/startup.h"
 #include "data/wvdatamanager.h"
+#include "dante/kvexdantedevice.h"
+#include "dante/kvexternaldante.h"
 
 namespace {
 QString outputFolder;
@@ -71,6 +75,82 @@ void grab(const QString& name)
     qInfo("wrote %s", qPrintable(path));
 }
 
+// ---- console-screen popups: alert, snapshot questions, veil, device request,
+// error strip in a title bar, message bar and lock banner.
+QVariant evalIn(QObject* scope, const QString& js)
+{
+    QQmlExpression e(qmlContext(scope), scope, js);
+    const QVariant v = e.evaluate();
+    if (e.hasError())
+        qWarning("grab script failed: %s: %s", qPrintable(js), qPrintable(e.error().toString()));
+    return v;
+}
+
+void grabPopups(QQuickItem* wvmain)
+{
+    QObject* alert = findIn(wvmain, QStringLiteral("alertPopup"));
+    if (!alert)
+        alert = evalIn(wvmain, QStringLiteral("alertPopup")).value<QObject*>();
+    const QString alertJs = QStringLiteral(
+        "showAlert({error: %1, type: 3, viewType: %2, dateTime: \"\", additionalInfo1: %3, additionalInfo2: %4,"
+        " additionalInfo3: 0})");
+    evalIn(alert, alertJs.arg(34).arg(57).arg(0).arg(0));
+    grab(QStringLiteral("alert"));
+    evalIn(alert, alertJs.arg(0).arg(22).arg(3).arg(4));
+    grab(QStringLiteral("alert-noshortcut"));
+    evalIn(alert, QStringLiteral("close()"));
+
+    Q_EMIT g_dataManager->openSnapshotRecallConfirmationPopup();
+    grab(QStringLiteral("snapshot-recall"));
+    evalIn(wvmain, QStringLiteral("snapshotConfirmationPopup.visible = false"));
+    Q_EMIT g_dataManager->openSnapshotRecallAnotherModelPopup(-2);
+    grab(QStringLiteral("snapshot-othermodel"));
+    evalIn(wvmain, QStringLiteral("recallAnotherModelConfirmPopup.close()"));
+
+    evalIn(wvmain, QStringLiteral("recallProcessing.open()"));
+    grab(QStringLiteral("processing"));
+    evalIn(wvmain, QStringLiteral("recallProcessing.close()"));
+
+    KvExternalDante* dante = g_dataManager->externalDante();
+    if (dante) {
+        dante->setMountedDeviceDanteIndex(0, 3);
+        if (KvExDanteDevice* device = dante->device(3))
+            device->setDeviceName(QStringLiteral("Stage Left"));
+        dante->setNameOfDeviceRequestingPreampControl(0, QStringLiteral("FOH Console"));
+        grab(QStringLiteral("device-request"));
+        dante->setNameOfDeviceRequestingPreampControl(0, QString());
+    }
+
+    // A title bar on a menu screen of the frame, over three active errors.
+    evalIn(wvmain, QStringLiteral("showMenu()"));
+    QObject* inFrame = findItem(QStringLiteral("viewLockFilter"));
+    evalIn(wvmain, QStringLiteral(
+        "errorHistories = ["
+        " {error: 115, type: 1, isRecoverd: false, additionalInfo1: 0, additionalInfo2: 0, additionalInfo3: 0},"
+        " {error: 6, type: 0, isRecoverd: false, additionalInfo1: 0, additionalInfo2: 0, additionalInfo3: 0},"
+        " {error: 20, type: 0, isRecoverd: false, additionalInfo1: 0, additionalInfo2: 0, additionalInfo3: 0}]"));
+    QObject* bar = inFrame ? evalIn(inFrame, QStringLiteral(
+        "Qt.createComponent(\"qrc:/qml/kvQml/Menu/KvMenuTitleBar.qml\").createObject(frame, {title: \"SLOT SETUP\"})"))
+        .value<QObject*>() : nullptr;
+    grab(QStringLiteral("titlebar-strip-open"));
+    evalIn(wvmain, QStringLiteral("errorPopupOpening1 = false"));
+    grab(QStringLiteral("titlebar-strip-closed"));
+    delete bar;
+    evalIn(wvmain, QStringLiteral("errorPopupOpening1 = true"));
+    evalIn(wvmain, QStringLiteral("resetHome()"));
+
+    QObject* message = evalIn(wvmain, QStringLiteral("msgPopup")).value<QObject*>();
+    if (message)
+        QMetaObject::invokeMethod(message, "show", Q_ARG(QVariant, QStringLiteral("Store to <u>Show</u> complete")));
+    grab(QStringLiteral("message-bar"));
+    if (message)
+        QMetaObject::invokeMethod(message, "close");
+    evalIn(wvmain, QStringLiteral("errorHistories = []"));
+
+    QMetaObject::invokeMethod(wvmain, "lockUpPopupTrigger", Q_ARG(QVariant, 0));
+    grab(QStringLiteral("lock-banner"));
+}
+
 void shoot()
 {
     QTimer::singleShot(0, [] {
@@ -94,6 +174,8 @@ void shoot()
                 if (!waitFor([] { return !findItem(QStringLiteral("initializing_overlay")); }, 30000))
                     qInfo("the initial load did not finish; the grab shows the initializing overlay");
                 grab(QStringLiteral("offline"));
+                if (QQuickItem* wvmain = findItem(QStringLiteral("wvmain")))
+                    grabPopups(wvmain);
             } else {
                 qInfo("the offline start did not reach the console screen; no offline grab");
             }
