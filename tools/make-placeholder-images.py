@@ -496,8 +496,6 @@ def main():
     zmenu_triangle_down()
     svgs()
     widget_pictures()
-
-
     popup_pictures()
     return 0
 
