@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 #include "app/processobjects.h"
@@ -16,6 +17,7 @@
 #include "did/kvdidbank.h"
 #include "library/wvsettings.h"
 #include "model/wvmodule.h"
+#include "settings/wvtalkbacksetting.h"
 #include "offlinemodel.h"
 #include "riffimages.h"
 #include "sim/zhardsim.h"
@@ -277,6 +279,46 @@ const QHash<QByteArray, const char*>& knownRoundTripGaps()
     return kGaps;
 }
 
+// Offsets of every chunk's length field.
+QList<int> lengthFieldsOf(const QByteArray& tmpl)
+{
+    QList<int> fields;
+    RiffLayout::Chunk c;
+    for (int pos = RiffLayout::kHeaderSize; RiffLayout::chunkAt(tmpl, pos, c);
+         pos = RiffLayout::nextChunk(pos, c.length))
+        fields.append(pos + 4);
+    return fields;
+}
+
+// Damaged copies of `tmpl`: every length field set to 0, to an odd value or to 0xFFFF
+// (one image per field), or `runs` images with a few seeded random byte changes.
+void damaged(const QByteArray& tmpl, const QString& kind, quint32 seed, int runs,
+             const std::function<void(const QByteArray&)>& parse)
+{
+    if (kind.startsWith(QLatin1String("length"))) {
+        for (int field : lengthFieldsOf(tmpl)) {
+            QByteArray data = tmpl;
+            const quint16 old = RiffLayout::le16(data.constData() + field);
+            quint16 v = 0xFFFF;
+            if (kind.endsWith(QLatin1String(" 0")))
+                v = 0;
+            else if (kind.endsWith(QLatin1String("odd")))
+                v = (old & 1) ? quint16(old + 2) : quint16(old | 1); // one byte more or two
+            RiffLayout::putLE16(data, field, v);
+            parse(data);
+        }
+        return;
+    }
+    QRandomGenerator random(seed);
+    for (int run = 0; run < runs; ++run) {
+        QByteArray data = tmpl;
+        const int changes = 1 + int(random.bounded(8));
+        for (int k = 0; k < changes; ++k)
+            data[int(random.bounded(quint32(data.size())))] = char(random.bounded(256));
+        parse(data);
+    }
+}
+
 // Bytes the all-system-data reader's own rows read, from its decoding table; -1 where
 // it takes what the chunk holds (blocks copied whole, texts, records, slot bytes).
 int allSysDataReadLength(quint16 g)
@@ -494,6 +536,14 @@ class TstRiffImages : public QObject
             g_didbank->value(address, got);
             if (stored(address, got) != stored(address, e.value))
                 failures[tag].append(QStringLiteral("%1 bank %2 != %3").arg(e.index).arg(got).arg(e.value));
+            // The objects that take these rows instead of the module.
+            if (tag == "E302" || (tag == "E1E1" && e.index >= 768 && e.index <= 788)) {
+                const QList<bool> list = tag == "E302" ? manager->talkBackObject()->tbAssign()
+                                                       : manager->panLinkList();
+                const int entry = e.index >= 1024 ? 22 : e.index - 768;
+                if (list.value(entry, !e.value) != (e.value != 0))
+                    failures[tag].append(QStringLiteral("%1 list entry %2 != %3").arg(e.index).arg(entry).arg(e.value));
+            }
             WvModule* module = e.module ? manager->moduleByChid(e.index) : nullptr;
             if (module && module->chid() == e.index) {
                 const qint32 param = module->param(e.group);
@@ -671,11 +721,7 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         start(screens);
         const QByteArray tmpl = allSysDataTemplate(screens);
-        QList<int> lengthFields;
-        RiffLayout::Chunk c;
-        for (int pos = RiffLayout::kHeaderSize; RiffLayout::chunkAt(tmpl, pos, c);
-             pos = RiffLayout::nextChunk(pos, c.length))
-            lengthFields.append(pos + 4);
+        const QList<int> lengthFields = lengthFieldsOf(tmpl);
         QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
         // The walk and the decoders are under test; the screens' refresh is skipped.
         KvParseRiff::setLoadingStartupData(true);
@@ -698,27 +744,8 @@ private Q_SLOTS:
                 for (int n : {field - 4, field, field + 2, field + 3})
                     parse(tmpl.left(n));
             }
-        } else if (kind.startsWith(QLatin1String("length"))) {
-            for (int field : lengthFields) {
-                QByteArray data = tmpl;
-                const quint16 old = RiffLayout::le16(data.constData() + field);
-                quint16 v = 0xFFFF;
-                if (kind.endsWith(QLatin1String(" 0")))
-                    v = 0;
-                else if (kind.endsWith(QLatin1String("odd")))
-                    v = (old & 1) ? quint16(old + 2) : quint16(old | 1);
-                RiffLayout::putLE16(data, field, v);
-                parse(data);
-            }
         } else {
-            QRandomGenerator random(20261218u + quint32(screens) + (network ? 10u : 0u));
-            for (int run = 0; run < 300; ++run) {
-                QByteArray data = tmpl;
-                const int changes = 1 + int(random.bounded(8));
-                for (int k = 0; k < changes; ++k)
-                    data[int(random.bounded(quint32(data.size())))] = char(random.bounded(256));
-                parse(data);
-            }
+            damaged(tmpl, kind, 20261218u + quint32(screens) + (network ? 10u : 0u), 300, parse);
         }
         QVERIFY(parsed > 0);
         QVERIFY(!reader.parsing());
@@ -743,11 +770,7 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         start(screens);
         const QByteArray tmpl = snapshotTemplate(screens);
-        QList<int> lengthFields;
-        RiffLayout::Chunk c;
-        for (int pos = RiffLayout::kHeaderSize; RiffLayout::chunkAt(tmpl, pos, c);
-             pos = RiffLayout::nextChunk(pos, c.length))
-            lengthFields.append(pos + 4);
+        const QList<int> lengthFields = lengthFieldsOf(tmpl);
         KvParseRiff* reader = manager->parseRiff();
         // Thousands of parses: their debug lines are not even formatted.
         QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
@@ -782,27 +805,8 @@ private Q_SLOTS:
                 for (int n : {field - 4, field, field + 2, field + 3})
                     parse(tmpl.left(n));
             }
-        } else if (kind.startsWith(QLatin1String("length"))) {
-            for (int field : lengthFields) {
-                QByteArray data = tmpl;
-                const quint16 old = RiffLayout::le16(data.constData() + field);
-                quint16 v = 0xFFFF;
-                if (kind.endsWith(QLatin1String(" 0")))
-                    v = 0;
-                else if (kind.endsWith(QLatin1String("odd")))
-                    v = (old & 1) ? quint16(old + 2) : quint16(old | 1); // one byte more or two
-                RiffLayout::putLE16(data, field, v);
-                parse(data);
-            }
         } else {
-            QRandomGenerator random(20261217u + quint32(screens));
-            for (int run = 0; run < 1000; ++run) {
-                QByteArray data = tmpl;
-                const int changes = 1 + int(random.bounded(8));
-                for (int k = 0; k < changes; ++k)
-                    data[int(random.bounded(quint32(data.size())))] = char(random.bounded(256));
-                parse(data);
-            }
+            damaged(tmpl, kind, 20261217u + quint32(screens), 1000, parse);
         }
         QVERIFY(parsed > 0);
         QVERIFY(!manager->recalling());
