@@ -223,19 +223,23 @@ const QHash<QByteArray, const char*>& longerThanRead()
 {
     static const QHash<QByteArray, const char*> kLonger = [] {
         QHash<QByteArray, const char*> h;
-        h.insert("E05E", "the eighth layer-key colour is not read");
-        h.insert("F101", "seven layer keys are read from the eight-byte block");
-        h.insert("F105", "seven 17-byte names; the table's 120th byte is spare");
-        h.insert("E1D1", "119 fader entries; the reader takes the 85 modules with DCAs");
-        h.insert("E1D3", "the table counts the DCAs, which keep no solo here");
-        h.insert("E1E2", "pairs layout: 53 entries of the table's 54");
-        h.insert("E1E3", "pairs layout: 53 entries of the table's 54");
-        h.insert("E10E", "only the stereo inputs' right sides are read, at the front");
-        h.insert("E10F", "only the stereo inputs' right sides are read, at the front");
-        h.insert("E271", "22 fixed-bus flags; the FX sends' flags are not read");
-        h.insert("E2FA", "main R's label port is not read");
-        h.insert("E304", "a signed byte from the 16-bit value");
-        h.insert("E312", "a signed byte from the 16-bit value");
+        static const std::pair<const char*, const char*> kSingles[] = {
+            {"E05E", "the eighth layer-key colour is not read"},
+            {"F101", "seven layer keys are read from the eight-byte block"},
+            {"F105", "seven 17-byte names; the table's 120th byte is spare"},
+            {"E1D1", "119 fader entries; the reader takes the 85 modules with DCAs"},
+            {"E1D3", "the table counts the DCAs, which keep no solo here"},
+            {"E1E2", "pairs layout: 53 entries of the table's 54"},
+            {"E1E3", "pairs layout: 53 entries of the table's 54"},
+            {"E10E", "only the stereo inputs' right sides are read, at the front"},
+            {"E10F", "only the stereo inputs' right sides are read, at the front"},
+            {"E271", "22 fixed-bus flags; the FX sends' flags are not read"},
+            {"E2FA", "main R's label port is not read"},
+            {"E304", "a signed byte from the 16-bit value"},
+            {"E312", "a signed byte from the 16-bit value"},
+        };
+        for (const auto& [tag, why] : kSingles)
+            h.insert(tag, why);
         for (int g = 0xE1F0; g <= 0xE205; ++g)
             h.insert(RiffLayout::groupTag(quint16(g)), "main R's send is not read");
         for (int k = 0; k < 4; ++k) {
