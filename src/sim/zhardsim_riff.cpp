@@ -50,17 +50,16 @@ bool keptAsTemplate(const QByteArray& tag)
     return false;
 }
 
-// The index set of a chunk: the group's descriptor, else its image layout.
+// The index set of a chunk: its image layout (the reader's order where that differs from
+// the descriptor, or the layout of a row without one), else the group's descriptor.
 const ParamDescriptor* chunkLayout(quint16 group)
 {
-    if (const ParamDescriptor* desc = KvDidBank::parameterDescriptor(group))
-        return desc;
     const uint32_t key = uint32_t(group) << 16;
     for (int i = 0; i < kImageLayoutCount; ++i) {
         if (kImageLayouts[i].did == key)
             return &kImageLayouts[i];
     }
-    return nullptr;
+    return KvDidBank::parameterDescriptor(group);
 }
 
 // dB start and end levels of the recorder's auto-record as the console's steps.
@@ -316,7 +315,7 @@ private:
                 }
             }
         }
-        if (bits > 0 && at + 1 == m_length)
+        if (bits > 0 && at < m_length)
             m_image[m_payload + at++] = char(pending);
         finish(at, flags, count);
     }

@@ -209,10 +209,20 @@ void KvParseRiff::applyLink(const QByteArray& payload, bool inputRouting, bool o
         if (g_didbank)
             g_didbank->setValueAt(WvDid::KDID_Link, quint16(chid), v);
     };
+    // The parameter table's form holds one byte per entry of the link list; the
+    // reader's own form is the pairs bit layout.
+    const bool perEntry = payload.size() >= WvLinks::kLinkListSize;
     // One pair walk for channels (entries 0-38) and mixes (entries 39-59).
     auto walk = [&](int count, int bitFirst, int entryFirst, int chidFirst) {
         for (int j = 0; j < count; ++j) {
-            const int b = bit(payload, bitFirst + j);
+            int b = -1;
+            if (perEntry) {
+                int v;
+                if (u8(payload, entryFirst + j, v))
+                    b = v != 0 ? 1 : 0;
+            } else {
+                b = bit(payload, bitFirst + j);
+            }
             if (b < 0)
                 return;
             const int chid = chidFirst + j;
@@ -329,9 +339,11 @@ void KvParseRiff::setRouterLocks(const QByteArray& payload, int bytesPerEntry, b
     Q_UNUSED(outputRouting) // locks of bus outputs are not protected
     const int outputs = legacy ? 403 : 427;
     const int stride = qMax(1, bytesPerEntry);
+    // Images written from the parameter table carry the locks as flags.
+    const bool packed = isPacked(payload, outputs);
     for (int n = 0; n < outputs; ++n) {
         int v;
-        if (!u8(payload, n * stride, v))
+        if (!flagEntry(payload, packed ? n : n * stride, packed, false, v))
             return;
         const bool input = (n >= 89 && n <= 128) || (n >= 153 && n <= 156);
         const bool insert = (n >= 1 && n <= 40) || (n >= 65 && n <= 88);
@@ -359,9 +371,10 @@ void KvParseRiff::setInputRouterB(const QByteArray& payload)
 
 void KvParseRiff::setInputRoutingSwitch(const QByteArray& payload)
 {
+    const bool packed = isPacked(payload, 44);
     auto apply = [&](int entry, quint16 owner) {
         int v;
-        if (s8(payload, entry, v) && !isModuleSafe(owner))
+        if (flagEntry(payload, entry, packed, true, v) && !isModuleSafe(owner))
             setDest32(WvDid::KDID_InputRoutingSwitchingSw, quint16(entry), v);
     };
     for (int i = 0; i < 40; ++i)

@@ -50,6 +50,23 @@ inline bool s32(const QByteArray& p, int at, int& out)
     return true;
 }
 
+// Flag lists arrive one byte per entry or packed eight to a byte, least significant bit
+// first; a payload no longer than the packed size of `count` entries is the packed form.
+inline bool isPacked(const QByteArray& p, int count)
+{
+    return p.size() <= (count + 7) / 8;
+}
+
+// Entry n of such a list: its bit when packed, else its byte (signed when asked).
+inline bool flagEntry(const QByteArray& p, int n, bool packed, bool isSigned, int& out)
+{
+    if (packed) {
+        out = bit(p, n);
+        return out >= 0;
+    }
+    return isSigned ? s8(p, n, out) : u8(p, n, out);
+}
+
 // Text up to the first NUL inside the field of `width` bytes at `at` (cut at the payload end).
 inline QByteArray field(const QByteArray& p, int at, int width)
 {

@@ -391,6 +391,7 @@ enum class Dec : uint8_t {
     RecLevel,
     WordStrings,
     RecReadyInputMonitor,
+    FlagBytes,
     HeldInput,
     HeldOutput,
 };
@@ -422,7 +423,7 @@ constexpr AsdRow kAsdRows[] = {
     {0xE2D3, 0xE2D3, Dec::RouterBlock, 0},
     {0xE2D5, 0xE2D5, Dec::RouterBackup, 0},
     {0xE2D6, 0xE2D6, Dec::Int16s, 44},
-    {0xE2D7, 0xE2D7, Dec::UnsignedBytes, 44},
+    {0xE2D7, 0xE2D7, Dec::FlagBytes, 44},
     {0xE2F5, 0xE2F5, Dec::PortNames, 447},
     {0xE2F6, 0xE2F6, Dec::PortNames, 403},
     {0xE305, 0xE305, Dec::TbDimmer, 0},
@@ -468,7 +469,8 @@ constexpr AsdRow kAsdRows[] = {
     {0xF211, 0xF211, Dec::Bits, 1},
     {0xF213, 0xF215, Dec::Int32s, 1},
     {0xF218, 0xF218, Dec::ByteString, 0},
-    {0xF231, 0xF231, Dec::Int32s, 1},
+    // the chunk holds one byte; the low byte of a wider value is the same number
+    {0xF231, 0xF231, Dec::UnsignedBytes, 1},
     {0xF232, 0xF232, Dec::Bits, 1},
     {0xF233, 0xF233, Dec::Bits, 12},
     {0xF234, 0xF234, Dec::ModuleRecallSafe, 0},
@@ -476,7 +478,7 @@ constexpr AsdRow kAsdRows[] = {
     {0xF236, 0xF236, Dec::Bits, 17},
     {0xF238, 0xF238, Dec::Bits, 1},
     {0xF23C, 0xF23E, Dec::Bits, 3},
-    {0xF23F, 0xF23F, Dec::SignedBytes, 3},
+    {0xF23F, 0xF23F, Dec::FlagBytes, 3},
     {0xF280, 0xF281, Dec::SignedBytes, 1},
     {0xF2B0, 0xF2B0, Dec::UnsignedBytes, 1},
     {0xF2B1, 0xF2B1, Dec::Bits, 1},
@@ -634,6 +636,11 @@ void WvParseAllSysData::makeDidParameter(int group, const QByteArray& payload)
         return applyWordStrings(payload);
     case Dec::RecReadyInputMonitor:
         return applyRecReadyInputMonitor(payload);
+    case Dec::FlagBytes:
+        // one byte per entry, or packed as the parameter table writes the chunk
+        if (isPacked(payload, row->count))
+            return setBits(group, row->count, payload);
+        return setUnsignedBytes(group, row->count, payload);
     case Dec::HeldInput:
         if (row->count == 0) // the foot switch: one record, the whole payload
             m_inputAssignRecords.append({quint32(group), 0, payload});

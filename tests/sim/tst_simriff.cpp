@@ -377,6 +377,7 @@ private Q_SLOTS:
             QByteArray tag;
             QList<int> indexes;
             bool flags;
+            int valueCount; // the chunk's value count
         };
         QList<Plan> plans;
         const QByteArray tmpl = readResource(ZHardSim::allSysDataTemplatePath(3));
@@ -384,18 +385,28 @@ private Q_SLOTS:
             const quint16 group = RiffLayout::tagGroup(c.tag);
             const FirmwareParam* row = group ? KvDidBank::parameterRow(group) : nullptr;
             const ParamDescriptor* desc = group ? KvDidBank::parameterDescriptor(group) : nullptr;
+            // Chunks the reader lays out in its own order (pairs, left-out ranges) are written
+            // in that order from the payload's start: their reader layout replaces the descriptor.
+            bool readerOrder = false;
+            for (int i = 0; desc && i < kImageLayoutCount; ++i) {
+                if (kImageLayouts[i].did == quint32(group) << 16) {
+                    desc = &kImageLayouts[i];
+                    readerOrder = true;
+                }
+            }
             if (!row || !desc || row->type > kPT_Long || c.tag.startsWith("F1")
                 || WvDid::fxReturnSendDid(group, 512) != group
                 || std::any_of(std::begin(kOwnRules), std::end(kOwnRules), [&c](const char* t) { return c.tag == t; }))
                 continue;
-            Plan plan{c.tag, {}, row->type == kPT_Bool};
+            Plan plan{c.tag, {}, row->type == kPT_Bool, row->count};
             for (const ParamRange* r = desc->ranges; r->first != -1; ++r)
                 for (int i = r->first; i <= r->last; ++i)
                     plan.indexes.append(i);
             qint32 v = 0;
             const bool registered = std::all_of(plan.indexes.cbegin(), plan.indexes.cend(),
                                                 [&](int i) { return bank->value(A(group, i), v); });
-            if (plan.indexes.size() == row->count && registered)
+            if ((plan.indexes.size() == row->count || (readerOrder && plan.indexes.size() < row->count))
+                && registered)
                 plans.append(plan);
         }
         QVERIFY(plans.size() > 300);
@@ -412,7 +423,7 @@ private Q_SLOTS:
             const Chunk* c = find(list, plans[n].tag.constData());
             QVERIFY(c);
             const int count = int(plans[n].indexes.size());
-            const int width = plans[n].flags ? 0 : c->length / count;
+            const int width = plans[n].flags ? 0 : c->length / plans[n].valueCount;
             for (int k = 0; k < count; ++k) {
                 int got = 0;
                 if (plans[n].flags) {

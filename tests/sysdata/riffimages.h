@@ -22,6 +22,13 @@ inline QByteArray snapshotTemplate(int screens)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+inline QByteArray allSysDataTemplate(int screens)
+{
+    QFile f(screens == 2 ? QStringLiteral(":/remoteresources/asdbin/XA16/all_sys_data.bin")
+                         : QStringLiteral(":/remoteresources/asdbin/XA24/all_sys_data.bin"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 inline QByteArray chunk(const QByteArray& tag, const QByteArray& payload)
 {
     QByteArray out = tag;

@@ -116,6 +116,12 @@ private Q_SLOTS:
                                    << QList<int>{49};
         QTest::newRow("input routing safe") << bits(9, {0, 57}) << true << false << QList<int>{5, 49};
         QTest::newRow("both safe") << bits(9, {0, 57}) << true << true << QList<int>{5};
+        // the table's form: one byte per list entry, channel pairs 0-38 then mix pairs
+        QByteArray entries(60, '\0');
+        entries[0] = 1;
+        entries[1] = 1; // the right half of 1-2: passed over
+        entries[49] = 1;
+        QTest::newRow("one byte per entry") << entries << false << false << QList<int>{0, 49};
     }
     void link()
     {
@@ -194,15 +200,38 @@ private Q_SLOTS:
         QCOMPARE(param(chid, group), applied ? 333 : 7);
     }
 
-    void routerLocks()
+    // Flag lists come one byte per entry or packed, as the parameter table writes them.
+    void flagLists_data()
     {
-        QByteArray p(427, '\0');
-        p[200] = 1;
-        p[201] = 1;
-        reader->makeDidParameter(WvDid::KDID_RouterAsgnLock, p);
-        QCOMPARE(bank(WvDid::KDID_RouterAsgnLock, 200), 1);
-        QCOMPARE(bank(WvDid::KDID_RouterAsgnLock, 201), 1);
-        QCOMPARE(bank(WvDid::KDID_RouterAsgnLock, 202), 0);
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<QList<int>>("onEntries");
+        QTest::addColumn<int>("offEntry");
+        QByteArray locks(427, '\0');
+        locks[200] = 1;
+        locks[201] = 1;
+        QTest::newRow("locks, bytes") << int(WvDid::KDID_RouterAsgnLock) << locks << QList<int>{200, 201} << 202;
+        QTest::newRow("locks, packed") << int(WvDid::KDID_RouterAsgnLock) << bits(54, {200, 201, 426})
+                                       << QList<int>{200, 201, 426} << 202;
+        QByteArray sw(44, '\0');
+        sw[3] = 1;
+        sw[41] = 1;
+        QTest::newRow("A/B switch, bytes") << int(WvDid::KDID_InputRoutingSwitchingSw) << sw << QList<int>{3, 41}
+                                           << 4;
+        QTest::newRow("A/B switch, packed") << int(WvDid::KDID_InputRoutingSwitchingSw) << bits(6, {3, 41})
+                                            << QList<int>{3, 41} << 4;
+    }
+    void flagLists()
+    {
+        QFETCH(int, group);
+        QFETCH(QByteArray, payload);
+        QFETCH(QList<int>, onEntries);
+        QFETCH(int, offEntry);
+        g_didbank->setValueAt(quint16(group), quint16(offEntry), 1);
+        reader->makeDidParameter(group, payload);
+        for (int n : onEntries)
+            QCOMPARE(bank(group, n), 1);
+        QCOMPARE(bank(group, offEntry), 0);
     }
 
     void fixedBusSendsSpareNoChannel()

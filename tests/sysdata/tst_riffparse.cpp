@@ -25,6 +25,7 @@
 #include "riffimages.h"
 #include "sim/zhardsim.h"
 #include "sysdata/kvparseriff.h"
+#include "sysdata/wvparseallsysdata.h"
 
 using namespace RiffImages;
 
@@ -47,6 +48,27 @@ QByteArray floats(int count, float value)
     QByteArray out(4 * count, '\0');
     for (int i = 0; i < count; ++i)
         std::memcpy(out.data() + 4 * i, &value, 4);
+    return out;
+}
+
+QByteArray bitsSet(int size, std::initializer_list<int> set)
+{
+    QByteArray out(size, '\0');
+    for (int b : set)
+        out[b / 8] = char(quint8(out[b / 8]) | 1 << (b % 8));
+    return out;
+}
+
+// `count` 16-bit values of 1, with the given values at the given byte offsets.
+QByteArray words16(int count, std::initializer_list<std::pair<int, int>> at)
+{
+    QByteArray out(2 * count, '\0');
+    for (int i = 0; i < count; ++i)
+        out[2 * i] = 1;
+    for (const auto& [byte, v] : at) {
+        out[byte] = char(v & 0xFF);
+        out[byte + 1] = char((v >> 8) & 0xFF);
+    }
     return out;
 }
 
@@ -220,7 +242,7 @@ private Q_SLOTS:
         QByteArray data = snapshotTemplate(2);
         data = edited(data, "F23B", le32(version));
         data = edited(data, "E112", trigger);
-        data = edited(data, "E113", QByteArray(6, char(0xFF)));
+        data = edited(data, "E113", QByteArray(48, 1));
         data = edited(data, "E114", QByteArray(48, 3));
         data = edited(data, "E115", QByteArray(48, 4));
         data = edited(data, "E116", QByteArray(48, 9));
@@ -241,6 +263,67 @@ private Q_SLOTS:
             for (int chid = 0; chid < 40; ++chid)
                 QCOMPARE(module(chid)->param(groups[g]) & mask, expected.at(g));
         }
+    }
+
+    // Small images (model, version, the chunk under test) through the whole walk.
+    void smallImages_data()
+    {
+        QTest::addColumn<QByteArray>("form");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QByteArray>("chunks");
+        QTest::addColumn<QList<int>>("presets"); // did, index, value
+        QTest::addColumn<QList<int>>("expected"); // did, index, value
+        const QByteArray snp("snp "), all("ALL ");
+        QTest::newRow("link bits 0 and 1, channel 3 from bit 2")
+            << snp << 7 << chunk("E270", bitsSet(9, {0, 1, 2})) << QList<int>{}
+            << QList<int>{0xE270, 0, 1, 0xE270, 1, 0, 0xE270, 2, 1};
+        QTest::newRow("bit 78 puts DCA 2 in DCA 3")
+            << snp << 7 << chunk("E292", bitsSet(11, {78})) << QList<int>{0xE292, 1537, 0}
+            << QList<int>{0xE292, 1537, 1};
+        QTest::newRow("send to mix 5: its own send kept, main from byte 152")
+            << snp << 7 << chunk("E1F4", words16(77, {{116, 333}, {152, 444}})) << QList<int>{0xE1F4, 772, 7}
+            << QList<int>{0xE1F4, 772, 7, 0xE1F4, 1024, 444, 0xE1F4, 771, 1};
+        QTest::newRow("send to FX 2: mixes from byte 100")
+            << snp << 7 << chunk("E207", words16(72, {{100, 555}})) << QList<int>{}
+            << QList<int>{0xE207, 768, 555, 0xE207, 257, 1};
+        QTest::newRow("packed locks at outputs 200 and 201")
+            << snp << 7 << chunk("E2D4", bitsSet(54, {200, 201})) << QList<int>{0xE2D4, 202, 1}
+            << QList<int>{0xE2D4, 200, 1, 0xE2D4, 201, 1, 0xE2D4, 202, 0};
+        QTest::newRow("version 0 gives the ducker defaults")
+            << snp << 0 << QByteArray() << QList<int>{0xE1B0, 0, 7, 0xE1B3, 39, 7}
+            << QList<int>{0xE1B0, 0, 2, 0xE1B1, 0, 4, 0xE1B2, 0, 9, 0xE1B3, 39, 29};
+        QTest::newRow("all system data: DTrim 140") << all << 7 << chunk("E104", QByteArray(50, char(140)))
+                                                    << QList<int>{} << QList<int>{0xE104, 0, 140, 0xE104, 257, 140};
+        QTest::newRow("all system data: start level step 4")
+            << all << 7 << chunk("F761", QByteArray(1, 4)) << QList<int>{} << QList<int>{0xF761, 0, -42};
+        QTest::newRow("all system data: JB16 clock per slot")
+            << all << 7 << chunk("F340", QByteArray("\x01\x02", 2)) << QList<int>{}
+            << QList<int>{0xF340, 0, 1, 0xF340, 256, 2};
+        QTest::newRow("all system data: packed A/B switches")
+            << all << 7 << chunk("E2D7", bitsSet(6, {3, 43})) << QList<int>{0xE2D7, 4, 1}
+            << QList<int>{0xE2D7, 3, 1, 0xE2D7, 43, 1, 0xE2D7, 4, 0};
+    }
+    void smallImages()
+    {
+        QFETCH(QByteArray, form);
+        QFETCH(int, version);
+        QFETCH(QByteArray, chunks);
+        QFETCH(QList<int>, presets);
+        QFETCH(QList<int>, expected);
+        start(2);
+        for (int k = 0; k < 12; ++k)
+            manager->settingsObject()->setParameterSafe(k, 0);
+        for (int i = 0; i + 2 < presets.size(); i += 3)
+            preset(presets.at(i), presets.at(i + 1), presets.at(i + 2));
+        QByteArray data = image(modelChunk(0) + chunk("F23B", le32(version)) + chunks, form.constData());
+        if (form == "ALL ") {
+            WvParseAllSysData all(manager, false, nullptr);
+            all.execParseRiff(data);
+        } else {
+            reader()->execParseRiff(data);
+        }
+        for (int i = 0; i + 2 < expected.size(); i += 3)
+            QCOMPARE(bank(expected.at(i), expected.at(i + 1)), expected.at(i + 2));
     }
 
     void fxParameterMemory_data()

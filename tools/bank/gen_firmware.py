@@ -124,6 +124,16 @@ IMAGE_LAYOUTS = {"E2F0": NAME_LAYOUT, "E2F5": [(0, 446)], "E2F6": [(0, 402)], "F
                  "F2A0": [(0, 0)]}
 for _k in range(8):
     IMAGE_LAYOUTS["E2C%X" % _k] = [(0, 3)]
+# Chunks that keep the table's length but whose values the RIFF reader takes in another order
+# (pairs layouts, ranges it leaves out): the image writer lays their values out in the reader's
+# order from the payload's start; the rest of the payload stays zero.
+_PAIRS = [(0, 46), (256, 257)]
+_SEND_FX = [(0, 47), (256, 257), (768, 789)]
+READER_LAYOUTS = {"E109": _PAIRS, "E1E2": _PAIRS + [(512, 515)], "E1E3": _PAIRS + [(512, 515)],
+                  "E10E": [(256, 257)], "E10F": [(256, 257)]}
+for _k in range(4):
+    for _base in (0xE206, 0xE225, 0xE266):
+        READER_LAYOUTS["%04X" % (_base + _k)] = _SEND_FX
 # Counts the tables must come out with.
 EXPECT_TYPES = {"Bool": 217, "Byte": 207, "Disc": 145, "Int16": 32, "Uint16": 78, "Long": 56,
                 "String": 11, "StrN": 55}
@@ -368,6 +378,11 @@ def image_layouts(params, descs, extra):
             gen_bank.fail("image layout of %s covers %d indexes, the chunk holds %d"
                           % (tag, sum(b - a + 1 for a, b in ranges), want))
         out.append((number, did, ranges))
+    for tag, ranges in READER_LAYOUTS.items():
+        number, (typ, _, _, _, _, count, flags) = by_tag[tag]
+        if not flags & 5 or sum(b - a + 1 for a, b in ranges) > count:
+            gen_bank.fail("reader layout of %s: in no image, or more indexes than the chunk holds" % tag)
+        out.append((number, int(tag, 16), ranges))
     return sorted(out)
 
 
