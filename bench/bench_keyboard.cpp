@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "benchsupport.h"
 #include "did/wvdid.h"
 #include "graph/triangle.h"
 
@@ -44,17 +45,6 @@ Window {
 const char* const kColours[] = {"uiColorBlue", "uiColorSkyBlue", "uiColorGreen", "uiColorLightGreen",
                                 "uiColorYellow", "uiColorOrange", "uiColorRed", "uiColorPink",
                                 "uiColorViolet", "uiColorWhite"};
-
-QQuickItem* findItem(QQuickItem* from, const QString& name)
-{
-    if (from->objectName() == name)
-        return from;
-    for (QQuickItem* child : from->childItems()) {
-        if (QQuickItem* hit = findItem(child, name))
-            return hit;
-    }
-    return nullptr;
-}
 } // namespace
 
 class BenchKeyboard : public QObject

@@ -12,6 +12,12 @@ Item {
         KvKeyboard {}
     }
 
+    // A host's second field (the library keyboard's comment).
+    TextInput {
+        id: comment
+        visible: false
+    }
+
     // Sets and reads the system clipboard.
     TextInput {
         id: clip
@@ -255,6 +261,30 @@ Item {
             compare(shade.x + shade.width, findChild(kb, "textBox").width)
             tap(["enter"])
             compare(events, ["enter:qwertyui", "true"])
+        }
+
+        // A character outside the basic plane never loses half of itself at the cut.
+        function test_enterCutsAtACharacterBoundary_data() {
+            return [
+                { tag: "pair across the cut", text: "abcdefg\u{1F600}x", sent: "abcdefg" },
+                { tag: "pair before the cut", text: "abcdef\u{1F600}x", sent: "abcdef\u{1F600}" },
+                { tag: "short", text: "ab\u{1F600}", sent: "ab\u{1F600}" },
+            ]
+        }
+        function test_enterCutsAtACharacterBoundary(data) {
+            kb.text = data.text
+            tap(["enter"])
+            compare(events, ["enter:" + data.sent, "true"])
+        }
+
+        function test_keysActOnTheActiveField() {
+            comment.text = "Note"
+            comment.cursorPosition = 4
+            kb.inputText = comment
+            tap(["s", "enter"])
+            compare(comment.text, "Notes")
+            compare(field().text, "")
+            compare(events, ["enter:Notes", "true"])
         }
 
         function test_enterOnEmptyField() {
