@@ -10,13 +10,18 @@
 Run again after changing a picture or a name here:
 
     python3 tools/make-keyboard-images.py
+
+`--check` writes everything to a temporary folder instead and fails when the
+committed files differ from it.
 """
+import filecmp
 import importlib.util
 import json
 import os
 import re
 import struct
 import sys
+import tempfile
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ICON_DIR = os.path.join(TOP, "kvImages", "ChIcon")
@@ -410,7 +415,34 @@ def table():
     return len(cells)
 
 
+def check():
+    global ICON_DIR, KEY_DIR, TABLE
+    committed = (ICON_DIR, KEY_DIR, TABLE)
+    with tempfile.TemporaryDirectory() as tmp:
+        ICON_DIR = os.path.join(tmp, "ChIcon")
+        KEY_DIR = os.path.join(tmp, "Keyboard")
+        TABLE = os.path.join(tmp, "KvChIcons.js")
+        icons()
+        table()
+        backspace_keys()
+        stale = []
+        for made, kept in ((ICON_DIR, committed[0]), (KEY_DIR, committed[1])):
+            names = sorted(os.listdir(made))
+            if not os.path.isdir(kept) or sorted(os.listdir(kept)) != names:
+                stale.append(kept)
+                continue
+            stale += [os.path.join(kept, n) for n in names
+                      if not filecmp.cmp(os.path.join(made, n), os.path.join(kept, n), shallow=False)]
+        if not os.path.exists(committed[2]) or not filecmp.cmp(TABLE, committed[2], shallow=False):
+            stale.append(committed[2])
+    for path in stale:
+        print("not current: " + os.path.relpath(path, TOP))
+    return 1 if stale else 0
+
+
 def main():
+    if "--check" in sys.argv[1:]:
+        return check()
     count = icons()
     cells = table()
     backspace_keys()
