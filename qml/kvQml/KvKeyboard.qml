@@ -229,6 +229,7 @@ Rectangle {
             rightPadding: 3
             verticalAlignment: TextInput.AlignVCenter
             font.family: "Noto Sans Mono"
+            font.weight: Font.Normal
             font.pixelSize: 30
             color: "black"
             maximumLength: keyboard.maxInput
