@@ -651,7 +651,7 @@ private Q_SLOTS:
         // The built-in files themselves were added, not some system font of the same family.
         WvDataManager manager(2, nullptr);
         const QList<int> ids = manager.loadApplicationFonts();
-        QCOMPARE(ids.size(), 5);
+        QCOMPARE(ids.size(), 6);
         QStringList families;
         for (int id : ids) {
             QVERIFY(id >= 0);
@@ -662,6 +662,8 @@ private Q_SLOTS:
         const QStringList styles = QFontDatabase::styles(QStringLiteral("Noto Sans"));
         for (const char* style : {"Bold", "Condensed Bold", "ExtraCondensed Bold"})
             QVERIFY2(styles.contains(QLatin1String(style)), style);
+        // The name keyboards' field.
+        QVERIFY(QFontDatabase::styles(QStringLiteral("Noto Sans Mono")).contains(QStringLiteral("Regular")));
     }
 
     // A missing or unreadable font file is named in the log, never silent.

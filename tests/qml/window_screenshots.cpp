@@ -8,6 +8,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -151,6 +152,77 @@ void grabPopups(QQuickItem* wvmain)
     grab(QStringLiteral("lock-banner"));
 }
 
+// --- Name keyboard review: no naming screen hosts the keyboard yet, so a
+// review item puts it over the console screen with a stand-in palette state
+// and the first channel's module.
+const char kKeyboardReview[] = R"(
+import QtQuick
+import "qrc:/qml/kvQml"
+Item {
+    width: 800
+    height: 480
+    property alias keyboard: kbd
+    property QtObject vm: QtObject {
+        property int tabIndex: 0
+        property bool colorPalletVisible: false
+        property bool iconPalletVisible: false
+    }
+    Rectangle {
+        width: 800
+        height: 40
+        color: "#303030"
+        Text {
+            anchors.centerIn: parent
+            text: "MODULE LABEL"
+            color: "white"
+            font.family: "Noto Sans"
+            font.bold: true
+            font.pixelSize: 22
+        }
+    }
+    KvKeyboardChName {
+        id: kbd
+        viewModel: vm
+        module: manager.getModule(0)
+    }
+}
+)";
+
+void grabKeyboardReview()
+{
+    QQuickItem* loader = findItem(QStringLiteral("gamen_loader"));
+    if (!loader || !loader->parentItem()) {
+        qInfo("no console screen; no keyboard review");
+        return;
+    }
+    QQmlComponent component(g_engine);
+    component.setData(kKeyboardReview, QUrl(QStringLiteral("qrc:/review/KeyboardReview.qml")));
+    auto* review = qobject_cast<QQuickItem*>(component.create());
+    if (!review) {
+        qWarning("keyboard review: %s", qPrintable(component.errorString()));
+        ++failures;
+        return;
+    }
+    review->setParentItem(loader->parentItem());
+    review->setPosition(loader->position());
+    review->setTransformOrigin(QQuickItem::TopLeft);
+    review->setScale(window()->property("g_pt").toReal() > 0 ? window()->property("g_pt").toReal() : 1.0);
+    review->setZ(1000);
+    QObject* keyboard = review->property("keyboard").value<QObject*>();
+    QObject* vm = review->property("vm").value<QObject*>();
+    keyboard->setProperty("text", QStringLiteral("Lead Vocal 1"));
+    grab(QStringLiteral("keyboard-name"));
+    vm->setProperty("colorPalletVisible", true);
+    grab(QStringLiteral("keyboard-colour"));
+    vm->setProperty("colorPalletVisible", false);
+    vm->setProperty("iconPalletVisible", true);
+    if (QObject* grid = keyboard->findChild<QObject*>(QStringLiteral("iconGrid")))
+        grid->setProperty("contentY", 12 * 104);
+    grab(QStringLiteral("keyboard-icons-output"));
+    delete review;
+}
+// --- end of name keyboard review
+
 void shoot()
 {
     QTimer::singleShot(0, [] {
@@ -176,6 +248,7 @@ void shoot()
                 grab(QStringLiteral("offline"));
                 if (QQuickItem* wvmain = findItem(QStringLiteral("wvmain")))
                     grabPopups(wvmain);
+                grabKeyboardReview();
             } else {
                 qInfo("the offline start did not reach the console screen; no offline grab");
             }
