@@ -182,7 +182,8 @@ Window {
     property int g_afv_blink_counter: 0
     property bool g_f_snapshot_blink: false
     property var g_manager: manager
-    readonly property QtObject udc: manager ? manager.userDefinedControls : null
+    // The data manager makes its model objects anew for every connection; taken when the areas come up.
+    property QtObject udc: null
     readonly property var g_blkIndexes: manager && manager.blockIndexes && manager.blockIndexes.length > 0
                                         ? manager.blockIndexes : [-1, -1, -1]
     readonly property real g_selectedIndexIn4XView: manager ? manager.selectedIndexIn4XView : 0
@@ -598,14 +599,7 @@ Window {
         y: 0
         width: 100 * g_home_pt
         height: id_mainWindow.height
-        sourceComponent: Component {
-            // The right column and master strip come with the strip components.
-            Item {
-                objectName: "right_area"
-                function func_faderpin_animation() {}
-                function func_master_open_animation() {}
-            }
-        }
+        source: "qrc:/remoteqml/ZRightArea.qml"
     }
 
     Loader {
@@ -649,7 +643,47 @@ Window {
         y: g_bottom_y
         width: g_lcd_width
         height: g_bottom_height
-        sourceComponent: Component { Item { objectName: "small_fader" } }
+        sourceComponent: Component {
+            Item {
+                objectName: "small_fader"
+                Repeater {
+                    model: 8
+                    ZZSmallFaderPack {
+                        id: id_strip
+                        objectName: "strip_" + index
+                        readonly property QtObject m_mod: index < m_shownBlockModules.length ? m_shownBlockModules[index] : null
+                        readonly property QtObject m_set: m_mod ? m_mod.module : null
+                        readonly property int m_chid: m_mod ? m_mod.chid : CHANNEL.KCHID_NoAsgn
+                        x: index * 100 * g_home_pt
+                        width: 100 * g_home_pt
+                        height: parent.height
+                        // A hidden strip keeps its place.
+                        visible: m_chid !== CHANNEL.KCHID_NoAsgn && m_set !== null
+                                 && m_set.value(DID.KDID_Visible) !== 0 && m_shownLayerAssign < 13
+                        m_chid_dca: m_chid
+                        m_afv_status: m_mod ? m_mod.afvModuleStatus : 0
+                        m_modulecolor: m_set ? m_set.value(DID.KDID_ChColor) : 0
+                        m_bind_fader_value: m_mod ? m_mod.faderLevel : 0
+                        m_mute_led: m_set ? m_set.value(DID.KDID_MuteSw) : 0
+                        m_solo_led: m_set ? m_set.value(DID.KDID_SoloStat) : 0
+                        m_chicon_index: m_set ? m_set.value(DID.KDID_ChIcon) : 0
+                        m_sel_led: g_func_sel_led(m_chid)
+                        m_module_name: m_set ? m_set.string(DID.KDID_ModuleName) : ""
+                        m_ch_name: m_set ? m_set.string(DID.KDID_ChName) : ""
+                        onSig_fader_moved: function (value) { manager.hardsim("hsim_faderlvl", m_chid, value) }
+                        onSig_fader_wheel: function (delta) { manager.hardsim("hsim_faderwheel", m_chid, delta) }
+                        onSig_toggled: manager.hardsim("hsim_mutesw", m_chid, 0)
+                        onSig_solo_pressed: manager.hardsim("hsim_solo", m_chid, m_solo_led ? 0 : 1)
+                        onSig_sel_released: manager.hardsim("hsim_sel_key", m_chid, index)
+                        onSig_chicon_pressed: manager.hardsim("hsim_chicon_pressed", m_chid, 0)
+                        onSig_display_middlefader: {
+                            g_middlefader_index = index
+                            g_func_request_fader_kbinput("middle_fader")
+                        }
+                    }
+                }
+            }
+        }
     }
     Loader {
         id: id_small_sendsonfader_loader
@@ -660,7 +694,9 @@ Window {
         y: g_bottom_y
         width: g_lcd_width
         height: g_bottom_height
-        sourceComponent: Component { Item { objectName: "small_sendsonfader" } }
+        sourceComponent: Component {
+            ZZSmallSendsOnFaderArea { objectName: "small_sendsonfader" }
+        }
     }
     Loader {
         id: id_small_faderstartlevel_loader
@@ -671,7 +707,37 @@ Window {
         y: g_bottom_y
         width: g_lcd_width
         height: g_bottom_height
-        sourceComponent: Component { Item { objectName: "small_faderstartlevel" } }
+        readonly property QtObject m_udcViewModel: typeof viewManager !== "undefined" && viewManager
+                                                   ? viewManager.getViewModel(WvViewManager.KUserDefinedControlsView, 0) : null
+        // The stored start level is taken over each time the fader shows.
+        onVisibleChanged: {
+            if (visible && m_udcViewModel)
+                m_udcViewModel.faderPos = manager.userDefinedControls.faderStartLevel
+        }
+        sourceComponent: Component {
+            Item {
+                objectName: "small_faderstartlevel"
+                ZZSmallFader {
+                    objectName: "faderstartlevel_fader"
+                    readonly property QtObject m_vm: id_small_faderstartlevel_loader.m_udcViewModel
+                    x: 721 * g_home_pt
+                    y: 41 * g_home_pt
+                    width: 100 * g_home_pt
+                    height: parent.height - 61 * g_home_pt
+                    m_bind_fader_value: m_vm ? m_vm.faderPos : 0
+                    onSig_fader_moved: function (value) { m_vm.faderPos = value }
+                    onSig_fader_wheel: function (delta) { m_vm.faderPos = m_vm.faderPos + delta }
+                }
+                // Hides the fader's value digits.
+                Rectangle {
+                    x: 749 * g_home_pt
+                    y: 116 * g_home_pt
+                    width: 51 * g_home_pt
+                    height: 43 * g_home_pt
+                    color: "#2c2c2c"
+                }
+            }
+        }
     }
     Loader {
         id: id_kbinput_loader
@@ -699,6 +765,7 @@ Window {
                 id_small_sendsonfader_loader.active = false
                 id_small_faderstartlevel_loader.active = false
             } else if (status === Loader.Ready) {
+                id_mainWindow.udc = manager.userDefinedControls
                 id_mainWindow.g_fader_mode_binding()
                 active = true
                 id_right_area_loader.active = true

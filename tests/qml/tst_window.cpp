@@ -31,6 +31,7 @@
 #include "sim/zhardsim.h"
 #include "view/wvviewmanager.h"
 #include "library/wvsettings.h"
+#include "library/wvsnapshot.h"
 #include "settings/wvuserdefinedcontrols.h"
 #include "settings/wvuserkey.h"
 #include "settings/wvkeyassign.h"
@@ -923,10 +924,14 @@ private Q_SLOTS:
             settings->setLastSnapshotIndex(11);
             window()->setProperty("g_f_snapshot_blink", true);
             QCOMPARE(propOf(QStringLiteral("snapshot_number"), "color").value<QColor>(), QColor("#000000"));
-            if (settings->snapshotList().size() > 128 + 11) {
-                settings->setCurrentSnapshotIndex(128 + 11);
-                QCOMPARE(text(QStringLiteral("snapshot_number")), QStringLiteral("P012"));
-            }
+            // Preset 12 follows the 128 user entries.
+            settings->setSnapshotListSize(128 + 12);
+            settings->getSnapshot(128 + 11)->setPreset(true);
+            settings->setCurrentSnapshotIndex(128 + 11);
+            QCOMPARE(text(QStringLiteral("snapshot_number")), QStringLiteral("P012"));
+            QCOMPARE(propOf(QStringLiteral("snapshot_number"), "color").value<QColor>(), QColor("#818181"));
+            settings->setLastSnapshotIndex(128 + 11);
+            QCOMPARE(propOf(QStringLiteral("snapshot_number"), "color").value<QColor>(), QColor("#000000"));
 
             // ---- right column ----
             QCOMPARE(text(QStringLiteral("mode_text")), QStringLiteral("OFFLINE EDITOR"));
