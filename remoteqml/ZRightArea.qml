@@ -71,6 +71,7 @@ Item {
         y: 1 * g_home_pt
         width: 94 * g_home_pt
         height: 40 * g_home_pt
+        m_sourceSize: Qt.size(width, height)
         m_source: "qrc:/remoteimage/main_appmenu.svg"
         onClicked: id_appmenu_loader.active = true
     }
@@ -105,6 +106,7 @@ Item {
         y: 96 * g_home_pt
         width: 44 * g_home_pt
         height: 45 * g_home_pt
+        m_sourceSize: Qt.size(width, height)
         m_source: "qrc:/remoteimage/main_home.svg"
         onClicked: id_root.func_home()
     }
@@ -114,6 +116,7 @@ Item {
         y: 96 * g_home_pt
         width: 44 * g_home_pt
         height: 45 * g_home_pt
+        m_sourceSize: Qt.size(width, height)
         m_source: "qrc:/remoteimage/main_menu.svg"
         onClicked: id_root.func_menu()
     }
@@ -123,6 +126,7 @@ Item {
         y: 150 * g_home_pt
         width: 44 * g_home_pt
         height: 45 * g_home_pt
+        m_sourceSize: Qt.size(width, height)
         visible: g_f_debug_mode > 0
         m_source: "qrc:/remoteimage/main_button_off.svg"
         onClicked: manager.startCheckDidBank()
@@ -133,6 +137,7 @@ Item {
         y: 150 * g_home_pt
         width: 44 * g_home_pt
         height: 45 * g_home_pt
+        m_sourceSize: Qt.size(width, height)
         m_source: "qrc:/remoteimage/main_solo_clear_on.svg"
         m_source_off: "qrc:/remoteimage/main_solo_clear_off.svg"
         m_f_state: manager && manager.solo ? manager.solo.soloSelected : false
@@ -144,6 +149,7 @@ Item {
         y: 203 * g_home_pt
         width: 44 * g_home_pt
         height: 64 * g_home_pt
+        m_sourceSize: Qt.size(width, height)
         m_source: "qrc:/remoteimage/main_large_fader_on.svg"
         m_source_off: "qrc:/remoteimage/main_large_fader_off.svg"
         m_f_state: g_f_largefader
@@ -155,6 +161,7 @@ Item {
         y: 277 * g_home_pt
         width: 44 * g_home_pt
         height: 45 * g_home_pt
+        m_sourceSize: Qt.size(width, height)
         m_source: "qrc:/remoteimage/main_sends_on_fader_on.svg"
         m_source_off: "qrc:/remoteimage/main_sends_on_fader.svg"
         m_f_state: id_root.m_f_sof
@@ -166,6 +173,7 @@ Item {
         y: 333 * g_home_pt
         width: 44 * g_home_pt
         height: 45 * g_home_pt
+        m_sourceSize: Qt.size(width, height)
         m_source: "qrc:/remoteimage/main_fader-pin.svg"
         m_source_off: "qrc:/remoteimage/main_fader-pin_off.svg"
         m_f_state: g_f_faderpin
@@ -196,6 +204,7 @@ Item {
         y: 391 * g_home_pt
         width: 44 * g_home_pt
         height: 45 * g_home_pt
+        m_sourceSize: Qt.size(width, height)
         visible: !m_f_master_close
         m_source: "qrc:/remoteimage/MASTER_down.svg"
         onClicked: m_f_master_close = true
@@ -206,6 +215,7 @@ Item {
         y: 644 * g_home_pt
         width: 44 * g_home_pt
         height: 45 * g_home_pt
+        m_sourceSize: Qt.size(width, height)
         visible: m_f_master_close
         m_source: "qrc:/remoteimage/MASTER_up.svg"
         onClicked: m_f_master_close = false
