@@ -1,17 +1,54 @@
 import QtQuick
 
-// Face shared by the offline and the online user key: the fill in the key's
-// colour at its opacity, the key name, the function text or the user's name.
+// What the offline and the online user key share: the inputs, the tap-tempo
+// flash and the face (the fill in the key's colour at its opacity, the key
+// name, the function text or the user's name). The keys add their signals
+// and how they light.
 Item {
     id: id_root
     property string m_keyname: ""
+    property int m_numOfItem: 0
     property string m_label: ""
     property string m_label_user: ""
     property real m_user_width: 0
     property real m_user_height: 0
-    property int m_shownColorId: 0
-    property real m_opacity: 0.2
-    property bool m_pressed: false
+    property int m_ledstatus_from_rtos: 0
+    property int m_colorId: 0
+    // Colour id shown and the opacity while no tap tempo flashes.
+    property int m_shownColorId: m_colorId
+    property real m_lit_opacity: 0.2
+    // The last tap-tempo flash request that reached the key.
+    property int m_flash_chid: -1
+    property int m_flash_index: -1
+    property real m_flash_opacity: 0.2
+    readonly property bool m_pressed: id_touch.pressed
+
+    signal sig_press()
+    signal sig_release()
+
+    readonly property QtObject m_assign: {
+        var keys = udc ? udc.userKey : null
+        return keys && m_numOfItem < keys.length ? keys[m_numOfItem].assign : null
+    }
+    readonly property bool m_tapTempo: m_assign !== null && m_assign.keyFunc === 20
+    readonly property real m_opacity: m_tapTempo ? m_flash_opacity : m_lit_opacity
+
+    // Flashes with the console screen's tap-tempo indicator of that FX and tap.
+    function func_flash_override(chid, index) {
+        m_flash_chid = chid
+        m_flash_index = index
+        if (!m_tapTempo || m_assign.param.length < 2)
+            return
+        if (0x200 + m_assign.param[0] === chid && m_assign.param[1] === index) {
+            m_flash_opacity = 1.0
+            id_flash_off.restart()
+        }
+    }
+    Timer {
+        id: id_flash_off
+        interval: 50
+        onTriggered: id_root.m_flash_opacity = 0.2
+    }
 
     readonly property var m_colours: ["#5A5A5A", uiColorBlue, uiColorSkyBlue, uiColorGreen, uiColorLightGreen,
         uiColorYellow, uiColorOrange, uiColorRed, uiColorPink, uiColorViolet, uiColorWhite]
@@ -83,5 +120,12 @@ Item {
         ZPPressedRect {
             visible: id_root.m_pressed
         }
+    }
+    MouseArea {
+        id: id_touch
+        anchors.fill: parent
+        onPressed: id_root.sig_press()
+        onReleased: id_root.sig_release()
+        onCanceled: id_root.sig_release()
     }
 }

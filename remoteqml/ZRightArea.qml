@@ -296,34 +296,20 @@ Item {
         width: 100 * g_home_pt
         height: g_bottom_height
 
-        ZZSmallFaderPack {
+        ZModuleFaderPack {
             id: id_master_strip
             objectName: "master_strip"
-            readonly property int m_chid: id_root.master_fader_id
-            readonly property QtObject m_mod: id_root.master_fader_payload
-            readonly property QtObject m_set: m_mod ? m_mod.module : null
+            m_chid: id_root.master_fader_id
+            m_mod: id_root.master_fader_payload
             anchors.fill: parent
             visible: !id_root.m_f_sof && m_chid !== CHANNEL.KCHID_NoAsgn && !m_f_master_close
             m_f_master_fader: true
-            m_chid_dca: m_chid
-            m_afv_status: m_mod ? m_mod.afvModuleStatus : 0
-            m_modulecolor: m_set ? m_set.value(DID.KDID_ChColor) : 0
-            m_bind_fader_value: m_mod ? m_mod.faderLevel : 0
-            m_mute_led: m_set ? m_set.value(DID.KDID_MuteSw) : 0
-            m_solo_led: m_set ? m_set.value(DID.KDID_SoloStat) : 0
-            m_chicon_index: m_set ? m_set.value(DID.KDID_ChIcon) : 0
-            m_sel_led: g_func_sel_led(m_chid)
-            m_module_name: m_set ? m_set.string(DID.KDID_ModuleName) : ""
-            m_ch_name: m_set ? m_set.string(DID.KDID_ChName) : ""
             onSig_fader_moved: function (value) { manager.hardsim("hsim_faderlvl", m_chid, value) }
             onSig_fader_wheel: function (delta) { manager.hardsim("hsim_faderwheel", m_chid, delta) }
-            onSig_toggled: manager.hardsim("hsim_mutesw", m_chid, 0)
-            onSig_solo_pressed: manager.hardsim("hsim_solo", m_chid, m_solo_led ? 0 : 1)
             onSig_sel_released: {
                 g_func_request_fader_kbinput("home")
                 manager.hardsim("hsim_sel_key", m_chid, 24)
             }
-            onSig_chicon_pressed: manager.hardsim("hsim_chicon_pressed", m_chid, 0)
             onSig_display_middlefader: g_func_request_fader_kbinput("master_fader_kbinput")
             ZPYellowFrame {
                 x: id_master_strip.m_text_x
@@ -334,39 +320,26 @@ Item {
             }
         }
 
-        ZZSmallFaderPack {
+        ZModuleFaderPack {
             id: id_sof_strip
             objectName: "sendsonfader_master_strip"
-            readonly property int m_chid: id_root.m_sendson_chid
-            readonly property QtObject m_mod: id_root.sendson_payload
-            readonly property QtObject m_set: m_mod ? m_mod.module : null
+            m_chid: id_root.m_sendson_chid
+            m_mod: id_root.sendson_payload
             anchors.fill: parent
             visible: id_root.m_f_sof && m_chid !== CHANNEL.KCHID_NoAsgn && !m_f_master_close
             m_f_sendsonfader: true
             m_f_fxmodule: id_root.m_f_fx_target
-            m_chid_dca: m_chid
-            m_afv_status: m_mod ? m_mod.afvModuleStatus : 0
-            m_modulecolor: m_set ? m_set.value(DID.KDID_ChColor) : 0
             m_bind_fader_value: m_mod ? (id_root.m_f_fx_target ? m_mod.fxInLevel : m_mod.faderLevel) : 0
-            m_mute_led: m_set ? m_set.value(DID.KDID_MuteSw) : 0
-            m_solo_led: m_set ? m_set.value(DID.KDID_SoloStat) : 0
-            m_chicon_index: m_set ? m_set.value(DID.KDID_ChIcon) : 0
-            m_sel_led: g_func_sel_led(m_chid)
-            m_module_name: m_set ? m_set.string(DID.KDID_ModuleName) : ""
-            m_ch_name: m_set ? m_set.string(DID.KDID_ChName) : ""
             onSig_fader_moved: function (value) {
                 manager.hardsim(id_root.m_f_fx_target ? "hsim_fxinput_level" : "hsim_faderlvl", m_chid, value)
             }
             onSig_fader_wheel: function (delta) {
                 manager.hardsim(id_root.m_f_fx_target ? "hsim_fxinput_wheel" : "hsim_faderwheel", m_chid, delta)
             }
-            onSig_toggled: manager.hardsim("hsim_mutesw", m_chid, 0)
-            onSig_solo_pressed: manager.hardsim("hsim_solo", m_chid, m_solo_led ? 0 : 1)
             onSig_sel_released: {
                 g_func_request_fader_kbinput("home")
                 manager.hardsim("hsim_sel_key", m_chid, 24)
             }
-            onSig_chicon_pressed: manager.hardsim("hsim_chicon_pressed", m_chid, 0)
             onSig_display_middlefader: g_func_request_fader_kbinput("sends_on_master_fader_kbinput")
             ZPYellowFrame {
                 x: id_sof_strip.m_text_x

@@ -648,34 +648,19 @@ Window {
                 objectName: "small_fader"
                 Repeater {
                     model: 8
-                    ZZSmallFaderPack {
+                    ZModuleFaderPack {
                         id: id_strip
                         objectName: "strip_" + index
-                        readonly property QtObject m_mod: index < m_shownBlockModules.length ? m_shownBlockModules[index] : null
-                        readonly property QtObject m_set: m_mod ? m_mod.module : null
-                        readonly property int m_chid: m_mod ? m_mod.chid : CHANNEL.KCHID_NoAsgn
+                        m_mod: index < m_shownBlockModules.length ? m_shownBlockModules[index] : null
                         x: index * 100 * g_home_pt
                         width: 100 * g_home_pt
                         height: parent.height
                         // A hidden strip keeps its place.
                         visible: m_chid !== CHANNEL.KCHID_NoAsgn && m_set !== null
                                  && m_set.value(DID.KDID_Visible) !== 0 && m_shownLayerAssign < 13
-                        m_chid_dca: m_chid
-                        m_afv_status: m_mod ? m_mod.afvModuleStatus : 0
-                        m_modulecolor: m_set ? m_set.value(DID.KDID_ChColor) : 0
-                        m_bind_fader_value: m_mod ? m_mod.faderLevel : 0
-                        m_mute_led: m_set ? m_set.value(DID.KDID_MuteSw) : 0
-                        m_solo_led: m_set ? m_set.value(DID.KDID_SoloStat) : 0
-                        m_chicon_index: m_set ? m_set.value(DID.KDID_ChIcon) : 0
-                        m_sel_led: g_func_sel_led(m_chid)
-                        m_module_name: m_set ? m_set.string(DID.KDID_ModuleName) : ""
-                        m_ch_name: m_set ? m_set.string(DID.KDID_ChName) : ""
                         onSig_fader_moved: function (value) { manager.hardsim("hsim_faderlvl", m_chid, value) }
                         onSig_fader_wheel: function (delta) { manager.hardsim("hsim_faderwheel", m_chid, delta) }
-                        onSig_toggled: manager.hardsim("hsim_mutesw", m_chid, 0)
-                        onSig_solo_pressed: manager.hardsim("hsim_solo", m_chid, m_solo_led ? 0 : 1)
                         onSig_sel_released: manager.hardsim("hsim_sel_key", m_chid, index)
-                        onSig_chicon_pressed: manager.hardsim("hsim_chicon_pressed", m_chid, 0)
                         onSig_display_middlefader: {
                             g_middlefader_index = index
                             g_func_request_fader_kbinput("middle_fader")
