@@ -57,8 +57,13 @@ void WvSettings::setSnapshotListSize(int size)
     size = qMin(size, kMaxSnapshots);
     if (size <= m_snapshots.size())
         return;
-    while (m_snapshots.size() < size)
-        m_snapshots.append(new WvSnapShot(this));
+    while (m_snapshots.size() < size) {
+        auto* entry = new WvSnapShot(this);
+        // User entries 1-128 come first, the presets are numbered from 1 after them.
+        const int index = int(m_snapshots.size());
+        entry->setNumber(index < kSnapshotCount ? index + 1 : index - kSnapshotCount + 1);
+        m_snapshots.append(entry);
+    }
     Q_EMIT snapshotListChanged();
 }
 

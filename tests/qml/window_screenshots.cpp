@@ -1,11 +1,14 @@
 // Grabs the connection screen and, when the offline start gets there, the
-// offline editor's frame. Run by tools/make-screenshots.sh, never by ctest.
-//   window_screenshots <output folder> [prefix]
+// offline editor's frame at two sizes and with its overlays and modes.
+// Run by tools/make-screenshots.sh, never by ctest.
+//   window_screenshots <output folder> [prefix] [offline16|offline24]
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -20,6 +23,7 @@
 namespace {
 QString outputFolder;
 QString prefix;
+QString model = QStringLiteral("offline16");
 int failures = 0;
 
 // ---- fader strips: the offline row with a muted, a soloed and an iconed strip,
@@ -96,6 +100,50 @@ void grab(const QString& name)
     qInfo("wrote %s", qPrintable(path));
 }
 
+// Runs a statement in the window's scope.
+void run(const QString& code)
+{
+    QQuickWindow* win = window();
+    QQmlExpression expression(qmlContext(win), win, code);
+    expression.evaluate();
+    if (expression.hasError()) {
+        qWarning("%s: %s", qPrintable(code), qPrintable(expression.error().toString()));
+        ++failures;
+    }
+}
+
+// The offline frame at both sizes, then one state after another at the design size.
+void grabOfflineStates()
+{
+    const QString tag = model + QLatin1Char('-');
+    grab(tag + QStringLiteral("1024x748"));
+    window()->resize(1920, 1080);
+    grab(tag + QStringLiteral("1920x1080"));
+    window()->resize(1024, 748);
+    QTest::qWait(200);
+
+    run(QStringLiteral("g_func_request_fader_kbinput('large_fader')"));
+    grab(tag + QStringLiteral("large-fader"));
+    run(QStringLiteral("g_func_request_fader_kbinput('large_fader')"));
+
+    run(QStringLiteral("g_middlefader_index = 2"));
+    run(QStringLiteral("g_func_request_fader_kbinput('middle_fader')"));
+    grab(tag + QStringLiteral("middle-fader"));
+    run(QStringLiteral("g_func_request_fader_kbinput('home')"));
+
+    run(QStringLiteral("manager.hardsim('hsim_virtualkey', 0, 0)"));
+    waitFor([] {
+        QQuickItem* strips = findItem(QStringLiteral("small_sendsonfader_loader"));
+        return strips && strips->isVisible();
+    }, 5000);
+    grab(tag + QStringLiteral("sends-on-fader"));
+    run(QStringLiteral("manager.hardsim('hsim_virtualkey', 0, 0)"));
+
+    run(QStringLiteral("m_f_master_close = true"));
+    grab(tag + QStringLiteral("folded-master"));
+    run(QStringLiteral("m_f_master_close = false"));
+}
+
 void shoot()
 {
     QTimer::singleShot(0, [] {
@@ -107,7 +155,7 @@ void shoot()
         waitFor([win] { return win->isExposed(); }, 5000);
         grab(QStringLiteral("connection"));
 
-        QQuickItem* button = findItem(QStringLiteral("offline16"));
+        QQuickItem* button = findItem(model);
         if (button) {
             const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
             QTest::mouseClick(win, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
@@ -118,8 +166,8 @@ void shoot()
             if (loaded) {
                 if (!waitFor([] { return !findItem(QStringLiteral("initializing_overlay")); }, 30000))
                     qInfo("the initial load did not finish; the grab shows the initializing overlay");
-                grab(QStringLiteral("offline"));
-                shootStrips([](const QString& name) { grab(name); });
+                grabOfflineStates();
+                shootStrips([](const QString& name) { grab(model + QLatin1Char('-') + name); });
             } else {
                 qInfo("the offline start did not reach the console screen; no offline grab");
             }
@@ -140,6 +188,8 @@ int main(int argc, char** argv)
     }
     outputFolder = QString::fromLocal8Bit(argv[1]);
     prefix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    if (argc > 3)
+        model = QString::fromLocal8Bit(argv[3]);
     QDir().mkpath(outputFolder);
     int appArgc = 1;
     runApplication(appArgc, argv);
