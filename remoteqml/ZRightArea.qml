@@ -291,7 +291,7 @@ Item {
             objectName: "master_strip"
             readonly property int m_chid: id_root.master_fader_id
             readonly property QtObject m_mod: id_root.master_fader_payload
-            readonly property QtObject m_set: m_mod ? m_mod.module : null
+            readonly property var m_set: m_mod ? m_mod.module : null
             anchors.fill: parent
             visible: !id_root.m_f_sof && m_chid !== CHANNEL.KCHID_NoAsgn && !m_f_master_close
             m_f_master_fader: true
@@ -329,12 +329,12 @@ Item {
             objectName: "sendsonfader_master_strip"
             readonly property int m_chid: id_root.m_sendson_chid
             readonly property QtObject m_mod: id_root.sendson_payload
-            readonly property QtObject m_set: m_mod ? m_mod.module : null
+            readonly property var m_set: m_mod ? m_mod.module : null
             anchors.fill: parent
             visible: id_root.m_f_sof && m_chid !== CHANNEL.KCHID_NoAsgn && !m_f_master_close
+            m_f_master_fader: true
             m_f_sendsonfader: true
             m_f_fxmodule: id_root.m_f_fx_target
-            m_chid_dca: m_chid
             m_afv_status: m_mod ? m_mod.afvModuleStatus : 0
             m_modulecolor: m_set ? m_set.value(DID.KDID_ChColor) : 0
             m_bind_fader_value: m_mod ? (id_root.m_f_fx_target ? m_mod.fxInLevel : m_mod.faderLevel) : 0

@@ -652,7 +652,7 @@ Window {
                         id: id_strip
                         objectName: "strip_" + index
                         readonly property QtObject m_mod: index < m_shownBlockModules.length ? m_shownBlockModules[index] : null
-                        readonly property QtObject m_set: m_mod ? m_mod.module : null
+                        readonly property var m_set: m_mod ? m_mod.module : null
                         readonly property int m_chid: m_mod ? m_mod.chid : CHANNEL.KCHID_NoAsgn
                         x: index * 100 * g_home_pt
                         width: 100 * g_home_pt
