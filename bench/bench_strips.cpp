@@ -3,38 +3,24 @@
 // and the time from a knob move to the module's faderLevelChanged.
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QImage>
-#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-#include "app/startup.h"
 #include "benchoffline.h"
 #include "data/wvdatamanager.h"
 #include "model/wvmodule.h"
 
 namespace {
-double percentile(std::vector<double> samples, double p)
-{
-    if (samples.empty())
-        return -1;
-    std::sort(samples.begin(), samples.end());
-    const size_t i = std::min(samples.size() - 1, size_t(p * double(samples.size() - 1) + 0.5));
-    return samples[i];
-}
-
 void report(const char* what, const std::vector<double>& ms, double goalMs)
 {
-    const double p50 = percentile(ms, 0.5);
-    const double p95 = percentile(ms, 0.95);
+    const double p50 = percentileOf(ms, 0.5);
+    const double p95 = percentileOf(ms, 0.95);
     std::printf("%s: p50 %.2f ms, p95 %.2f ms (%zu samples); goal p95 <= %.0f ms; ratio %.2f\n", what, p50, p95,
                 ms.size(), goalMs, p95 / goalMs);
 }
@@ -108,48 +94,14 @@ void measureAll(QQuickWindow* win)
     report("strips, knob move to faderLevelChanged", moves, 5);
 }
 
-void startAndMeasure()
-{
-    QTimer::singleShot(0, [] {
-        QQuickWindow* win = nullptr;
-        if (startOfflineEditor(win))
-            measureAll(win);
-        else
-            std::printf("strips: the offline start did not finish\n");
-        if (g_dataManager)
-            QMetaObject::invokeMethod(g_dataManager, "releaseDoubleBoot");
-        std::fflush(stdout);
-        std::_Exit(0);
-    });
-}
-
-bool isChild = false;
-
 void startChild()
 {
-    if (isChild)
-        startAndMeasure();
+    startOfflineMeasure("strips", measureAll);
 }
 Q_COREAPP_STARTUP_FUNCTION(startChild)
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && qstrcmp(argv[1], "--child") == 0) {
-        isChild = true;
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
-            if (type != QtDebugMsg && type != QtInfoMsg)
-                std::fprintf(stderr, "%s\n", qPrintable(msg));
-        });
-        int appArgc = 1;
-        return runApplication(appArgc, argv);
-    }
-    QCoreApplication app(argc, argv);
-    QTemporaryDir home;
-    QProcess child;
-    child.setProcessEnvironment(childEnvironment(home.path()));
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--child")});
-    child.waitForFinished(300000);
-    return 0;
+    return runOfflineBenchmark(argc, argv);
 }

@@ -1180,7 +1180,7 @@ private Q_SLOTS:
         // The built-in files themselves were added, not some system font of the same family.
         WvDataManager manager(2, nullptr);
         const QList<int> ids = manager.loadApplicationFonts();
-        QCOMPARE(ids.size(), 5);
+        QCOMPARE(ids.size(), 6);
         QStringList families;
         for (int id : ids) {
             QVERIFY(id >= 0);
@@ -1189,7 +1189,7 @@ private Q_SLOTS:
         for (const char* family : {"Noto Sans", "Noto Sans Mono"})
             QVERIFY2(families.contains(QLatin1String(family)), family);
         const QStringList styles = QFontDatabase::styles(QStringLiteral("Noto Sans"));
-        for (const char* style : {"Bold", "Condensed Bold", "ExtraCondensed Bold"})
+        for (const char* style : {"Bold", "Condensed Bold", "ExtraCondensed Bold", "Medium"})
             QVERIFY2(styles.contains(QLatin1String(style)), style);
     }
 
