@@ -7,7 +7,8 @@ import WvChannel 1.0
 // commands. The owner handles the fader, SEL and value-text signals.
 ZZSmallFaderPack {
     property QtObject m_mod: null
-    readonly property QtObject m_set: m_mod ? m_mod.module : null
+    // A var: the binding follows every change the module announces.
+    readonly property var m_set: m_mod ? m_mod.module : null
     property int m_chid: m_mod ? m_mod.chid : CHANNEL.KCHID_NoAsgn
 
     m_chid_dca: m_chid

@@ -327,8 +327,10 @@ Item {
             m_mod: id_root.sendson_payload
             anchors.fill: parent
             visible: id_root.m_f_sof && m_chid !== CHANNEL.KCHID_NoAsgn && !m_f_master_close
+            m_f_master_fader: true
             m_f_sendsonfader: true
             m_f_fxmodule: id_root.m_f_fx_target
+            m_chid_dca: -1
             m_bind_fader_value: m_mod ? (id_root.m_f_fx_target ? m_mod.fxInLevel : m_mod.faderLevel) : 0
             onSig_fader_moved: function (value) {
                 manager.hardsim(id_root.m_f_fx_target ? "hsim_fxinput_level" : "hsim_faderlvl", m_chid, value)

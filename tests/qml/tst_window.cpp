@@ -25,6 +25,8 @@
 #include "app/processobjects.h"
 #include "app/zsingleinstanceguard.h"
 #include "app/startup.h"
+#include "app/zdatasettings.h"
+#include "model/wvmodule.h"
 #include "data/wvdatamanager.h"
 #include "link/udpmachinelist.h"
 #include "link/zpreconnect.h"
@@ -1178,7 +1180,7 @@ private Q_SLOTS:
         // The built-in files themselves were added, not some system font of the same family.
         WvDataManager manager(2, nullptr);
         const QList<int> ids = manager.loadApplicationFonts();
-        QCOMPARE(ids.size(), 5);
+        QCOMPARE(ids.size(), 6);
         QStringList families;
         for (int id : ids) {
             QVERIFY(id >= 0);
@@ -1187,7 +1189,7 @@ private Q_SLOTS:
         for (const char* family : {"Noto Sans", "Noto Sans Mono"})
             QVERIFY2(families.contains(QLatin1String(family)), family);
         const QStringList styles = QFontDatabase::styles(QStringLiteral("Noto Sans"));
-        for (const char* style : {"Bold", "Condensed Bold", "ExtraCondensed Bold"})
+        for (const char* style : {"Bold", "Condensed Bold", "ExtraCondensed Bold", "Medium"})
             QVERIFY2(styles.contains(QLatin1String(style)), style);
     }
 
@@ -1218,12 +1220,150 @@ private Q_SLOTS:
         while (log->lineCount() > 0)
             lines.append(log->dequeue());
         const QStringList fonts = lines.filter(QStringLiteral("loadApplicationFonts"));
-        QCOMPARE(fonts.size(), 4);
+        QCOMPARE(fonts.size(), 5);
         for (const char* file : {"NotoSans-Bold.ttf", "NotoSans-CondensedBold.ttf",
-                                 "NotoSans-ExtraCondensedBold.ttf", "NotoSansMono-CondensedBold.ttf"})
+                                 "NotoSans-ExtraCondensedBold.ttf", "NotoSansMono-CondensedBold.ttf",
+                                 "NotoSans-Medium.ttf"})
             QVERIFY2(!fonts.filter(QLatin1String(file)).isEmpty(), file);
         QVERIFY(fonts.filter(QStringLiteral("NotoSansMono-Bold.ttf")).isEmpty());
     }
+
+    // ---- fader strips: the eight strips and the sends-on-fader row as a user
+    // works them in the 16-fader offline editor (its own ctest entries).
+    void offlineStripsWork()
+    {
+        if (qEnvironmentVariable("AURIVOX_STRIPS").isEmpty())
+            QSKIP("run by its own ctest entries");
+        runWindow([] {
+            click(find(QStringLiteral("offline16")));
+            QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, 30000));
+            QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
+            QTRY_COMPARE(js(QStringLiteral("g_fader_mode")).toInt(), 0);
+            QMetaObject::invokeMethod(g_dataManager.data(), "releaseDoubleBoot");
+            QQuickWindow* win = window();
+            QObject* row = find(QStringLiteral("small_fader_loader"));
+            QVERIFY(isShown(row));
+            QObject* strip = find(QStringLiteral("strip_0"), row);
+            QVERIFY(isShown(strip));
+            auto* ch1 = qobject_cast<WvModule*>(g_dataManager->getModule(0));
+            QVERIFY(ch1);
+            auto part = [strip](const char* name) { return qobject_cast<QQuickItem*>(find(QLatin1String(name), strip)); };
+            auto readout = [&] { return part("readout")->property("text").toString(); };
+            QCOMPARE(find(QStringLiteral("moduleNameText"), strip)->property("text").toString(),
+                     QStringLiteral("CH\n1"));
+            for (int i = 1; i < 8; ++i)
+                QVERIFY(isShown(find(QStringLiteral("strip_%1").arg(i), row)));
+
+            auto wheel = [win](QQuickItem* over, int delta) {
+                const QPointF at = centreOf(over);
+                QWheelEvent event(at, win->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(win, &event);
+            };
+            auto dragKnob = [win, part](int dy) {
+                const QPoint at = centreOf(part("knobDragArea")).toPoint();
+                QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, at);
+                for (int i = 1; i <= 20; ++i)
+                    QTest::mouseMove(win, at + QPoint(0, dy * i / 20));
+                QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, at + QPoint(0, dy));
+            };
+            auto doubleClickKnob = [win, part] {
+                const QPoint at = centreOf(part("knobDragArea")).toPoint();
+                QTest::mouseDClick(win, Qt::LeftButton, Qt::NoModifier, at);
+            };
+
+            // Fader: drag to the top, double-click to 0 dB, wheel in large and small steps.
+            dragKnob(-400);
+            QCOMPARE(ch1->faderLevel(), 1023);
+            QCOMPARE(readout(), QStringLiteral("+10.0"));
+            doubleClickKnob();
+            QCOMPARE(ch1->faderLevel(), 816);
+            QCOMPARE(readout(), QStringLiteral("0.00"));
+            wheel(part("wheelArea"), 120);
+            QCOMPARE(ch1->faderLevel(), 836);
+            doubleClickKnob();
+            ZDataSettings::instance()->set_dragFineCoarse(1);
+            wheel(part("wheelArea"), 120);
+            ZDataSettings::instance()->set_dragFineCoarse(0);
+            QCOMPARE(ch1->faderLevel(), 818);
+
+            // Mute at the press when off, at the release when on; solo on and off.
+            QQuickItem* mute = part("muteButton");
+            const QPoint muteAt = centreOf(mute).toPoint();
+            QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, muteAt);
+            QCOMPARE(ch1->param(WvDid::KDID_MuteSw), 1);
+            QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, muteAt);
+            QTRY_COMPARE(mute->property("m_state").toInt(), 1);
+            QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, muteAt, 300);
+            QCOMPARE(ch1->param(WvDid::KDID_MuteSw), 1);
+            QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, muteAt);
+            QCOMPARE(ch1->param(WvDid::KDID_MuteSw), 0);
+            click(part("soloButton"));
+            QCOMPARE(ch1->param(WvDid::KDID_SoloStat), 1);
+            click(part("soloButton"));
+            QCOMPARE(ch1->param(WvDid::KDID_SoloStat), 0);
+
+            // A read-out click opens the middle fader at this strip.
+            click(part("readoutClick"));
+            QTRY_VERIFY(js(QStringLiteral("id_middlefader_loader.active")).toBool());
+            QCOMPARE(js(QStringLiteral("g_middlefader_index")).toInt(), 0);
+            js(QStringLiteral("g_func_request_fader_kbinput('home')"));
+
+            // Under the fader lock nothing moves the level, while the knob follows the model.
+            g_dataManager->setKeyLock(0, true);
+            QTRY_VERIFY(prop("g_f_keylock_Faders").toBool());
+            const int locked = ch1->faderLevel();
+            dragKnob(-200);
+            wheel(part("wheelArea"), 120);
+            click(part("stepUp"));
+            QCOMPARE(ch1->faderLevel(), locked);
+            const qreal knobY = part("knob")->y();
+            g_dataManager->hardsim(QStringLiteral("hsim_faderlvl"), 0, 0);
+            QVERIFY(part("knob")->y() > knobY);
+            g_dataManager->setKeyLock(0, false);
+            QTRY_VERIFY(!prop("g_f_keylock_Faders").toBool());
+
+            // The icon opens the name keyboard; SEL opens CH 1's edit screen and lights
+            // (the entry panel then covers the row, so it comes last).
+            WvViewManager* views = g_dataManager->viewManager();
+            click(part("chIconClick"));
+            QTRY_COMPARE(int(views->ulx_currentView()), int(WvViewManager::KKvEditKeyboardView));
+            views->resetHome(0);
+            js(QStringLiteral("g_func_request_fader_kbinput('home')"));
+            QTRY_VERIFY(isShown(row));
+            click(part("selButton"));
+            QTRY_VERIFY(views->ulx_currentView() >= WvViewManager::KEditInputView
+                        && views->ulx_currentView() <= WvViewManager::KEditGEqView);
+            QTRY_VERIFY(part("selButton")->property("m_f_state").toBool());
+            views->resetHome(0);
+            js(QStringLiteral("g_func_request_fader_kbinput('home')"));
+
+            // Sends on fader to MIX 3: the row turns into send strips that set CH 1's send.
+            g_dataManager->appSendsOnFaderStateTransition(2);
+            QTRY_COMPARE(js(QStringLiteral("g_fader_mode")).toInt(), 1);
+            QObject* sof = find(QStringLiteral("small_sendsonfader_loader"));
+            QTRY_VERIFY(isShown(sof));
+            QVERIFY(!isShown(row));
+            QObject* sofStrip = find(QStringLiteral("sendsOnFaderStrip0"), sof);
+            QVERIFY(isShown(sofStrip));
+            auto sofPart = [sofStrip](const char* name) {
+                return qobject_cast<QQuickItem*>(find(QLatin1String(name), sofStrip));
+            };
+            const QPoint knobAt = centreOf(sofPart("knobDragArea")).toPoint();
+            QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, knobAt);
+            for (int i = 1; i <= 20; ++i)
+                QTest::mouseMove(win, knobAt + QPoint(0, -20 * i));
+            QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, knobAt + QPoint(0, -400));
+            QCOMPARE(ch1->sendLvl03(), 1023);
+            const bool sendOn = ch1->sendSwMix03();
+            click(sofPart("muteButton"));
+            QCOMPARE(ch1->sendSwMix03(), !sendOn);
+            QCOMPARE(sofPart("muteButton")->property("m_state").toInt(), sendOn ? 1 : 0);
+            g_dataManager->appSendsOnFaderStateTransition(2);
+            QTRY_COMPARE(js(QStringLiteral("g_fader_mode")).toInt(), 0);
+        });
+    }
+    // ---- end of the fader strips
 };
 
 AURIVOX_TEST_APPLESS_MAIN(TestWindow)

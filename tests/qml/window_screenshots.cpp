@@ -17,12 +17,39 @@
 #include "app/processobjects.h"
 #include "app/startup.h"
 #include "data/wvdatamanager.h"
+#include "did/wvdid.h"
+#include "model/wvmodule.h"
 
 namespace {
 QString outputFolder;
 QString prefix;
 QString model = QStringLiteral("offline16");
 int failures = 0;
+
+// ---- fader strips: the offline row with a muted, a soloed and an iconed strip,
+// then the sends-on-fader row on a red bus.
+void setModuleValue(int chid, int did, int value)
+{
+    if (auto* module = qobject_cast<WvModule*>(g_dataManager->getModule(chid))) {
+        module->setParam(did, value);
+        module->announceChange();
+    }
+}
+
+void shootStrips(const std::function<void(const QString&)>& grabAs)
+{
+    if (!g_dataManager)
+        return;
+    g_dataManager->hardsim(QStringLiteral("hsim_mutesw"), 1, 0);  // CH 2 muted
+    g_dataManager->hardsim(QStringLiteral("hsim_solo"), 2, 1);    // CH 3 soloed
+    setModuleValue(3, WvDid::KDID_ChIcon, 19);                    // CH 4: bass drum, red
+    setModuleValue(3, WvDid::KDID_ChColor, 7);
+    grabAs(QStringLiteral("offline_strips"));
+    setModuleValue(770, WvDid::KDID_ChColor, 7);                  // MIX 3 red
+    g_dataManager->appSendsOnFaderStateTransition(2);
+    grabAs(QStringLiteral("sendsonfader_red"));
+}
+// ---- end of the fader strips
 
 QQuickWindow* window()
 {
@@ -140,6 +167,7 @@ void shoot()
                 if (!waitFor([] { return !findItem(QStringLiteral("initializing_overlay")); }, 30000))
                     qInfo("the initial load did not finish; the grab shows the initializing overlay");
                 grabOfflineStates();
+                shootStrips([](const QString& name) { grab(model + QLatin1Char('-') + name); });
             } else {
                 qInfo("the offline start did not reach the console screen; no offline grab");
             }

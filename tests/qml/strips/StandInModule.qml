@@ -5,12 +5,21 @@ QtObject {
     property int chid: 65535
     property int faderLevel: 0
     property int afvModuleStatus: 0
-    // Data set: value(did) and string(did) by DID number.
-    property var values: ({})
-    property var strings: ({})
+    // Data set: value(did) and string(did) by DID number. Like the real one it
+    // announces a change only through moduleChanged; reading it binds to nothing.
+    readonly property var m_values: new Map()
+    readonly property var m_strings: new Map()
     property QtObject module: QtObject {
-        function value(did) { return values[did] ?? 0 }
-        function string(did) { return strings[did] ?? "" }
+        function value(did) { return m_values.get(did) ?? 0 }
+        function string(did) { return m_strings.get(did) ?? "" }
+    }
+    function setValue(did, v) {
+        m_values.set(did, v)
+        moduleChanged()
+    }
+    function setString(did, v) {
+        m_strings.set(did, v)
+        moduleChanged()
     }
     property int sendLvl01: 0
     property int sendLvl02: 0

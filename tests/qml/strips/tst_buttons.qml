@@ -163,7 +163,8 @@ StripScope {
             const start = Date.now()
             mousePress(mute)
             tryVerify(() => mute.toggleTimes.length === 1, 2000)
-            verify(mute.toggleTimes[0] - start >= 290)
+            // Coarse timers may fire up to 5 % early.
+            verify(mute.toggleTimes[0] - start >= 280)
             wait(2000 - (Date.now() - start))
             mouseRelease(mute)
             compare(mute.toggleTimes.length, 1)

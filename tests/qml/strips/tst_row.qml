@@ -46,22 +46,16 @@ StripScope {
             const modules = {}
             for (let i = 0; i < ids.length; ++i) {
                 const m = moduleComponent.createObject(scope, { chid: ids[i] })
-                const values = {}
-                values[DID.KDID_Visible] = i === 6 ? 0 : 1
-                values[DID.KDID_ChColor] = 3
-                m.values = values
+                m.setValue(DID.KDID_Visible, i === 6 ? 0 : 1)
+                m.setValue(DID.KDID_ChColor, 3)
                 mods.push(m)
                 modules[ids[i]] = m
             }
             const red = moduleComponent.createObject(scope, { chid: 770 })
-            const redValues = {}
-            redValues[DID.KDID_ChColor] = 7
-            red.values = redValues
+            red.setValue(DID.KDID_ChColor, 7)
             modules[770] = red
             const blue = moduleComponent.createObject(scope, { chid: 768 })
-            const blueValues = {}
-            blueValues[DID.KDID_ChColor] = 1
-            blue.values = blueValues
+            blue.setValue(DID.KDID_ChColor, 1)
             modules[768] = blue
             const fx4 = moduleComponent.createObject(scope, { chid: 515 })
             modules[515] = fx4
@@ -187,6 +181,14 @@ StripScope {
             }
         }
 
+        function test_busColourChangeReachesTheTints() {
+            scope.manager.sendsOnFaderMix = 770
+            scope.manager.modules[770].setValue(DID.KDID_ChColor, 5)
+            compare(part(stripOf(0), "tintTop").color, Qt.color("#ada902"))
+            scope.manager.modules[770].setValue(DID.KDID_ChColor, 7)
+            compare(part(stripOf(0), "tintTop").color, Qt.color("#be0000"))
+        }
+
         // Which strips keep their send controls, by bus: slots as in initTestCase.
         function test_reducedStrips_data() {
             return [
@@ -269,7 +271,7 @@ StripScope {
 
         function test_soloSelectIconAndReadout() {
             const s = stripOf(2)
-            mods[2].values = Object.assign({}, mods[2].values, { [DID.KDID_SoloStat]: 1 })
+            mods[2].setValue(DID.KDID_SoloStat, 1)
             mouseClick(part(s, "soloButton"))
             mouseClick(part(s, "selButton"))
             mouseClick(part(s, "chIconClick"))
