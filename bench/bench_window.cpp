@@ -85,13 +85,7 @@ void pressAndMeasure()
             std::printf("peak %ld\n", peakRssKiB());
             std::fflush(stdout);
         }
-        // Let the next run take the single-instance guard again.
-        if (g_dataManager)
-            QMetaObject::invokeMethod(g_dataManager, "releaseDoubleBoot");
-        if (win)
-            QMetaObject::invokeMethod(win, "g_func_terminating");
-        else
-            QCoreApplication::exit(1);
+        endRun(win);
     });
 }
 Q_COREAPP_STARTUP_FUNCTION(pressAndMeasure)

@@ -27,3 +27,69 @@ inline bool startOfflineEditor(QQuickWindow*& win)
     QTest::qWait(500); // let the screens settle
     return g_dataManager->property("initialized").toBool();
 }
+
+// ---- a benchmark measured inside the offline editor, in a child process with
+// its own HOME: main() returns runOfflineBenchmark(argc, argv), and a startup
+// function of the benchmark calls startOfflineMeasure(name, measure).
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/startup.h"
+
+inline bool& offlineBenchIsChild()
+{
+    static bool child = false;
+    return child;
+}
+
+inline double percentileOf(std::vector<double> samples, double p)
+{
+    if (samples.empty())
+        return -1;
+    std::sort(samples.begin(), samples.end());
+    const size_t i = std::min(samples.size() - 1, size_t(p * double(samples.size() - 1) + 0.5));
+    return samples[i];
+}
+
+inline void startOfflineMeasure(const char* name, void (*measure)(QQuickWindow*))
+{
+    if (!offlineBenchIsChild())
+        return;
+    QTimer::singleShot(0, [name, measure] {
+        QQuickWindow* win = nullptr;
+        if (startOfflineEditor(win))
+            measure(win);
+        else
+            std::printf("%s: the offline start did not finish\n", name);
+        if (g_dataManager)
+            QMetaObject::invokeMethod(g_dataManager, "releaseDoubleBoot");
+        std::fflush(stdout);
+        std::_Exit(0);
+    });
+}
+
+inline int runOfflineBenchmark(int argc, char** argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--child") == 0) {
+        offlineBenchIsChild() = true;
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
+            if (type != QtDebugMsg && type != QtInfoMsg)
+                std::fprintf(stderr, "%s\n", qPrintable(msg));
+        });
+        int appArgc = 1;
+        return runApplication(appArgc, argv);
+    }
+    QCoreApplication app(argc, argv);
+    QTemporaryDir home;
+    QProcess child;
+    child.setProcessEnvironment(childEnvironment(home.path()));
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--child")});
+    child.waitForFinished(300000);
+    return 0;
+}
+// ---- end of the offline benchmark runner

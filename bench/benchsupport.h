@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QProcessEnvironment>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
@@ -60,4 +61,18 @@ inline QProcessEnvironment childEnvironment(const QString& home)
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
     return env;
+}
+
+// Ends a run as the shell does, letting the next run take the single-instance
+// guard again; exits with 1 when no window came up.
+inline void endRun(QQuickWindow* win)
+{
+    QObject* manager = g_engine ? g_engine->rootContext()->contextProperty(QStringLiteral("manager")).value<QObject*>()
+                                : nullptr;
+    if (manager)
+        QMetaObject::invokeMethod(manager, "releaseDoubleBoot");
+    if (win)
+        QMetaObject::invokeMethod(win, "g_func_terminating");
+    else
+        QCoreApplication::exit(1);
 }

@@ -4,6 +4,12 @@ import QtQuick.Window
 import QtQuick.Controls
 import WvFont 1.0
 import Zatta 1.0
+import WvViewManager 1.0
+import WvDataManager 1.0
+import WvDid 1.0
+import WvChannel 1.0
+import "ZAreaTables.js" as Tables
+import "qrc:/qml/Menu/UserDefinedControls/WvUserdefinedControlsData.js" as UdcData
 
 // The remote window. Everything is laid out in design units of a 1024 x 748
 // window times g_home_pt; the console screen uses g_pt. Areas are created by
@@ -78,6 +84,7 @@ Window {
     readonly property bool m_f_show_initializing: m_f_initializing && (!id_select_screen.active || m_f_start_pending)
 
     // ---- key locks ---------------------------------------------------------------
+    // A short or missing list reads as unlocked.
     property var g_keylock: manager && manager.keyLock && manager.keyLock.length !== undefined ? manager.keyLock : []
     property bool g_f_keylock_SystemALL: false
     property bool g_f_keylock_SelectedLock: false
@@ -122,39 +129,150 @@ Window {
     }
     onG_f_keylock_FadersChanged: {
         if (g_f_keylock_Faders) {
-            id_middlefader_loader.active = false
-            id_middle_sendsonfader_loader.active = false
-            g_f_masterfader_kbinput = false
-            g_f_sendsonfader_kbinput = false
+            func_close_middle_faders()
+            func_close_master_panels()
         }
     }
 
-    // ---- window-wide state shared with the screens --------------------------------
+    // ---- bottom area and fader overlays -----------------------------------------------
+    property bool g_f_faderpin: false
+    property bool g_f_largefader: false
     property bool g_f_masterfader_kbinput: false
     property bool g_f_sendsonfader_kbinput: false
-    property var g_YF_chedit_index_from_left: null
-    property bool g_f_faderpin: false
-    property bool m_f_master_close: false
-    property bool g_f_keypad_in_kbinput: false
-    property bool g_f_hontai_processing: false
+    property bool g_f_middle_sendsonfader: false
     property var g_middlefader_index: null
+    property bool g_f_keypad_in_kbinput: true
+    property bool g_f_panbal_kbinput: false
+    property var g_selected_textinput: null
+    property var g_YF_chedit_index_from_left: null
+    property var g_YF_home_module_index: null
+    property var g_YF_home_selectedSection: null
+    property var g_YF_home_send_index: null
+    property var g_YF_home_prev_selectedSection: null
+    property var g_YF_home_prev_send_index: null
+    property real g_sof_opacity: 0.4
+    readonly property bool m_f_overlay_loaded: id_middlefader_loader.active || id_largefader_loader.active
+                                               || id_middle_sendsonfader_loader.active
+                                               || id_large_sends_on_fader_loader.active
+    readonly property bool g_f_kbinputOpened: id_kbinput_loader.visible || m_f_overlay_loaded
+    property bool m_f_master_close: false
+    property bool g_f_hontai_processing: false
+
+    signal sig_notifyTextInput()
+    signal sig_select_master_fader_kbinput(string type)
+    onG_selected_textinputChanged: sig_notifyTextInput()
+
+    onG_YF_chedit_index_from_leftChanged: {
+        // A channel-edit or menu field has taken the keypad.
+        if (g_YF_chedit_index_from_left !== null)
+            func_close_master_panels()
+    }
+    onG_f_faderpinChanged: {
+        if (g_f_faderpin)
+            func_close_master_panels()
+    }
+
+    // ---- fader mode and the current screen ------------------------------------------
     property var g_fader_mode
     property var g_sendsOnFaderMix_chid
+    onG_fader_modeChanged: set_sof_chid()
+    onG_sendsOnFaderMix_chidChanged: set_sof_chid()
+
     property int g_YF_select_button_chid: 0
-    property var g_YF_home_focus: [null, null, null]
     property int g_afv_blink_counter: 0
     property bool g_f_snapshot_blink: false
     property var g_manager: manager
+    // The data manager makes its model objects anew for every connection; taken when the areas come up.
+    property QtObject udc: null
     readonly property var g_blkIndexes: manager && manager.blockIndexes && manager.blockIndexes.length > 0
                                         ? manager.blockIndexes : [-1, -1, -1]
+    readonly property real g_selectedIndexIn4XView: manager ? manager.selectedIndexIn4XView : 0
     readonly property var m_g_currentViewType: (typeof viewManager === "undefined" || viewManager === null
                                                 || g_f_masterfader_kbinput || g_f_sendsonfader_kbinput)
                                                ? null : viewManager.ulx_currentView
+    // Channel id of screen 0's edit module: (channel type << 8) + channel number.
+    readonly property int m_g_currentViewChId: {
+        var list = manager ? manager.editModule : null
+        var edit = list && list.length > 0 ? list[0] : null
+        var set = edit ? edit.module : null
+        if (!set)
+            return 0xFFFF
+        return (set.value(DID.KDID_ChannelType) << 8) + set.value(DID.KDID_ChannelId)
+    }
     readonly property int m_g_appViewType: manager ? manager.appViewType_by_noticeView : 0
+    property int m_g_appViewType_prev: 0
+    property int m_g_appViewType_cur: 0
+    onM_g_appViewTypeChanged: {
+        m_g_appViewType_prev = m_g_appViewType_cur
+        m_g_appViewType_cur = m_g_appViewType
+        // The port names are saved when the label setup screen is left.
+        if (m_g_appViewType_prev === WvViewManager.KLabelSetupView)
+            manager.hardsim("hsim_saveportname", 0, 0)
+    }
     readonly property var moduleNameList: id_main_gamen_loader.item && id_main_gamen_loader.item.moduleNameList !== undefined
                                           ? id_main_gamen_loader.item.moduleNameList : null
     readonly property var moduleNameUpperList: id_main_gamen_loader.item && id_main_gamen_loader.item.moduleNameUpperList !== undefined
                                                ? id_main_gamen_loader.item.moduleNameUpperList : null
+    // The block shown on the console screen (-1 before it exists).
+    readonly property int m_dispBlockIndex: id_main_gamen_loader.item ? id_main_gamen_loader.item.dispBlockIndex : -1
+
+    // View types under which a strip's SEL may light.
+    readonly property var g_sel_view_list: [
+        WvViewManager.KEditInputView, WvViewManager.KEditInputSourceView, WvViewManager.KEditSendPanView,
+        WvViewManager.KEditOutputView, WvViewManager.KEditOutputTerminalView, WvViewManager.KEditGateView,
+        WvViewManager.KEditCompView, WvViewManager.KEditEqView, WvViewManager.KEditGEqView,
+        WvViewManager.KEditOverviewView, WvViewManager.KKvEditKeyboardView, WvViewManager.KKvEditFxView,
+        WvViewManager.KLibraryEQ, WvViewManager.KLibraryGate, WvViewManager.KLibraryGEQ,
+        WvViewManager.KLibraryComp, WvViewManager.KLibraryFx, WvViewManager.KLibraryModule_Input,
+        WvViewManager.KLibraryModule_Output, WvViewManager.KLibraryModule_FxRtn]
+    function g_func_sel(viewType) {
+        return viewType !== null && viewType !== undefined && g_sel_view_list.indexOf(viewType) >= 0
+    }
+    // SEL LED of a strip of that channel.
+    function g_func_sel_led(chid) {
+        return g_func_sel(m_g_currentViewType) && chid === m_g_currentViewChId ? Zatta.LedStatus_ON
+                                                                              : Zatta.LedStatus_OFF
+    }
+
+    // Overview knob order, indexed by the overview's target (0 none .. 7 fader level).
+    ListModel {
+        id: id_g_overviewOrderList
+        ListElement { mPos: -1 }
+        ListElement { mPos: -1 }
+        ListElement { mPos: -1 }
+        ListElement { mPos: -1 }
+        ListElement { mPos: -1 }
+        ListElement { mPos: -1 }
+        ListElement { mPos: -1 }
+        ListElement { mPos: -1 }
+    }
+    property alias g_overviewOrderList: id_g_overviewOrderList
+    function g_func_overviewOrder(list) {
+        var table = [-1, -1, -1, -1, -1, -1, -1, -1]
+        for (var pos = 0; pos < 8 && list && pos < list.length; ++pos) {
+            var item = list[pos]
+            if (item > 0 && item < 8)
+                table[item] = pos
+        }
+        for (var i = 1; i < 8; ++i)
+            id_g_overviewOrderList.setProperty(i, "mPos", table[i])
+    }
+
+    // Start DIDs of the send lists, kept once.
+    property int _sendLevelDID: 0
+    property int _sendPanDID: 0
+    property int _sendPreMixDID: 0
+    property int _sendSwMixDID: 0
+    function func_keep_start_dids() {
+        _sendLevelDID = did.sendLevelCh(0)
+        _sendPanDID = did.sendPanMixCh(0)
+        _sendPreMixDID = did.sendPreMixCh(0)
+        _sendSwMixDID = did.sendSwMixCh(0)
+    }
+
+    // The console's protocol version, handed to the user-defined-controls tables.
+    readonly property int g_hontaiProtocolVersion: zatta.hontaiProtocolVersion
+    onG_hontaiProtocolVersionChanged: UdcData.setHontaiProtocolVersion(g_hontaiProtocolVersion)
 
     // Value mirrors written by console screens and read by their entry panels.
     property int snpChEditOverviewReturnAnalogGainL_left_index: 0
@@ -182,20 +300,17 @@ Window {
     property int snpChEditOvRchDTrim_RawValue: 0
     property bool snpTalkback2Visible: false
     property string snpTalkback2Level: ""
+    property var g_snpChEditAutoMixer: func_mirror_list(8, function () {
+        return { weight_visible: false, weight_value: 0, bpfrel_value: "" }
+    })
+    property var g_snpPtoP: func_mirror_list(24, function () { return { p2p_gain: 0, p2p_visible: false } })
     property int g_setStopVoltage: 0
     property int g_setAlertVoltage: 0
-
-    onG_YF_chedit_index_from_leftChanged: {
-        if (g_YF_chedit_index_from_left !== null) {
-            g_f_masterfader_kbinput = false
-            g_f_sendsonfader_kbinput = false
-        }
-    }
-    onG_f_faderpinChanged: {
-        if (g_f_faderpin) {
-            g_f_masterfader_kbinput = false
-            g_f_sendsonfader_kbinput = false
-        }
+    function func_mirror_list(n, make) {
+        var list = []
+        for (var i = 0; i < n; ++i)
+            list.push(make())
+        return list
     }
 
     // Colour of a colour id (0-10); anything else is white.
@@ -222,31 +337,34 @@ Window {
     }
 
     function g_fader_mode_binding() {
-        g_fader_mode = Qt.binding(function () {
-            if (!manager)
-                return 0
-            var handler = manager.appFaderMode()
-            return handler ? handler.mode : 0
-        })
         g_sendsOnFaderMix_chid = Qt.binding(function () {
             return manager ? manager.sendsOnFaderMix : 0xFFFF
         })
+        g_fader_mode = Qt.binding(function () {
+            return manager ? manager.appFaderMode().mode : 0
+        })
+    }
+
+    // The simulator's sends-on-fader channel follows the fader mode.
+    function set_sof_chid() {
+        // The mix is unset until the first binding of a connection.
+        hardsim.sof_chid = g_fader_mode === 1 && g_sendsOnFaderMix_chid !== undefined ? g_sendsOnFaderMix_chid : 0xFFFF
     }
 
     function g_func_faderpin_animation() {
-        if (id_right_area_loader.item && typeof id_right_area_loader.item.func_faderpin_animation === "function")
+        if (id_right_area_loader.item)
             id_right_area_loader.item.func_faderpin_animation()
     }
     function func_master_open_animation() {
-        if (id_right_area_loader.item && typeof id_right_area_loader.item.func_master_open_animation === "function")
+        if (id_right_area_loader.item)
             id_right_area_loader.item.func_master_open_animation()
     }
 
     function g_func_request_keypad(arg_f, arg_f_suppress_animation) {
         if (arg_f) {
             var home = typeof viewManager !== "undefined" && viewManager !== null
-                       && viewManager.ulx_currentView === 0
-            if (g_f_faderpin && !arg_f_suppress_animation && !home)
+                       && viewManager.ulx_currentView === WvViewManager.KMainView
+            if (g_f_faderpin && arg_f_suppress_animation !== true && !home)
                 g_func_faderpin_animation()
             else
                 g_f_keypad_in_kbinput = true
@@ -257,76 +375,71 @@ Window {
     }
 
     function g_func_request_focus(arg_module_index, arg_selectedSection, arg_send_index) {
-        if (arg_module_index !== null && arg_selectedSection !== null) {
-            g_f_masterfader_kbinput = false
-            g_f_sendsonfader_kbinput = false
-        }
-        g_YF_home_focus = [arg_module_index, arg_selectedSection, arg_send_index]
+        if (arg_module_index !== null && arg_selectedSection !== null)
+            func_close_master_panels()
+        g_YF_home_module_index = arg_module_index
+        g_YF_home_selectedSection = arg_selectedSection
+        g_YF_home_send_index = arg_send_index
+        if (arg_selectedSection !== null)
+            g_YF_home_prev_selectedSection = arg_selectedSection
+        if (arg_send_index !== null)
+            g_YF_home_prev_send_index = arg_send_index
     }
 
+    function func_close_middle_faders() {
+        id_middlefader_loader.active = false
+        g_f_middle_sendsonfader = false
+    }
+    function func_close_master_panels() {
+        g_f_masterfader_kbinput = false
+        g_f_sendsonfader_kbinput = false
+    }
+
+    // Requests of the strips, panels and buttons; the steps are in ZAreaTables.js.
     function g_func_request_fader_kbinput(arg_str) {
-        switch (arg_str) {
-        case "home":
-        case "menu":
-            id_largefader_loader.active = false
-            id_middlefader_loader.active = false
-            id_middle_sendsonfader_loader.active = false
-            g_middlefader_index = null
-            g_f_masterfader_kbinput = false
-            g_f_sendsonfader_kbinput = false
-            g_func_request_keypad(true, true)
-            break
-        case "large_fader":
-            g_f_masterfader_kbinput = false
-            g_f_sendsonfader_kbinput = false
-            id_largefader_loader.active = !id_largefader_loader.active
-            if (id_largefader_loader.active) {
-                id_middlefader_loader.active = false
-                id_middle_sendsonfader_loader.active = false
-            }
-            break
-        case "sends_on_fader":
-            g_f_masterfader_kbinput = false
-            g_f_sendsonfader_kbinput = false
-            id_middlefader_loader.active = false
-            id_middle_sendsonfader_loader.active = false
-            id_largefader_loader.active = false
-            break
-        case "fader_pin":
-            g_f_masterfader_kbinput = false
-            g_f_sendsonfader_kbinput = false
-            g_f_faderpin = !g_f_faderpin
-            break
-        case "master_fader_kbinput":
-        case "sends_on_master_fader_kbinput":
-            g_YF_chedit_index_from_left = null
-            id_largefader_loader.active = false
-            id_middlefader_loader.active = false
-            id_middle_sendsonfader_loader.active = false
-            if (!g_f_faderpin) {
-                if (arg_str === "master_fader_kbinput")
-                    g_f_masterfader_kbinput = true
-                else
-                    g_f_sendsonfader_kbinput = true
-            }
-            g_func_request_keypad(true, false)
-            g_YF_home_focus = [null, null, null]
-            sig_select_master_fader_kbinput()
-            break
-        case "middle_fader":
-            id_middlefader_loader.active = true
-            break
-        case "close_large_fader":
-            id_largefader_loader.active = false
-            id_middlefader_loader.active = false
-            id_middle_sendsonfader_loader.active = false
-            break
-        default:
+        var steps = Tables.stepsOf(arg_str)
+        if (steps.length === 0) {
             console.debug("g_func_request_fader_kbinput: unknown request", arg_str)
-            break
+            return
+        }
+        for (var i = 0; i < steps.length; ++i)
+            func_request_step(steps[i], arg_str)
+    }
+    function func_request_step(step, request) {
+        switch (step) {
+        case "largeOff": g_f_largefader = false; break
+        case "largeToggle": g_f_largefader = !g_f_largefader; break
+        case "closeMiddle": func_close_middle_faders(); break
+        case "closeMiddleIfLarge": if (g_f_largefader) func_close_middle_faders(); break
+        case "middleIndexNull": g_middlefader_index = null; break
+        case "closeMaster": func_close_master_panels(); break
+        case "keypadShowQuiet": g_func_request_keypad(true, true); break
+        case "pinToggle": g_f_faderpin = !g_f_faderpin; break
+        case "cheditIndexNull": g_YF_chedit_index_from_left = null; break
+        case "middleSofOff": g_f_middle_sendsonfader = false; break
+        case "masterKbFromPin": g_f_masterfader_kbinput = !g_f_faderpin; break
+        case "masterKbOff": g_f_masterfader_kbinput = false; break
+        case "sofKbFromPin": g_f_sendsonfader_kbinput = !g_f_faderpin; break
+        case "sofKbOff": g_f_sendsonfader_kbinput = false; break
+        case "middleFaderOff": id_middlefader_loader.active = false; break
+        case "middleFaderOn": id_middlefader_loader.active = true; break
+        case "keypadIn": g_f_keypad_in_kbinput = true; break
+        case "sectionNone": manager.selectedSection = WvDataManager.KSelectNone; break
+        case "emitMasterSelect": sig_select_master_fader_kbinput(request); break
+        default: console.warn("g_func_request_fader_kbinput: no step", step); break
         }
     }
-    signal sig_select_master_fader_kbinput()
+
+    // Tap tempo of an effect: the user keys that run it flash with the screen.
+    property var offline_userkey_grid: null
+    property var remote_userkey_grid: null
+    function func_userkey_flash(fxNumber, paramIndex) {
+        var grid = g_f_offline_mode ? offline_userkey_grid : remote_userkey_grid
+        if (!grid)
+            return
+        for (var i = 0; i < grid.m_count; ++i)
+            grid.func_key(i).func_flash_override(0x200 + fxNumber, paramIndex)
+    }
 
     function g_func_terminating() {
         console.debug("main.qml function g_func_terminating()")
@@ -359,7 +472,10 @@ Window {
         id_terminate_loader.active = true
     }
 
-    Component.onCompleted: manager.ulx_mainBooted()
+    Component.onCompleted: {
+        func_keep_start_dids()
+        manager.ulx_mainBooted()
+    }
     Component.onDestruction: console.debug("Main Window onDestruction")
 
     // ---- data manager ------------------------------------------------------------------
@@ -372,6 +488,9 @@ Window {
         function onSetPropertyCompleted() {
             console.debug("onSetPropertyCompleted --------------------")
             id_kbinput_loader.active = true
+        }
+        function onAppCloseLargeFader() {
+            id_mainWindow.g_f_largefader = false
         }
         function onSig_messageDisplay(text) {
             if (!id_message_loader.active) {
@@ -480,14 +599,7 @@ Window {
         y: 0
         width: 100 * g_home_pt
         height: id_mainWindow.height
-        sourceComponent: Component {
-            // The right column and master strip come with their own work.
-            Item {
-                objectName: "right_area"
-                function func_faderpin_animation() {}
-                function func_master_open_animation() {}
-            }
-        }
+        source: "qrc:/remoteqml/ZRightArea.qml"
     }
 
     Loader {
@@ -510,49 +622,123 @@ Window {
         }
     }
 
+    // The block shown on the console screen and its modules, for the strips.
+    readonly property var m_shownBlockModules: {
+        var blocks = manager ? manager.blocks : null
+        var b = m_dispBlockIndex
+        if (!blocks || b < 0 || b >= blocks.length || !blocks[b])
+            return []
+        return blocks[b].block
+    }
+    readonly property int m_shownLayerAssign: manager && m_dispBlockIndex >= 0
+                                              ? Tables.at(manager.layerKeyAssign, Math.floor(m_dispBlockIndex / g_numScreens), 13)
+                                              : 13
+
     Loader {
         id: id_small_fader_loader
         objectName: "small_fader_loader"
         active: false
-        visible: !g_f_fulldisplay_mode
+        visible: !g_f_fulldisplay_mode && g_fader_mode === 0 && !id_kbinput_loader.m_f_shown
         x: g_left_width
         y: g_bottom_y
         width: g_lcd_width
         height: g_bottom_height
-        sourceComponent: Component { Item { objectName: "small_fader" } }
+        sourceComponent: Component {
+            Item {
+                objectName: "small_fader"
+                Repeater {
+                    model: 8
+                    ZModuleFaderPack {
+                        id: id_strip
+                        objectName: "strip_" + index
+                        m_mod: index < m_shownBlockModules.length ? m_shownBlockModules[index] : null
+                        x: index * 100 * g_home_pt
+                        width: 100 * g_home_pt
+                        height: parent.height
+                        // A hidden strip keeps its place.
+                        visible: m_chid !== CHANNEL.KCHID_NoAsgn && m_set !== null
+                                 && m_set.value(DID.KDID_Visible) !== 0 && m_shownLayerAssign < 13
+                        onSig_fader_moved: function (value) { manager.hardsim("hsim_faderlvl", m_chid, value) }
+                        onSig_fader_wheel: function (delta) { manager.hardsim("hsim_faderwheel", m_chid, delta) }
+                        onSig_sel_released: manager.hardsim("hsim_sel_key", m_chid, index)
+                        onSig_display_middlefader: {
+                            g_middlefader_index = index
+                            g_func_request_fader_kbinput("middle_fader")
+                        }
+                    }
+                }
+            }
+        }
     }
     Loader {
         id: id_small_sendsonfader_loader
         objectName: "small_sendsonfader_loader"
         active: false
-        visible: !g_f_fulldisplay_mode
+        visible: !g_f_fulldisplay_mode && g_fader_mode === 1
         x: g_left_width
         y: g_bottom_y
         width: g_lcd_width
         height: g_bottom_height
-        sourceComponent: Component { Item { objectName: "small_sendsonfader" } }
+        sourceComponent: Component {
+            ZZSmallSendsOnFaderArea { objectName: "small_sendsonfader" }
+        }
     }
     Loader {
         id: id_small_faderstartlevel_loader
         objectName: "small_faderstartlevel_loader"
         active: false
-        visible: !g_f_fulldisplay_mode
+        visible: !g_f_fulldisplay_mode && g_fader_mode === 3
         x: g_left_width
         y: g_bottom_y
         width: g_lcd_width
         height: g_bottom_height
-        sourceComponent: Component { Item { objectName: "small_faderstartlevel" } }
+        readonly property QtObject m_udcViewModel: typeof viewManager !== "undefined" && viewManager
+                                                   ? viewManager.getViewModel(WvViewManager.KUserDefinedControlsView, 0) : null
+        // The stored start level is taken over each time the fader shows.
+        onVisibleChanged: {
+            if (visible && m_udcViewModel)
+                m_udcViewModel.faderPos = manager.userDefinedControls.faderStartLevel
+        }
+        sourceComponent: Component {
+            Item {
+                objectName: "small_faderstartlevel"
+                ZZSmallFader {
+                    objectName: "faderstartlevel_fader"
+                    readonly property QtObject m_vm: id_small_faderstartlevel_loader.m_udcViewModel
+                    x: 721 * g_home_pt
+                    y: 41 * g_home_pt
+                    width: 100 * g_home_pt
+                    height: parent.height - 61 * g_home_pt
+                    m_bind_fader_value: m_vm ? m_vm.faderPos : 0
+                    onSig_fader_moved: function (value) { m_vm.faderPos = value }
+                    onSig_fader_wheel: function (delta) { m_vm.faderPos = m_vm.faderPos + delta }
+                }
+                // Hides the fader's value digits.
+                Rectangle {
+                    x: 749 * g_home_pt
+                    y: 116 * g_home_pt
+                    width: 51 * g_home_pt
+                    height: 43 * g_home_pt
+                    color: "#2c2c2c"
+                }
+            }
+        }
     }
     Loader {
         id: id_kbinput_loader
         objectName: "kbinput_loader"
         active: false
-        visible: !g_f_fulldisplay_mode
+        // The host decides which panel applies; the loader shows it by the window's rule.
+        readonly property string m_panel: item ? item.m_panel : ""
+        readonly property bool m_f_shown: active && !g_f_faderpin && g_f_keypad_in_kbinput && !g_f_fulldisplay_mode
+                                          && (Tables.isMasterPanel(m_panel)
+                                              || (!g_f_keylock_LCDSection && m_panel !== ""))
+        visible: m_f_shown
         x: g_left_width
         y: g_bottom_y
         width: g_lcd_width
         height: g_bottom_height
-        sourceComponent: Component { Item { objectName: "kbinput" } }
+        source: "qrc:/remoteqml/ZKbinputArea.qml"
         onStatusChanged: {
             console.debug("id_kbinput_loader status :", id_mainWindow.loaderStatusName(status))
             if (status === Loader.Null) {
@@ -564,6 +750,7 @@ Window {
                 id_small_sendsonfader_loader.active = false
                 id_small_faderstartlevel_loader.active = false
             } else if (status === Loader.Ready) {
+                id_mainWindow.udc = manager.userDefinedControls
                 id_mainWindow.g_fader_mode_binding()
                 active = true
                 id_right_area_loader.active = true
@@ -584,7 +771,7 @@ Window {
         y: 0
         width: g_left_width
         height: id_mainWindow.height
-        sourceComponent: Component { Item { objectName: "left_area" } }
+        source: "qrc:/remoteqml/ZLeftArea.qml"
     }
 
     Loader {
@@ -596,29 +783,63 @@ Window {
     }
 
     // ---- overlays -------------------------------------------------------------------------------
+    // Hides the strips' selection frames under an open fader overlay.
+    Rectangle {
+        id: id_cover_bar
+        objectName: "cover_bar"
+        visible: m_f_overlay_loaded
+        x: g_left_width - 2 * g_home_pt
+        width: g_lcd_width + 4 * g_home_pt
+        height: g_bottom_height
+        anchors.bottom: parent.bottom
+        color: "black"
+        z: 443
+    }
     Loader {
         id: id_middlefader_loader
         objectName: "middlefader_loader"
         active: false
+        visible: !g_f_fulldisplay_mode
         z: 444
-    }
-    Loader {
-        id: id_middle_sendsonfader_loader
-        objectName: "middle_sendsonfader_loader"
-        active: false
-        z: 444
+        x: g_left_width
+        y: 0
+        width: g_lcd_width
+        height: id_mainWindow.height
+        source: "qrc:/remoteqml/ZZMiddleFaderArea.qml"
     }
     Loader {
         id: id_largefader_loader
         objectName: "largefader_loader"
-        active: false
+        active: g_f_largefader && g_fader_mode === 0
         z: 555
+        x: g_left_width
+        y: 0
+        width: g_lcd_width
+        height: id_mainWindow.height
+        source: "qrc:/remoteqml/ZZLargeFaderArea.qml"
     }
     Loader {
         id: id_large_sends_on_fader_loader
         objectName: "large_sends_on_fader_loader"
-        active: false
+        active: g_f_largefader && g_fader_mode === 1
+        z: 555
+        x: g_left_width
+        y: 0
+        width: g_lcd_width
+        height: id_mainWindow.height
+        source: "qrc:/remoteqml/ZZLargeSendsOnFaderArea.qml"
+    }
+    Loader {
+        id: id_middle_sendsonfader_loader
+        objectName: "middle_sendsonfader_loader"
+        active: g_f_middle_sendsonfader
+        visible: !g_f_fulldisplay_mode
         z: 556
+        x: g_left_width
+        y: 0
+        width: g_lcd_width
+        height: id_mainWindow.height
+        source: "qrc:/remoteqml/ZZMiddleSendsOnFaderArea.qml"
     }
     Loader {
         id: id_appmenu_loader
@@ -633,7 +854,6 @@ Window {
         active: false
         z: 9999
     }
-
     // Message window.
     property string messageStr: ""
     Loader {

@@ -484,6 +484,47 @@ def popup_pictures():
     c.save(at("kvImages/Menu/MediaManage/caution.png"))
 
 
+# ---- right column keys and the snapshot arrow ----------------------------------
+def key_svg(name, width, height, label, lit, accent="#41ccff"):
+    """A rounded key face with its label; lit keys carry a coloured bar."""
+    face = "#4a4a4a" if lit else "#2e2e2e"
+    body = ('<rect x="1" y="1" width="%d" height="%d" rx="4" fill="%s" stroke="#111111" stroke-width="2"/>\n'
+            % (width - 2, height - 2, face))
+    if lit:
+        body += '<rect x="6" y="4" width="%d" height="4" rx="2" fill="%s"/>\n' % (width - 12, accent)
+    lines = label.split("\n")
+    for i, line in enumerate(lines):
+        y = height / 2 + 4 + (i - (len(lines) - 1) / 2) * 11
+        body += ('<text x="%d" y="%.1f" text-anchor="middle" font-family="sans-serif" font-weight="bold" '
+                 'font-size="9" fill="#dddddd">%s</text>\n' % (width // 2, y, line))
+    svg(name, width, height, body)
+
+
+def right_column_keys():
+    key_svg("main_appmenu.svg", 94, 40, "MENU  \u2261", False)
+    key_svg("main_home.svg", 44, 45, "HOME", False)
+    key_svg("main_menu.svg", 44, 45, "MENU", False)
+    key_svg("main_button_off.svg", 44, 45, "DEBUG", False)
+    key_svg("main_solo_clear_on.svg", 44, 45, "SOLO\nCLEAR", True, "#e8d200")
+    key_svg("main_solo_clear_off.svg", 44, 45, "SOLO\nCLEAR", False)
+    key_svg("main_large_fader_on.svg", 44, 64, "LARGE\nFADER", True)
+    key_svg("main_large_fader_off.svg", 44, 64, "LARGE\nFADER", False)
+    key_svg("main_sends_on_fader_on.svg", 44, 45, "SENDS\nON\nFADER", True, "#f08a24")
+    key_svg("main_sends_on_fader.svg", 44, 45, "SENDS\nON\nFADER", False)
+    key_svg("main_fader-pin.svg", 44, 45, "FADER\nPIN", True)
+    key_svg("main_fader-pin_off.svg", 44, 45, "FADER\nPIN", False)
+    key_svg("MASTER_down.svg", 44, 45, "MASTER\n\u25bc", False)
+    key_svg("MASTER_up.svg", 44, 45, "MASTER\n\u25b2", False)
+
+
+def main_snapshot_yajirusi():
+    # A small right-pointing arrow.
+    c = Canvas(11, 11)
+    for col in range(5):
+        c.rect(3 + col, 1 + col, 1, 9 - 2 * col, rgba("#202020"))
+    c.save("main_snapshot_yajirusi.png")
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     main_bg()
@@ -497,6 +538,8 @@ def main():
     svgs()
     widget_pictures()
     popup_pictures()
+    right_column_keys()
+    main_snapshot_yajirusi()
     return 0
 
 

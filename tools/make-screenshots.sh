@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Grabs the connection screen and the offline editor's frame into a folder
-# (default: <build>/screenshots). The application runs only inside a network
+# Grabs the connection screen and the offline editor's frame of both models
+# (design size and 1920 x 1080, large and middle fader, sends on fader, folded
+# master) into a folder (default: <build>/screenshots). The application runs only inside a network
 # namespace that has nothing but loopback, with a throw-away HOME.
 #   tools/make-screenshots.sh [output folder]
 set -euo pipefail
@@ -20,19 +21,23 @@ mkdir -p "$tmp/home" "$tmp/config" "$tmp/data" "$tmp/cache" "$tmp/runtime"
 chmod 700 "$tmp/runtime"
 
 run_isolated() {
-  # $1: platform plugin, $2: file name prefix, rest: optional wrapper
-  local platform=$1 prefix=$2
-  shift 2
+  # $1: platform plugin, $2: file name prefix, $3: model, rest: optional wrapper
+  local platform=$1 prefix=$2 model=$3
+  shift 3
   unshare -n sh -c 'ip link set lo up; exec "$@"' sh \
     env HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" \
         XDG_CACHE_HOME="$tmp/cache" XDG_RUNTIME_DIR="$tmp/runtime" AURIVOX_NO_MULTICAST=1 \
         QT_QPA_PLATFORM="$platform" QT_QUICK_BACKEND=software \
-        "$@" "$grabber" "$out" "$prefix"
+        "$@" "$grabber" "$out" "$prefix" "$model"
 }
 
-run_isolated offscreen offscreen-
+for model in offline16 offline24; do
+  run_isolated offscreen offscreen- "$model"
+done
 if command -v xvfb-run >/dev/null 2>&1; then
-  run_isolated xcb xvfb- xvfb-run -a -s "-screen 0 1280x800x24"
+  for model in offline16 offline24; do
+    run_isolated xcb xvfb- "$model" xvfb-run -a -s "-screen 0 2048x1200x24"
+  done
 else
   echo "xvfb-run not installed: offscreen grabs only" >&2
 fi

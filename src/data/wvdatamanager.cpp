@@ -158,7 +158,8 @@ QList<int> WvDataManager::loadApplicationFonts(const QString& folder)
     // fallback changes every text width.
     static const char* const kNeeded[] = {"NotoSans-Bold.ttf", "NotoSans-CondensedBold.ttf",
                                           "NotoSans-ExtraCondensedBold.ttf", "NotoSansMono-Bold.ttf",
-                                          "NotoSansMono-CondensedBold.ttf"};
+                                          "NotoSansMono-CondensedBold.ttf", "NotoSans-Medium.ttf",
+                                          "NotoSansMono-Regular.ttf"};
     QList<int> ids;
     const QDir dir(folder);
     const QStringList names = dir.exists()

@@ -59,8 +59,9 @@ void WvSettings::setSnapshotListSize(int size)
         return;
     while (m_snapshots.size() < size) {
         auto* entry = new WvSnapShot(this);
-        // Entries 0-127 are the user snapshots, the presets follow.
-        entry->setNumber(int(m_snapshots.size()) % kSnapshotCount + 1);
+        // User entries 1-128 come first, the presets are numbered from 1 after them.
+        const int index = int(m_snapshots.size());
+        entry->setNumber(index < kSnapshotCount ? index + 1 : index - kSnapshotCount + 1);
         m_snapshots.append(entry);
     }
     Q_EMIT snapshotListChanged();

@@ -17,6 +17,14 @@ void WvSnapShot::set_name(const QString& name)
     Q_EMIT nameChanged();
 }
 
+void WvSnapShot::setNumber(int number)
+{
+    if (m_number == number)
+        return;
+    m_number = number;
+    Q_EMIT numberChanged();
+}
+
 void WvSnapShot::setPreset(bool preset)
 {
     if (m_preset == preset)

@@ -16,7 +16,7 @@ class WvSnapShot : public QObject
     Q_PROPERTY(QString attribute READ attribute WRITE setAttribute NOTIFY attributeChanged)
     Q_PROPERTY(bool lock READ lock WRITE setLock NOTIFY lockChanged)
     Q_PROPERTY(bool future READ future WRITE setFuture NOTIFY futureChanged)
-    Q_PROPERTY(int number READ number CONSTANT)
+    Q_PROPERTY(int number READ number NOTIFY numberChanged)
 public:
     explicit WvSnapShot(QObject* parent = nullptr);
     ~WvSnapShot() override;
@@ -35,9 +35,9 @@ public:
     void setLock(bool lock);
     bool future() const { return m_future; }
     void setFuture(bool future);
-    // The number the console shows: 1-128 among the user entries, 1-n among the presets.
+    // Entry number: 1-128 for user entries, the preset's own number for presets.
     int number() const { return m_number; }
-    void setNumber(int number) { m_number = number; }
+    void setNumber(int number);
     // Stores a changed flag; presetChanged is emitted every time.
     void updatePreset(bool preset);
 
@@ -58,6 +58,7 @@ Q_SIGNALS:
     void attributeChanged();
     void lockChanged();
     void futureChanged();
+    void numberChanged();
 
 private:
     QString m_name;
@@ -69,4 +70,5 @@ private:
     QString m_attribute;
     bool m_lock = false;
     bool m_future = false;
+    int m_number = 0;
 };

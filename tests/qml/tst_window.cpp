@@ -8,6 +8,8 @@
 #include <QHostAddress>
 #include <QProcess>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -23,9 +25,19 @@
 #include "app/processobjects.h"
 #include "app/zsingleinstanceguard.h"
 #include "app/startup.h"
+#include "app/zdatasettings.h"
+#include "model/wvmodule.h"
 #include "data/wvdatamanager.h"
 #include "link/udpmachinelist.h"
 #include "link/zpreconnect.h"
+#include "sim/zhardsim.h"
+#include "view/wvviewmanager.h"
+#include "library/wvsettings.h"
+#include "library/wvsnapshot.h"
+#include "settings/wvuserdefinedcontrols.h"
+#include "settings/wvuserkey.h"
+#include "settings/wvkeyassign.h"
+#include "surface/wvfaderhandler.h"
 #include "qmlwarningguard.h"
 #include "testconsole.h"
 #include "timermarker.h"
@@ -151,6 +163,10 @@ QPointF centreOf(QObject* object)
 
 void click(QObject* object)
 {
+    if (!qobject_cast<QQuickItem*>(object)) {
+        qWarning("click: no item");
+        return;
+    }
     QTest::qWait(50); // let a newly shown item be polished and laid out
     const QPoint at = centreOf(object).toPoint();
     QTest::mouseMove(window(), at);
@@ -169,6 +185,36 @@ QString typeInto(const QString& fieldName, const QString& keys)
     for (const QChar c : keys)
         QTest::keyClick(window(), c.toLatin1());
     return field->property("text").toString();
+}
+
+// Runs a JavaScript expression in the window's own scope (its ids and properties).
+QVariant js(const QString& code)
+{
+    QQuickWindow* win = window();
+    QQmlExpression expression(qmlContext(win), win, code);
+    QVariant value = expression.evaluate();
+    if (expression.hasError())
+        return QStringLiteral("<error: %1>").arg(expression.error().toString());
+    return value.canConvert<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
+}
+
+// A property of a named object; invalid when there is no such object.
+QVariant propOf(const QString& name, const char* property, QObject* from = nullptr)
+{
+    QObject* object = find(name, from);
+    return object ? object->property(property) : QVariant();
+}
+
+// The data manager's surface commands seen so far, as "name code value".
+QStringList hardsimCalls(const QString& name)
+{
+    QStringList calls;
+    const QString head = QStringLiteral("hardsim \"%1\" ").arg(name);
+    for (const QString& line : std::as_const(allLines)) {
+        if (line.startsWith(head))
+            calls.append(name + QLatin1Char(' ') + line.mid(head.size()));
+    }
+    return calls;
 }
 } // namespace
 
@@ -297,6 +343,226 @@ private Q_SLOTS:
             QCOMPARE(prop("g_f_keylock_UserKeys").toBool(), userKeys);
             // A fader lock closes the master keypad panel.
             QCOMPARE(prop("g_f_masterfader_kbinput").toBool(), !faders);
+        });
+    }
+
+    // Every flag from element 2 on: (element and the switch) or the system-wide lock.
+    void keyLockRule_data()
+    {
+        QTest::addColumn<QVariantList>("keyLock");
+        QTest::addColumn<bool>("locked");
+        auto list = [](std::initializer_list<int> on) {
+            QVariantList l;
+            for (int i = 0; i < 17; ++i)
+                l.append(false);
+            for (int i : on)
+                l[i] = true;
+            return l;
+        };
+        const auto items = {2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 15};
+        QVariantList itemsWithSwitch = list(items);
+        itemsWithSwitch[1] = true;
+        QTest::newRow("system-wide alone") << list({0}) << true;
+        QTest::newRow("items without the switch") << list(items) << false;
+        QTest::newRow("items with the switch") << itemsWithSwitch << true;
+        QTest::newRow("switch alone") << list({1}) << false;
+        QTest::newRow("empty list") << QVariantList() << false;
+        QTest::newRow("short list") << QVariantList{false} << false;
+    }
+
+    void keyLockRule()
+    {
+        QFETCH(QVariantList, keyLock);
+        QFETCH(bool, locked);
+        runWindow([=] {
+            QVERIFY(window()->setProperty("g_keylock", QVariant(keyLock)));
+            for (const char* flag : {"g_f_keylock_LCDSection", "g_f_keylock_MuteKeys", "g_f_keylock_SoloKeys",
+                                     "g_f_keylock_SelKeys", "g_f_keylock_Faders", "g_f_keylock_HomeKey",
+                                     "g_f_keylock_MenuKey", "g_f_keylock_UserKeys", "g_f_keylock_SendsOnFaderKey",
+                                     "g_f_keylock_LayerKeys", "g_f_keylock_ContrastBrightness"})
+                QVERIFY2(prop(flag).toBool() == locked, flag);
+        });
+    }
+
+    // A fader lock closes the middle faders and master panels; its release
+    // reopens nothing. The LCD entry alone closes the middle fader.
+    void faderAndScreenLocksCloseTheMiddleFaders()
+    {
+        runWindow([] {
+            auto lock = [](std::initializer_list<int> on) {
+                QVariantList l;
+                for (int i = 0; i < 17; ++i)
+                    l.append(false);
+                for (int i : on)
+                    l[i] = true;
+                return QVariant(l);
+            };
+            const QString open = QStringLiteral("id_middlefader_loader.active || g_f_middle_sendsonfader"
+                                                " || g_f_masterfader_kbinput || g_f_sendsonfader_kbinput");
+            js(QStringLiteral("id_middlefader_loader.active = true"));
+            js(QStringLiteral("g_f_middle_sendsonfader = true"));
+            js(QStringLiteral("g_f_masterfader_kbinput = true"));
+            QVERIFY(js(open).toBool());
+            window()->setProperty("g_keylock", lock({1, 6}));
+            QCOMPARE(js(open).toBool(), false);
+            window()->setProperty("g_keylock", lock({1}));
+            QCOMPARE(js(open).toBool(), false);
+
+            js(QStringLiteral("id_middlefader_loader.active = true"));
+            js(QStringLiteral("g_f_masterfader_kbinput = true"));
+            window()->setProperty("g_keylock", lock({2}));
+            QVERIFY(!prop("g_f_keylock_LCDSection").toBool());
+            QVERIFY(!js(QStringLiteral("id_middlefader_loader.active")).toBool());
+            QVERIFY(js(QStringLiteral("g_f_masterfader_kbinput")).toBool());
+        });
+    }
+
+    void simulatorSendsOnFaderChannelFollowsTheMode()
+    {
+        runWindow([] {
+            QVERIFY(g_hardsim);
+            js(QStringLiteral("g_sendsOnFaderMix_chid = 770"));
+            js(QStringLiteral("g_fader_mode = 1"));
+            QCOMPARE(g_hardsim->sof_chid(), 770);
+            js(QStringLiteral("g_sendsOnFaderMix_chid = 0x201"));
+            QCOMPARE(g_hardsim->sof_chid(), 0x201);
+            js(QStringLiteral("g_fader_mode = 0"));
+            QCOMPARE(g_hardsim->sof_chid(), 0xFFFF);
+            js(QStringLiteral("g_fader_mode = 3"));
+            QCOMPARE(g_hardsim->sof_chid(), 0xFFFF);
+        });
+    }
+
+    void leavingTheLabelSetupSavesThePortNames()
+    {
+        runWindow([] {
+            g_dataManager->noticeViewChange(WvViewManager::KLabelSetupView, 0, -1);
+            QCOMPARE(hardsimCalls(QStringLiteral("hsim_saveportname")).size(), 0);
+            g_dataManager->noticeViewChange(WvViewManager::KMainView, 0, -1);
+            QCOMPARE(hardsimCalls(QStringLiteral("hsim_saveportname")),
+                     QStringList{QStringLiteral("hsim_saveportname 0 0")});
+            g_dataManager->noticeViewChange(WvViewManager::KMenuView, 0, -1);
+            QCOMPARE(hardsimCalls(QStringLiteral("hsim_saveportname")).size(), 1);
+        });
+    }
+
+    void overviewKnobOrder()
+    {
+        runWindow([] {
+            js(QStringLiteral("g_func_overviewOrder([1, 5, 3, 4, 0, 6, 7, 8])"));
+            QList<int> positions;
+            for (int item = 0; item < 8; ++item)
+                positions << js(QStringLiteral("g_overviewOrderList.get(%1).mPos").arg(item)).toInt();
+            QCOMPARE(positions, (QList<int>{-1, 0, -1, 2, 3, 1, 5, 6}));
+            QVERIFY(js(QStringLiteral("g_func_sel(WvViewManager.KEditEqView)")).toBool());
+            QVERIFY(!js(QStringLiteral("g_func_sel(WvViewManager.KMainView)")).toBool());
+            QVERIFY(!js(QStringLiteral("g_func_sel(null)")).toBool());
+        });
+    }
+
+    // Requests, keypad and focus calls: the window state they leave.
+    void windowRequests_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("expect");
+        const QString allOpen = QStringLiteral(
+            "g_fader_mode = 0; g_f_largefader = true; id_middlefader_loader.active = true;"
+            " g_f_middle_sendsonfader = true; g_middlefader_index = 3; g_f_masterfader_kbinput = true;"
+            " g_f_keypad_in_kbinput = false");
+        const QString request = QStringLiteral("g_func_request_fader_kbinput('%1')");
+        QTest::newRow("home") << allOpen << request.arg("home")
+            << "!g_f_largefader && !id_largefader_loader.active && !id_middlefader_loader.active"
+               " && !g_f_middle_sendsonfader && g_middlefader_index === null && !g_f_masterfader_kbinput"
+               " && g_f_keypad_in_kbinput && !id_cover_bar.visible";
+        QTest::newRow("menu") << allOpen << request.arg("menu")
+            << "!g_f_largefader && !id_middlefader_loader.active && g_f_keypad_in_kbinput";
+        QTest::newRow("large fader once") << "g_fader_mode = 0; id_middlefader_loader.active = true"
+            << request.arg("large_fader")
+            << "g_f_largefader && id_largefader_loader.active && !id_large_sends_on_fader_loader.active"
+               " && !id_middlefader_loader.active && id_cover_bar.visible";
+        QTest::newRow("large fader twice") << "g_fader_mode = 0; g_func_request_fader_kbinput('large_fader')"
+            << request.arg("large_fader")
+            << "!g_f_largefader && !id_largefader_loader.active && !id_cover_bar.visible";
+        QTest::newRow("large fader in sends on fader") << "g_fader_mode = 1" << request.arg("large_fader")
+            << "id_large_sends_on_fader_loader.active && !id_largefader_loader.active";
+        QTest::newRow("large fader in fader start level") << "g_fader_mode = 3" << request.arg("large_fader")
+            << "g_f_largefader && !id_largefader_loader.active && !id_large_sends_on_fader_loader.active";
+        QTest::newRow("master panel with the pin on")
+            << "g_f_faderpin = true; g_fader_mode = 0; g_f_largefader = true; id_middlefader_loader.active = true;"
+               " g_f_middle_sendsonfader = true; manager.selectedSection = 2"
+            << request.arg("master_fader_kbinput")
+            << "!g_f_masterfader_kbinput && !g_f_largefader && !id_middlefader_loader.active"
+               " && !g_f_middle_sendsonfader && manager.selectedSection === 0";
+        QTest::newRow("master panel") << "g_f_sendsonfader_kbinput = true; g_YF_chedit_index_from_left = 2;"
+                                         " g_f_keypad_in_kbinput = false"
+            << request.arg("master_fader_kbinput")
+            << "g_f_masterfader_kbinput && !g_f_sendsonfader_kbinput && g_YF_chedit_index_from_left === null"
+               " && g_f_keypad_in_kbinput";
+        QTest::newRow("sends-on-fader master panel") << "g_f_masterfader_kbinput = true"
+            << request.arg("sends_on_master_fader_kbinput")
+            << "g_f_sendsonfader_kbinput && !g_f_masterfader_kbinput";
+        QTest::newRow("middle fader") << "g_middlefader_index = 3" << request.arg("middle_fader")
+            << "id_middlefader_loader.active && id_cover_bar.visible && g_middlefader_index === 3";
+        QTest::newRow("sends on fader") << allOpen << request.arg("sends_on_fader")
+            << "!g_f_largefader && !id_middlefader_loader.active && !g_f_middle_sendsonfader"
+               " && !g_f_masterfader_kbinput";
+        QTest::newRow("fader pin") << "g_f_masterfader_kbinput = true" << request.arg("fader_pin")
+            << "g_f_faderpin && !g_f_masterfader_kbinput";
+        QTest::newRow("fader pin twice") << "g_f_faderpin = true" << request.arg("fader_pin") << "!g_f_faderpin";
+        for (const char* closing : {"close_large_fader", "large_fader_to_chedit", "chicon_nameedit"})
+            QTest::newRow(closing) << allOpen << request.arg(closing)
+                << "!g_f_largefader && !id_middlefader_loader.active && !g_f_middle_sendsonfader"
+                   " && g_f_masterfader_kbinput";
+        QTest::newRow("unknown request") << allOpen << request.arg("open_everything")
+            << "g_f_largefader && id_middlefader_loader.active && g_f_middle_sendsonfader && g_f_masterfader_kbinput";
+        QTest::newRow("keypad hidden") << "g_YF_chedit_index_from_left = 1" << "g_func_request_keypad(false)"
+            << "!g_f_keypad_in_kbinput && g_YF_chedit_index_from_left === null";
+        QTest::newRow("keypad with the pin on the home screen") << "g_f_faderpin = true; g_f_keypad_in_kbinput = false"
+            << "g_func_request_keypad(true)" << "g_f_keypad_in_kbinput";
+        QTest::newRow("keypad with the pin on, quietly") << "g_f_faderpin = true; g_f_keypad_in_kbinput = false"
+            << "g_func_request_keypad(true, true)" << "g_f_keypad_in_kbinput";
+        QTest::newRow("home focus") << "g_f_masterfader_kbinput = true" << "g_func_request_focus(2, 1, 5)"
+            << "!g_f_masterfader_kbinput && g_YF_home_module_index === 2 && g_YF_home_selectedSection === 1"
+               " && g_YF_home_send_index === 5";
+        QTest::newRow("home focus cleared") << "g_func_request_focus(2, 3, 4); g_f_masterfader_kbinput = true"
+            << "g_func_request_focus(null, null, null)"
+            << "g_f_masterfader_kbinput && g_YF_home_selectedSection === null"
+               " && g_YF_home_prev_selectedSection === 3 && g_YF_home_prev_send_index === 4";
+        QTest::newRow("a field takes the keypad") << "g_f_sendsonfader_kbinput = true"
+            << "g_YF_chedit_index_from_left = 0" << "!g_f_sendsonfader_kbinput";
+        QTest::newRow("no field leaves the panel") << "g_YF_chedit_index_from_left = 0; g_f_masterfader_kbinput = true"
+            << "g_YF_chedit_index_from_left = null" << "g_f_masterfader_kbinput";
+    }
+
+    void windowRequests()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, action);
+        QFETCH(QString, expect);
+        runWindow([=] {
+            for (const QString& statement : setup.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                QVERIFY2(!js(statement).toString().startsWith(QLatin1String("<error")), qPrintable(statement));
+            QVERIFY2(!js(action).toString().startsWith(QLatin1String("<error")), qPrintable(action));
+            const QVariant result = js(expect);
+            QVERIFY2(result.toBool(), qPrintable(result.toString()));
+        });
+    }
+
+    // The master requests name themselves; a new text-input target is announced.
+    void windowSignals()
+    {
+        runWindow([] {
+            QSignalSpy master(window(), SIGNAL(sig_select_master_fader_kbinput(QString)));
+            QSignalSpy textInput(window(), SIGNAL(sig_notifyTextInput()));
+            js(QStringLiteral("g_func_request_fader_kbinput('sends_on_master_fader_kbinput')"));
+            QCOMPARE(master.count(), 1);
+            QCOMPARE(master.at(0).at(0).toString(), QStringLiteral("sends_on_master_fader_kbinput"));
+            js(QStringLiteral("g_selected_textinput = id_select_screen"));
+            QCOMPARE(textInput.count(), 1);
+            js(QStringLiteral("g_f_largefader = true"));
+            Q_EMIT g_dataManager->appCloseLargeFader();
+            QVERIFY(!prop("g_f_largefader").toBool());
         });
     }
 
@@ -542,6 +808,269 @@ private Q_SLOTS:
         });
     }
 
+    // The areas around the console screen in the offline editor, one model per
+    // process (ctest sets AURIVOX_AREAS_MODEL).
+    void offlineAreasWork()
+    {
+        const QString model = qEnvironmentVariable("AURIVOX_AREAS_MODEL");
+        if (model.isEmpty())
+            QSKIP("run by its own ctest entries");
+        runWindow([model] {
+            const bool big = model.startsWith(QLatin1String("offline24"));
+            const int columns = big ? 3 : 2;
+            click(find(model));
+            QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("left_area")) && find(QStringLiteral("right_area")), 30000);
+            QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, 30000));
+            QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
+            QTRY_COMPARE(js(QStringLiteral("g_fader_mode")).toInt(), 0);
+            auto item = [](const QString& name) { return qobject_cast<QQuickItem*>(find(name)); };
+            auto text = [](const QString& name) { return propOf(name, "text").toString(); };
+
+            // ---- fader-layer keys ----
+            QCOMPARE(countNamed(QStringLiteral("layer_key_text"), find(QStringLiteral("layer_grid"))), 7 * columns);
+            QQuickItem* key0 = item(QStringLiteral("layer_key_0"));
+            QVERIFY(key0);
+            QCOMPARE(key0->width(), big ? 38.0 : 58.0);
+            QVERIFY(qAbs(key0->height() - 48.3846) < 1e-3);
+            auto keyText = [](int index) {
+                QObject* key = find(QStringLiteral("layer_key_%1").arg(index));
+                return key ? propOf(QStringLiteral("layer_key_text"), "text", key).toString() : QString();
+            };
+            auto assignRow = [](int row, int value) {
+                g_dataManager->setLayerKeyAssignNoSignal(row, value);
+                Q_EMIT g_dataManager->layerKeyAssignChanged(g_dataManager->layerKeyAssign());
+            };
+            if (big) {
+                assignRow(0, 1);
+                QCOMPARE(keyText(0), QStringLiteral("CH\n25-32"));
+                QCOMPARE(keyText(1), QStringLiteral("CH\n33-40"));
+                QCOMPARE(keyText(2), QStringLiteral("ST IN\nFX RTN"));
+                assignRow(0, 0);
+            }
+            assignRow(2, 8); // custom layer 3, unnamed
+            QCOMPARE(keyText(2 * columns), QStringLiteral("Custom\n3"));
+            QCOMPARE(keyText(2 * columns + 1), QStringLiteral("Custom\n3"));
+            assignRow(6, 13);
+            QCOMPARE(keyText(6 * columns), QStringLiteral("None"));
+            click(item(QStringLiteral("layer_key_%1").arg(6 * columns)));
+            QVERIFY(waitPastTimersDueWithin(300));
+            QCOMPARE(prop("g_blkIndexes").toList().value(0).toInt(), 0);
+
+            // The key of block 1 brings block 1 to the console screen and its modules to the strips.
+            click(item(QStringLiteral("layer_key_1")));
+            QTRY_COMPARE(prop("g_blkIndexes").toList().value(0).toInt(), 1);
+            QTRY_COMPARE(js(QStringLiteral("m_dispBlockIndex")).toInt(), 1);
+            const QVariant firstChid = js(QStringLiteral("manager.blocks[1].block[0].chid"));
+            QTRY_COMPARE(propOf(QStringLiteral("strip_0"), "m_chid"), firstChid);
+            QCOMPARE(propOf(QStringLiteral("layer_key_light"), "opacity", find(QStringLiteral("layer_key_1"))).toDouble(), 1.0);
+            QCOMPARE(propOf(QStringLiteral("layer_key_light"), "opacity", find(QStringLiteral("layer_key_0"))).toDouble(), 0.2);
+
+            if (big) {
+                // Locked on block 4: only the blocks of its row (3-5) react.
+                click(item(QStringLiteral("layer_key_4")));
+                QTRY_COMPARE(prop("g_blkIndexes").toList().value(0).toInt(), 4);
+                QVariantList lock;
+                for (int i = 0; i < 17; ++i)
+                    lock.append(i == 1 || i == 12);
+                window()->setProperty("g_keylock", lock);
+                click(item(QStringLiteral("layer_key_6")));
+                QVERIFY(waitPastTimersDueWithin(300));
+                QCOMPARE(prop("g_blkIndexes").toList().value(0).toInt(), 4);
+                click(item(QStringLiteral("layer_key_3")));
+                QTRY_COMPARE(prop("g_blkIndexes").toList().value(0).toInt(), 3);
+                click(item(QStringLiteral("layer_key_5")));
+                QTRY_COMPARE(prop("g_blkIndexes").toList().value(0).toInt(), 5);
+                window()->setProperty("g_keylock", QVariantList());
+            }
+
+            // ---- user keys ----
+            QObject* keyFive = find(QStringLiteral("userkey_5"));
+            QObject* keyA = find(QStringLiteral("userkey_A"));
+            QVERIFY(keyFive && keyA);
+            g_dataManager->setRemoteUserkeyLed(4, 1);
+            g_dataManager->setRemoteUserkeyLed(12, 4);
+            QCOMPARE(keyFive->property("m_ledstatus_from_rtos").toInt(), 1);
+            QCOMPARE(keyA->property("m_ledstatus_from_rtos").toInt(), 4);
+            QCOMPARE(keyFive->property("m_numOfItem").toInt(), 10);
+            click(keyFive);
+            click(keyA);
+            QCOMPARE(hardsimCalls(QStringLiteral("hsim_userkeysw")),
+                     (QStringList{QStringLiteral("hsim_userkeysw 10 1"), QStringLiteral("hsim_userkeysw 10 0"),
+                                  QStringLiteral("hsim_userkeysw 0 1"), QStringLiteral("hsim_userkeysw 0 0")}));
+            window()->setProperty("g_keylock", QVariantList{true});
+            click(keyFive);
+            QCOMPARE(hardsimCalls(QStringLiteral("hsim_userkeysw")).size(), 4);
+            window()->setProperty("g_keylock", QVariantList());
+
+            QMetaObject::invokeMethod(window(), "func_userkey_flash", Q_ARG(QVariant, 2), Q_ARG(QVariant, 1));
+            for (const char* name : {"A", "F", "1", "5", "12"}) {
+                QObject* key = find(QStringLiteral("userkey_%1").arg(QLatin1String(name)));
+                QVERIFY2(key, name);
+                QCOMPARE(key->property("m_flash_chid").toInt(), 0x202);
+                QCOMPARE(key->property("m_flash_index").toInt(), 1);
+            }
+            g_dataManager->userDefinedControls()->userKeyAt(6)->assign()->setFuncParamString(QStringLiteral("A|B|C"));
+            QObject* keyOne = find(QStringLiteral("userkey_1"));
+            QVERIFY(keyOne);
+            QCOMPARE(keyOne->property("m_label").toString(), QStringLiteral("A|\nB|\nC"));
+
+            // ---- snapshot indicator ----
+            WvSettings* settings = g_dataManager->settingsObject();
+            settings->setCurrentSnapshotIndex(11);
+            QCOMPARE(text(QStringLiteral("snapshot_number")), QStringLiteral("012"));
+            settings->setLastSnapshotIndex(3);
+            window()->setProperty("g_f_snapshot_blink", true);
+            QCOMPARE(propOf(QStringLiteral("snapshot_number"), "color").value<QColor>(), QColor("#818181"));
+            window()->setProperty("g_f_snapshot_blink", false);
+            QCOMPARE(propOf(QStringLiteral("snapshot_number"), "color").value<QColor>(), QColor("#000000"));
+            settings->setLastSnapshotIndex(11);
+            window()->setProperty("g_f_snapshot_blink", true);
+            QCOMPARE(propOf(QStringLiteral("snapshot_number"), "color").value<QColor>(), QColor("#000000"));
+            // Preset 12 follows the 128 user entries.
+            settings->setSnapshotListSize(128 + 12);
+            settings->getSnapshot(128 + 11)->setPreset(true);
+            settings->setCurrentSnapshotIndex(128 + 11);
+            QCOMPARE(text(QStringLiteral("snapshot_number")), QStringLiteral("P012"));
+            QCOMPARE(propOf(QStringLiteral("snapshot_number"), "color").value<QColor>(), QColor("#818181"));
+            settings->setLastSnapshotIndex(128 + 11);
+            QCOMPARE(propOf(QStringLiteral("snapshot_number"), "color").value<QColor>(), QColor("#000000"));
+
+            // ---- right column ----
+            QCOMPARE(text(QStringLiteral("mode_text")), QStringLiteral("OFFLINE EDITOR"));
+            window()->setProperty("g_keylock", QVariantList{true});
+            js(QStringLiteral("g_f_largefader = true"));
+            click(find(QStringLiteral("home_button")));
+            click(find(QStringLiteral("menu_button")));
+            QVERIFY(prop("g_f_largefader").toBool());
+            click(find(QStringLiteral("large_fader_button")));
+            QVERIFY(!prop("g_f_largefader").toBool());
+            click(find(QStringLiteral("fader_pin_button")));
+            QVERIFY(prop("g_f_faderpin").toBool());
+            click(find(QStringLiteral("fader_pin_button")));
+            window()->setProperty("g_keylock", QVariantList());
+            js(QStringLiteral("g_f_largefader = true"));
+            click(find(QStringLiteral("home_button")));
+            QVERIFY(!prop("g_f_largefader").toBool());
+
+            // Master strip, name plate, folding.
+            QObject* layerSetup = g_dataManager->property("layerSetup").value<QObject*>();
+            const int master = layerSetup->property("master").toInt();
+            QVERIFY(master != 0xFFFF);
+            QTRY_VERIFY(isShown(find(QStringLiteral("master_strip"))));
+            click(find(QStringLiteral("master_name_touch")));
+            QCOMPARE(hardsimCalls(QStringLiteral("hsim_sel_key")).last(),
+                     QStringLiteral("hsim_sel_key %1 24").arg(master));
+            layerSetup->setProperty("master", 0xFFFF);
+            QVERIFY(!isShown(find(QStringLiteral("master_strip"))));
+            const int selCalls = hardsimCalls(QStringLiteral("hsim_sel_key")).size();
+            click(find(QStringLiteral("master_name_touch")));
+            QCOMPARE(hardsimCalls(QStringLiteral("hsim_sel_key")).size(), selCalls);
+            layerSetup->setProperty("master", master);
+            click(find(QStringLiteral("master_close_button")));
+            QVERIFY(prop("m_f_master_close").toBool());
+            QVERIFY(!isShown(find(QStringLiteral("master_strip"))));
+            QVERIFY(!isShown(find(QStringLiteral("master_close_button"))));
+            QCOMPARE(propOf(QStringLiteral("master_open_button"), "y").toDouble(), 644.0);
+            QCOMPARE(propOf(QStringLiteral("master_name_plate"), "y").toDouble(), 694.0);
+            click(find(QStringLiteral("master_name_touch")));
+            QTRY_VERIFY(propOf(QStringLiteral("master_open_highlight"), "opacity").toDouble() > 0);
+            QCOMPARE(hardsimCalls(QStringLiteral("hsim_sel_key")).size(), selCalls);
+            click(find(QStringLiteral("master_open_button")));
+            QVERIFY(!prop("m_f_master_close").toBool());
+
+            // ---- bottom area ----
+            // Strip 3's value text opens the middle fader with strip 3.
+            QMetaObject::invokeMethod(find(QStringLiteral("strip_3")), "sig_display_middlefader");
+            QCOMPARE(prop("g_middlefader_index").toInt(), 3);
+            QVERIFY(find(QStringLiteral("middle_fader_area")));
+            QVERIFY(isShown(find(QStringLiteral("cover_bar"))));
+            js(QStringLiteral("g_func_request_fader_kbinput('home')"));
+            QVERIFY(!isShown(find(QStringLiteral("cover_bar"))));
+
+            // With the fader pin on no panel shows; outside home a keypad request flashes FADER PIN.
+            js(QStringLiteral("g_func_request_fader_kbinput('master_fader_kbinput')"));
+            QVERIFY(isShown(find(QStringLiteral("kbinput_loader"))));
+            QCOMPARE(propOf(QStringLiteral("kbinput_loader"), "m_panel").toString(),
+                     QStringLiteral("ZKbinputMasterFader"));
+            QVERIFY(!isShown(find(QStringLiteral("small_fader_loader"))));
+            js(QStringLiteral("g_func_request_fader_kbinput('fader_pin')"));
+            QVERIFY(!isShown(find(QStringLiteral("kbinput_loader"))));
+            QVERIFY(isShown(find(QStringLiteral("small_fader_loader"))));
+            g_dataManager->ulx_showMenu();
+            QTRY_VERIFY(js(QStringLiteral("viewManager.ulx_currentView === WvViewManager.KMenuView")).toBool());
+            js(QStringLiteral("g_f_keypad_in_kbinput = false"));
+            js(QStringLiteral("g_func_request_keypad(true)"));
+            QTRY_VERIFY(propOf(QStringLiteral("faderpin_highlight"), "opacity").toDouble() > 0);
+            QVERIFY(!prop("g_f_keypad_in_kbinput").toBool());
+            js(QStringLiteral("g_func_request_fader_kbinput('fader_pin')"));
+
+            // Under the LCD lock only master panels show.
+            g_dataManager->ulx_resetHome();
+            QTRY_VERIFY(js(QStringLiteral("viewManager.ulx_currentView === WvViewManager.KMainView")).toBool());
+            js(QStringLiteral("g_func_request_keypad(true)"));
+            g_dataManager->setSelectedSection(WvDataManager::SelectSection(2));
+            QTRY_COMPARE(propOf(QStringLiteral("kbinput_loader"), "m_panel").toString(),
+                         QStringLiteral("ZKbinputHome"));
+            QVERIFY(isShown(find(QStringLiteral("kbinput_loader"))));
+            window()->setProperty("g_keylock", QVariantList{false, true, true});
+            QVERIFY(!isShown(find(QStringLiteral("kbinput_loader"))));
+            js(QStringLiteral("g_func_request_fader_kbinput('master_fader_kbinput')"));
+            QVERIFY(isShown(find(QStringLiteral("kbinput_loader"))));
+            window()->setProperty("g_keylock", QVariantList());
+            js(QStringLiteral("g_func_request_fader_kbinput('home')"));
+
+            // SENDS ON FADER closes the overlays and master panels, then enters the mode.
+            js(QStringLiteral("id_middlefader_loader.active = true"));
+            js(QStringLiteral("g_f_masterfader_kbinput = true"));
+            const int virtualKeys = hardsimCalls(QStringLiteral("hsim_virtualkey")).size();
+            click(find(QStringLiteral("sends_on_fader_button")));
+            QVERIFY(!js(QStringLiteral("id_middlefader_loader.active || g_f_masterfader_kbinput")).toBool());
+            QCOMPARE(hardsimCalls(QStringLiteral("hsim_virtualkey")).size(), virtualKeys + 1);
+            QTRY_COMPARE(js(QStringLiteral("g_fader_mode")).toInt(), 1);
+            QVERIFY(isShown(find(QStringLiteral("small_sendsonfader_loader"))));
+            QVERIFY(!isShown(find(QStringLiteral("small_fader_loader"))));
+            for (const auto& [bus, command] : {std::pair{0x201, "hsim_fxinput_level"}, std::pair{0x304, "hsim_faderlvl"}}) {
+                g_dataManager->setSendsOnFaderMix(bus);
+                QTRY_COMPARE(g_hardsim->sof_chid(), bus);
+                QObject* strip = find(QStringLiteral("sendsonfader_master_strip"));
+                QTRY_VERIFY(isShown(strip));
+                QMetaObject::invokeMethod(strip, "sig_fader_moved", Q_ARG(int, 500));
+                QCOMPARE(hardsimCalls(QString::fromLatin1(command)).last(),
+                         QStringLiteral("%1 %2 500").arg(QLatin1String(command)).arg(bus));
+            }
+            auto* handler = qobject_cast<WvFaderHandler*>(g_dataManager->appFaderMode());
+            QVERIFY(handler);
+            handler->setMode(WvFaderHandler::KNormal);
+            QTRY_COMPARE(js(QStringLiteral("g_fader_mode")).toInt(), 0);
+            QCOMPARE(g_hardsim->sof_chid(), 0xFFFF);
+
+            // Fader start level takes the stored level each time it shows.
+            g_dataManager->userDefinedControls()->setFaderStartLevel(600);
+            handler->setMode(WvFaderHandler::KFaderStartLevel);
+            QTRY_VERIFY(isShown(find(QStringLiteral("small_faderstartlevel_loader"))));
+            QCOMPARE(js(QStringLiteral("viewManager.getViewModel(WvViewManager.KUserDefinedControlsView, 0).faderPos"))
+                         .toInt(), 600);
+            QMetaObject::invokeMethod(find(QStringLiteral("faderstartlevel_fader")), "sig_fader_moved", Q_ARG(int, 300));
+            QCOMPARE(js(QStringLiteral("viewManager.getViewModel(WvViewManager.KUserDefinedControlsView, 0).faderPos"))
+                         .toInt(), 300);
+            handler->setMode(WvFaderHandler::KNormal);
+            handler->setMode(WvFaderHandler::KFaderStartLevel);
+            QTRY_COMPARE(js(QStringLiteral("viewManager.getViewModel(WvViewManager.KUserDefinedControlsView, 0).faderPos"))
+                             .toInt(), 600);
+            handler->setMode(WvFaderHandler::KNormal);
+
+            // ---- a wider window widens only the left column; wide user keys break less ----
+            window()->resize(1920, 1080);
+            QTRY_COMPARE(prop("g_width").toInt(), 1920);
+            const double pt = 1080.0 / 748;
+            QVERIFY(qAbs(propOf(QStringLiteral("left_area_loader"), "width").toDouble() - (1920 - 905 * pt)) < 1e-3);
+            QVERIFY(qAbs(propOf(QStringLiteral("right_area_loader"), "width").toDouble() - 100 * pt) < 1e-3);
+            QVERIFY(qAbs(propOf(QStringLiteral("kbinput_loader"), "width").toDouble() - 800 * pt) < 1e-3);
+            QVERIFY(qAbs(propOf(QStringLiteral("gamen_loader"), "x").toDouble() - (1920 - 905 * pt)) < 1e-3);
+            QCOMPARE(keyOne->property("m_label").toString(), QStringLiteral("A|B|\nC"));
+        });
+    }
+
     // The manual card against a console on loopback: a wrong password shows
     // the error box with the address, the right one reaches the console frame.
     // Runs in a process of its own (ctest sets AURIVOX_ONLINE_LOGIN).
@@ -651,7 +1180,7 @@ private Q_SLOTS:
         // The built-in files themselves were added, not some system font of the same family.
         WvDataManager manager(2, nullptr);
         const QList<int> ids = manager.loadApplicationFonts();
-        QCOMPARE(ids.size(), 6);
+        QCOMPARE(ids.size(), 7);
         QStringList families;
         for (int id : ids) {
             QVERIFY(id >= 0);
@@ -660,7 +1189,7 @@ private Q_SLOTS:
         for (const char* family : {"Noto Sans", "Noto Sans Mono"})
             QVERIFY2(families.contains(QLatin1String(family)), family);
         const QStringList styles = QFontDatabase::styles(QStringLiteral("Noto Sans"));
-        for (const char* style : {"Bold", "Condensed Bold", "ExtraCondensed Bold"})
+        for (const char* style : {"Bold", "Condensed Bold", "ExtraCondensed Bold", "Medium"})
             QVERIFY2(styles.contains(QLatin1String(style)), style);
         // The name keyboards' field.
         QVERIFY(QFontDatabase::styles(QStringLiteral("Noto Sans Mono")).contains(QStringLiteral("Regular")));
@@ -693,12 +1222,150 @@ private Q_SLOTS:
         while (log->lineCount() > 0)
             lines.append(log->dequeue());
         const QStringList fonts = lines.filter(QStringLiteral("loadApplicationFonts"));
-        QCOMPARE(fonts.size(), 4);
+        QCOMPARE(fonts.size(), 6);
         for (const char* file : {"NotoSans-Bold.ttf", "NotoSans-CondensedBold.ttf",
-                                 "NotoSans-ExtraCondensedBold.ttf", "NotoSansMono-CondensedBold.ttf"})
+                                 "NotoSans-ExtraCondensedBold.ttf", "NotoSansMono-CondensedBold.ttf",
+                                 "NotoSans-Medium.ttf", "NotoSansMono-Regular.ttf"})
             QVERIFY2(!fonts.filter(QLatin1String(file)).isEmpty(), file);
         QVERIFY(fonts.filter(QStringLiteral("NotoSansMono-Bold.ttf")).isEmpty());
     }
+
+    // ---- fader strips: the eight strips and the sends-on-fader row as a user
+    // works them in the 16-fader offline editor (its own ctest entries).
+    void offlineStripsWork()
+    {
+        if (qEnvironmentVariable("AURIVOX_STRIPS").isEmpty())
+            QSKIP("run by its own ctest entries");
+        runWindow([] {
+            click(find(QStringLiteral("offline16")));
+            QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, 30000));
+            QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
+            QTRY_COMPARE(js(QStringLiteral("g_fader_mode")).toInt(), 0);
+            QMetaObject::invokeMethod(g_dataManager.data(), "releaseDoubleBoot");
+            QQuickWindow* win = window();
+            QObject* row = find(QStringLiteral("small_fader_loader"));
+            QVERIFY(isShown(row));
+            QObject* strip = find(QStringLiteral("strip_0"), row);
+            QVERIFY(isShown(strip));
+            auto* ch1 = qobject_cast<WvModule*>(g_dataManager->getModule(0));
+            QVERIFY(ch1);
+            auto part = [strip](const char* name) { return qobject_cast<QQuickItem*>(find(QLatin1String(name), strip)); };
+            auto readout = [&] { return part("readout")->property("text").toString(); };
+            QCOMPARE(find(QStringLiteral("moduleNameText"), strip)->property("text").toString(),
+                     QStringLiteral("CH\n1"));
+            for (int i = 1; i < 8; ++i)
+                QVERIFY(isShown(find(QStringLiteral("strip_%1").arg(i), row)));
+
+            auto wheel = [win](QQuickItem* over, int delta) {
+                const QPointF at = centreOf(over);
+                QWheelEvent event(at, win->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(win, &event);
+            };
+            auto dragKnob = [win, part](int dy) {
+                const QPoint at = centreOf(part("knobDragArea")).toPoint();
+                QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, at);
+                for (int i = 1; i <= 20; ++i)
+                    QTest::mouseMove(win, at + QPoint(0, dy * i / 20));
+                QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, at + QPoint(0, dy));
+            };
+            auto doubleClickKnob = [win, part] {
+                const QPoint at = centreOf(part("knobDragArea")).toPoint();
+                QTest::mouseDClick(win, Qt::LeftButton, Qt::NoModifier, at);
+            };
+
+            // Fader: drag to the top, double-click to 0 dB, wheel in large and small steps.
+            dragKnob(-400);
+            QCOMPARE(ch1->faderLevel(), 1023);
+            QCOMPARE(readout(), QStringLiteral("+10.0"));
+            doubleClickKnob();
+            QCOMPARE(ch1->faderLevel(), 816);
+            QCOMPARE(readout(), QStringLiteral("0.00"));
+            wheel(part("wheelArea"), 120);
+            QCOMPARE(ch1->faderLevel(), 836);
+            doubleClickKnob();
+            ZDataSettings::instance()->set_dragFineCoarse(1);
+            wheel(part("wheelArea"), 120);
+            ZDataSettings::instance()->set_dragFineCoarse(0);
+            QCOMPARE(ch1->faderLevel(), 818);
+
+            // Mute at the press when off, at the release when on; solo on and off.
+            QQuickItem* mute = part("muteButton");
+            const QPoint muteAt = centreOf(mute).toPoint();
+            QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, muteAt);
+            QCOMPARE(ch1->param(WvDid::KDID_MuteSw), 1);
+            QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, muteAt);
+            QTRY_COMPARE(mute->property("m_state").toInt(), 1);
+            QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, muteAt, 300);
+            QCOMPARE(ch1->param(WvDid::KDID_MuteSw), 1);
+            QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, muteAt);
+            QCOMPARE(ch1->param(WvDid::KDID_MuteSw), 0);
+            click(part("soloButton"));
+            QCOMPARE(ch1->param(WvDid::KDID_SoloStat), 1);
+            click(part("soloButton"));
+            QCOMPARE(ch1->param(WvDid::KDID_SoloStat), 0);
+
+            // A read-out click opens the middle fader at this strip.
+            click(part("readoutClick"));
+            QTRY_VERIFY(js(QStringLiteral("id_middlefader_loader.active")).toBool());
+            QCOMPARE(js(QStringLiteral("g_middlefader_index")).toInt(), 0);
+            js(QStringLiteral("g_func_request_fader_kbinput('home')"));
+
+            // Under the fader lock nothing moves the level, while the knob follows the model.
+            g_dataManager->setKeyLock(0, true);
+            QTRY_VERIFY(prop("g_f_keylock_Faders").toBool());
+            const int locked = ch1->faderLevel();
+            dragKnob(-200);
+            wheel(part("wheelArea"), 120);
+            click(part("stepUp"));
+            QCOMPARE(ch1->faderLevel(), locked);
+            const qreal knobY = part("knob")->y();
+            g_dataManager->hardsim(QStringLiteral("hsim_faderlvl"), 0, 0);
+            QVERIFY(part("knob")->y() > knobY);
+            g_dataManager->setKeyLock(0, false);
+            QTRY_VERIFY(!prop("g_f_keylock_Faders").toBool());
+
+            // The icon opens the name keyboard; SEL opens CH 1's edit screen and lights
+            // (the entry panel then covers the row, so it comes last).
+            WvViewManager* views = g_dataManager->viewManager();
+            click(part("chIconClick"));
+            QTRY_COMPARE(int(views->ulx_currentView()), int(WvViewManager::KKvEditKeyboardView));
+            views->resetHome(0);
+            js(QStringLiteral("g_func_request_fader_kbinput('home')"));
+            QTRY_VERIFY(isShown(row));
+            click(part("selButton"));
+            QTRY_VERIFY(views->ulx_currentView() >= WvViewManager::KEditInputView
+                        && views->ulx_currentView() <= WvViewManager::KEditGEqView);
+            QTRY_VERIFY(part("selButton")->property("m_f_state").toBool());
+            views->resetHome(0);
+            js(QStringLiteral("g_func_request_fader_kbinput('home')"));
+
+            // Sends on fader to MIX 3: the row turns into send strips that set CH 1's send.
+            g_dataManager->appSendsOnFaderStateTransition(2);
+            QTRY_COMPARE(js(QStringLiteral("g_fader_mode")).toInt(), 1);
+            QObject* sof = find(QStringLiteral("small_sendsonfader_loader"));
+            QTRY_VERIFY(isShown(sof));
+            QVERIFY(!isShown(row));
+            QObject* sofStrip = find(QStringLiteral("sendsOnFaderStrip0"), sof);
+            QVERIFY(isShown(sofStrip));
+            auto sofPart = [sofStrip](const char* name) {
+                return qobject_cast<QQuickItem*>(find(QLatin1String(name), sofStrip));
+            };
+            const QPoint knobAt = centreOf(sofPart("knobDragArea")).toPoint();
+            QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, knobAt);
+            for (int i = 1; i <= 20; ++i)
+                QTest::mouseMove(win, knobAt + QPoint(0, -20 * i));
+            QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, knobAt + QPoint(0, -400));
+            QCOMPARE(ch1->sendLvl03(), 1023);
+            const bool sendOn = ch1->sendSwMix03();
+            click(sofPart("muteButton"));
+            QCOMPARE(ch1->sendSwMix03(), !sendOn);
+            QCOMPARE(sofPart("muteButton")->property("m_state").toInt(), sendOn ? 1 : 0);
+            g_dataManager->appSendsOnFaderStateTransition(2);
+            QTRY_COMPARE(js(QStringLiteral("g_fader_mode")).toInt(), 0);
+        });
+    }
+    // ---- end of the fader strips
 };
 
 AURIVOX_TEST_APPLESS_MAIN(TestWindow)

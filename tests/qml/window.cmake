@@ -9,6 +9,13 @@ foreach(_model offline16dp offline24 offline24dp)
   set_tests_properties(tst_window_${_model} PROPERTIES TIMEOUT 600 ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QML_DISABLE_DISK_CACHE=1;AURIVOX_OFFLINE_MODEL=${_model}")
 endforeach()
+# The areas around the console screen in the offline editor, a process per model.
+foreach(_model offline16 offline24)
+  add_test(NAME tst_window_areas_${_model}
+    COMMAND "${PROJECT_SOURCE_DIR}/tests/isolate.sh" "$<TARGET_FILE:tst_window>" offlineAreasWork)
+  set_tests_properties(tst_window_areas_${_model} PROPERTIES TIMEOUT 600 ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QML_DISABLE_DISK_CACHE=1;AURIVOX_AREAS_MODEL=${_model}")
+endforeach()
 # Closing the offline editor with and without saving, each in a process of its own.
 foreach(_choice save_and_close close_without_save)
   add_test(NAME tst_window_${_choice}

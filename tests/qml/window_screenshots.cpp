@@ -1,6 +1,7 @@
 // Grabs the connection screen and, when the offline start gets there, the
-// offline editor's frame. Run by tools/make-screenshots.sh, never by ctest.
-//   window_screenshots <output folder> [prefix]
+// offline editor's frame at two sizes and with its overlays and modes.
+// Run by tools/make-screenshots.sh, never by ctest.
+//   window_screenshots <output folder> [prefix] [offline16|offline24]
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -21,11 +22,39 @@
 #include "data/wvdatamanager.h"
 #include "dante/kvexdantedevice.h"
 #include "dante/kvexternaldante.h"
+#include "did/wvdid.h"
+#include "model/wvmodule.h"
 
 namespace {
 QString outputFolder;
 QString prefix;
+QString model = QStringLiteral("offline16");
 int failures = 0;
+
+// ---- fader strips: the offline row with a muted, a soloed and an iconed strip,
+// then the sends-on-fader row on a red bus.
+void setModuleValue(int chid, int did, int value)
+{
+    if (auto* module = qobject_cast<WvModule*>(g_dataManager->getModule(chid))) {
+        module->setParam(did, value);
+        module->announceChange();
+    }
+}
+
+void shootStrips(const std::function<void(const QString&)>& grabAs)
+{
+    if (!g_dataManager)
+        return;
+    g_dataManager->hardsim(QStringLiteral("hsim_mutesw"), 1, 0);  // CH 2 muted
+    g_dataManager->hardsim(QStringLiteral("hsim_solo"), 2, 1);    // CH 3 soloed
+    setModuleValue(3, WvDid::KDID_ChIcon, 19);                    // CH 4: bass drum, red
+    setModuleValue(3, WvDid::KDID_ChColor, 7);
+    grabAs(QStringLiteral("offline_strips"));
+    setModuleValue(770, WvDid::KDID_ChColor, 7);                  // MIX 3 red
+    g_dataManager->appSendsOnFaderStateTransition(2);
+    grabAs(QStringLiteral("sendsonfader_red"));
+}
+// ---- end of the fader strips
 
 QQuickWindow* window()
 {
@@ -222,6 +251,49 @@ void grabKeyboardReview()
     delete review;
 }
 // --- end of name keyboard review
+// Runs a statement in the window's scope.
+void run(const QString& code)
+{
+    QQuickWindow* win = window();
+    QQmlExpression expression(qmlContext(win), win, code);
+    expression.evaluate();
+    if (expression.hasError()) {
+        qWarning("%s: %s", qPrintable(code), qPrintable(expression.error().toString()));
+        ++failures;
+    }
+}
+
+// The offline frame at both sizes, then one state after another at the design size.
+void grabOfflineStates()
+{
+    const QString tag = model + QLatin1Char('-');
+    grab(tag + QStringLiteral("1024x748"));
+    window()->resize(1920, 1080);
+    grab(tag + QStringLiteral("1920x1080"));
+    window()->resize(1024, 748);
+    QTest::qWait(200);
+
+    run(QStringLiteral("g_func_request_fader_kbinput('large_fader')"));
+    grab(tag + QStringLiteral("large-fader"));
+    run(QStringLiteral("g_func_request_fader_kbinput('large_fader')"));
+
+    run(QStringLiteral("g_middlefader_index = 2"));
+    run(QStringLiteral("g_func_request_fader_kbinput('middle_fader')"));
+    grab(tag + QStringLiteral("middle-fader"));
+    run(QStringLiteral("g_func_request_fader_kbinput('home')"));
+
+    run(QStringLiteral("manager.hardsim('hsim_virtualkey', 0, 0)"));
+    waitFor([] {
+        QQuickItem* strips = findItem(QStringLiteral("small_sendsonfader_loader"));
+        return strips && strips->isVisible();
+    }, 5000);
+    grab(tag + QStringLiteral("sends-on-fader"));
+    run(QStringLiteral("manager.hardsim('hsim_virtualkey', 0, 0)"));
+
+    run(QStringLiteral("m_f_master_close = true"));
+    grab(tag + QStringLiteral("folded-master"));
+    run(QStringLiteral("m_f_master_close = false"));
+}
 
 void shoot()
 {
@@ -234,7 +306,7 @@ void shoot()
         waitFor([win] { return win->isExposed(); }, 5000);
         grab(QStringLiteral("connection"));
 
-        QQuickItem* button = findItem(QStringLiteral("offline16"));
+        QQuickItem* button = findItem(model);
         if (button) {
             const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
             QTest::mouseClick(win, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
@@ -245,10 +317,14 @@ void shoot()
             if (loaded) {
                 if (!waitFor([] { return !findItem(QStringLiteral("initializing_overlay")); }, 30000))
                     qInfo("the initial load did not finish; the grab shows the initializing overlay");
-                grab(QStringLiteral("offline"));
-                if (QQuickItem* wvmain = findItem(QStringLiteral("wvmain")))
-                    grabPopups(wvmain);
-                grabKeyboardReview();
+                grabOfflineStates();
+                shootStrips([](const QString& name) { grab(model + QLatin1Char('-') + name); });
+                // Popups and the keyboard review look the same on both models.
+                if (model == QLatin1String("offline16")) {
+                    if (QQuickItem* wvmain = findItem(QStringLiteral("wvmain")))
+                        grabPopups(wvmain);
+                    grabKeyboardReview();
+                }
             } else {
                 qInfo("the offline start did not reach the console screen; no offline grab");
             }
@@ -295,6 +371,8 @@ int main(int argc, char** argv)
     }
     outputFolder = QString::fromLocal8Bit(argv[1]);
     prefix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    if (argc > 3)
+        model = QString::fromLocal8Bit(argv[3]);
     QDir().mkpath(outputFolder);
     if (qEnvironmentVariableIsSet("AURIVOX_SHOT_REVIEW")) {
         int appArgc = 1;

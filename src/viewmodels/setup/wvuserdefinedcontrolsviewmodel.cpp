@@ -8,3 +8,11 @@ WvUserDefinedControlsViewModel::WvUserDefinedControlsViewModel(WvDataManager* da
 }
 
 WvUserDefinedControlsViewModel::~WvUserDefinedControlsViewModel() = default;
+
+void WvUserDefinedControlsViewModel::setFaderPos(int faderPos)
+{
+    if (m_faderPos == faderPos)
+        return;
+    m_faderPos = faderPos;
+    Q_EMIT faderPosChanged();
+}

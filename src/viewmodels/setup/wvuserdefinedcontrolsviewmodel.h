@@ -6,7 +6,18 @@
 class WvUserDefinedControlsViewModel : public WvViewModelBase
 {
     Q_OBJECT
+    // The fader start level being edited (fader position 0-1023).
+    Q_PROPERTY(int faderPos READ faderPos WRITE setFaderPos NOTIFY faderPosChanged)
 public:
     WvUserDefinedControlsViewModel(WvDataManager* dataManager, QObject* parent);
     ~WvUserDefinedControlsViewModel() override;
+
+    int faderPos() const { return m_faderPos; }
+    void setFaderPos(int faderPos);
+
+Q_SIGNALS:
+    void faderPosChanged();
+
+private:
+    int m_faderPos = 0;
 };

@@ -1,0 +1,82 @@
+import QtQuick
+import WvChannel 1.0
+
+// Channel name plate: the module's short upper label and its name on a plate
+// in the channel colour. Plain form: no DCA or mute-group marks yet.
+Item {
+    id: id_root
+    property var module: null
+    property int chcolor: 0
+    readonly property int chid: module ? module.chid : CHANNEL.KCHID_NoAsgn
+    readonly property var payload: module ? module.module : null
+
+    readonly property var m_plateColours: [uiColorOff, uiColorBlue, uiColorSkyBlue, uiColorGreen, uiColorLightGreen,
+        uiColorYellow, uiColorOrange, uiColorRed, uiColorPink, uiColorViolet, uiColorWhite]
+    readonly property var m_bandColours: ["#999999", "#9C9CDA", "#9CD9EC", "#9AC9BA", "#B8E1A8", "#DDDC99", "#EABEAE",
+        "#E49999", "#F199CD", "#CFA1D3", "#999999"]
+
+    function func_name(lists) {
+        if (chid === CHANNEL.KCHID_NoAsgn || !lists)
+            return ""
+        var byType = lists[channels.type(chid)]
+        var entry = byType ? byType[channels.id(chid)] : null
+        return entry ? entry.name : ""
+    }
+
+    width: 100
+    height: 35
+
+    Rectangle {
+        objectName: "name_plate"
+        x: 2
+        width: 94
+        height: 34
+        color: id_root.chcolor >= 0 && id_root.chcolor <= 10 ? id_root.m_plateColours[id_root.chcolor] : "white"
+        Rectangle {
+            width: parent.width
+            height: 13
+            color: id_root.chcolor >= 0 && id_root.chcolor <= 10 ? id_root.m_bandColours[id_root.chcolor] : "white"
+        }
+    }
+    Text {
+        x: 4
+        y: -2
+        font.family: _extCondFontFamilyName
+        font.styleName: _extCondFontStyleName
+        font.pixelSize: 12
+        color: "black"
+        textFormat: Text.PlainText
+        text: id_root.func_name(moduleNameUpperList)
+    }
+    Text {
+        id: id_name
+        objectName: "name_plate_name"
+        x: 3
+        width: id_root.width - 3
+        horizontalAlignment: Text.AlignHCenter
+        font.bold: true
+        color: id_root.chcolor === 10 ? "black" : "white"
+        textFormat: Text.PlainText
+        text: id_root.func_name(moduleNameList)
+        // Normal font at 18 px; condensed when too wide; extra-condensed at 14 px after that.
+        readonly property int m_fit: id_normal.advanceWidth <= width ? 0 : (id_cond.advanceWidth <= width ? 1 : 2)
+        y: m_fit === 2 ? 14 : 10
+        font.pixelSize: m_fit === 2 ? 14 : 18
+        font.family: m_fit === 0 ? _fontFamilyName : (m_fit === 1 ? _condFontFamilyName : _extCondFontFamilyName)
+        font.styleName: m_fit === 0 ? _fontStyleName : (m_fit === 1 ? _condFontStyleName : _extCondFontStyleName)
+    }
+    TextMetrics {
+        id: id_normal
+        font.family: _fontFamilyName
+        font.styleName: _fontStyleName
+        font.pixelSize: 18
+        text: id_name.text
+    }
+    TextMetrics {
+        id: id_cond
+        font.family: _condFontFamilyName
+        font.styleName: _condFontStyleName
+        font.pixelSize: 18
+        text: id_name.text
+    }
+}

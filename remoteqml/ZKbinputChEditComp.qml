@@ -1,0 +1,7 @@
+import QtQuick
+
+// Entry panel of COMP, in its plain form.
+ZKbinputPlain {
+    objectName: "ZKbinputChEditComp"
+    m_title: "COMP"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+// Entry panel of INPUT, in its plain form.
+ZKbinputPlain {
+    objectName: "ZKbinputChEditInput"
+    m_title: "INPUT"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+// Entry panel of I/O DEVICE GAIN, in its plain form.
+ZKbinputPlain {
+    objectName: "ZKbinputDanteIODeviceGain"
+    m_title: "I/O DEVICE GAIN"
+}

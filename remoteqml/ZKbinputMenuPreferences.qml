@@ -1,0 +1,7 @@
+import QtQuick
+
+// Entry panel of PREFERENCES, in its plain form.
+ZKbinputPlain {
+    objectName: "ZKbinputMenuPreferences"
+    m_title: "PREFERENCES"
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+// Entry panel of TALKBACK, in its plain form.
+ZKbinputPlain {
+    objectName: "ZKbinputMenuTalkback"
+    m_title: "TALKBACK"
+}
