@@ -17,14 +17,6 @@
 #include "model/wvmodule.h"
 
 namespace {
-void report(const char* what, const std::vector<double>& ms, double goalMs)
-{
-    const double p50 = percentileOf(ms, 0.5);
-    const double p95 = percentileOf(ms, 0.95);
-    std::printf("%s: p50 %.2f ms, p95 %.2f ms (%zu samples); goal p95 <= %.0f ms; ratio %.2f\n", what, p50, p95,
-                ms.size(), goalMs, p95 / goalMs);
-}
-
 void measureAll(QQuickWindow* win)
 {
     QQuickItem* loader = findItem(win->contentItem(), QStringLiteral("small_fader_loader"));
@@ -44,7 +36,7 @@ void measureAll(QQuickWindow* win)
         if (!win->grabWindow().isNull())
             creations.push_back(clock.nsecsElapsed() / 1e6);
     }
-    report("strips, creating the row of eight to its next frame", creations, 50);
+    reportPercentiles("strips, creating the row of eight to its next frame", creations, 50);
 
     // Layer change: the row takes the modules of another block.
     const QList<int> first = g_dataManager->blockIndexes();
@@ -63,7 +55,7 @@ void measureAll(QQuickWindow* win)
     }
     g_dataManager->updatePages(first);
     QTest::qWait(200);
-    report("strips, rebinding the row after a layer change to its next frame", rebinds, 50);
+    reportPercentiles("strips, rebinding the row after a layer change to its next frame", rebinds, 50);
 
     // Knob move: a synthetic drag of strip 0's knob, each move to faderLevelChanged.
     QQuickItem* knob = findItem(loader, QStringLiteral("knobDragArea"));
@@ -91,7 +83,7 @@ void measureAll(QQuickWindow* win)
         QCoreApplication::processEvents();
     }
     QObject::disconnect(c);
-    report("strips, knob move to faderLevelChanged", moves, 5);
+    reportPercentiles("strips, knob move to faderLevelChanged", moves, 5);
 }
 
 void startChild()

@@ -55,6 +55,15 @@ inline double percentileOf(std::vector<double> samples, double p)
     return samples[i];
 }
 
+// One figure: median and p95 of the samples against a goal for p95.
+inline void reportPercentiles(const char* what, const std::vector<double>& ms, double goalMs)
+{
+    const double p50 = percentileOf(ms, 0.5);
+    const double p95 = percentileOf(ms, 0.95);
+    std::printf("%s: p50 %.2f ms, p95 %.2f ms (%zu samples); goal p95 <= %.0f ms; ratio %.2f\n", what, p50, p95,
+                ms.size(), goalMs, p95 / goalMs);
+}
+
 inline void startOfflineMeasure(const char* name, void (*measure)(QQuickWindow*))
 {
     if (!offlineBenchIsChild())

@@ -117,9 +117,16 @@ StripScope {
         }
 
         function test_hitRepeatShortPress() {
+            // The hold timer is a coarse timer, which may fire up to 5 % early: the
+            // release comes 10 ms before the earliest hold.
+            const earliest = Qt.styleHints.mousePressAndHoldInterval * 0.95
+            const start = Date.now()
             mousePress(repeatButton)
-            wait(Qt.styleHints.mousePressAndHoldInterval - 10)
+            wait(earliest - 10)
+            const held = Date.now() - start
             mouseRelease(repeatButton)
+            if (held >= earliest)
+                skip("the machine held the press " + held + " ms, past the hold interval")
             compare(repeatButton.clickTimes.length, 1)
         }
 
@@ -150,9 +157,13 @@ StripScope {
 
         function test_muteRemoteShortPressGivesNothing() {
             scope.g_f_offline_mode = false
+            const start = Date.now()
             mousePress(mute)
             tryVerify(() => mute.progress >= 7, 2000)
+            const held = Date.now() - start
             mouseRelease(mute)
+            if (held >= 285)
+                skip("the machine held the press " + held + " ms, past the hold time")
             compare(mute.toggleTimes.length, 0)
             compare(mute.progress, 0)
         }
