@@ -351,7 +351,12 @@ private Q_SLOTS:
         SentCapture sent(manager);
         QCOMPARE(manager->recallSnapshotAt(5), 0);
         QCOMPARE(manager->undoSnapshotRecall(), 0);
-        QCOMPARE(writes(sent), (QStringList{"W a01d:0000 05000000", "W a028:0000 01"}));
+        // The local undo also puts back the last snapshot number.
+        const QStringList sentWrites = writes(sent);
+        QCOMPARE(sentWrites.size(), 3);
+        QCOMPARE(sentWrites.first(), QStringLiteral("W a01d:0000 05000000"));
+        QVERIFY(sentWrites.at(1).startsWith(QLatin1String("W f231:0000 ")));
+        QCOMPARE(sentWrites.last(), QStringLiteral("W a028:0000 01"));
     }
 
     void requestBlocksCutTheirTexts()
@@ -779,13 +784,28 @@ private Q_SLOTS:
         QCOMPARE(functionWrites(sent), atPress);
     }
 
+    void offlineTalkbackTapLatches()
+    {
+        assign(0, 5, {0, 0, 0});
+        SentCapture sent(manager); // the key handler keeps status 0 for the key
+        manager->hardsim_userkey_offline(0, 1);
+        manager->hardsim_userkey_offline(0, 0);
+        QCOMPARE(functionWrites(sent), (QStringList{"W e301:0000 01", "W e301:0000 01"}));
+        sent.messages.clear();
+        manager->hardsim_userkey_offline(0, 1);
+        QTest::qWait(400);
+        manager->hardsim_userkey_offline(0, 0);
+        QCOMPARE(functionWrites(sent), (QStringList{"W e301:0000 01", "W e301:0000 00"}));
+    }
+
     void offlineAutoMixerKeys_data()
     {
         QTest::addColumn<int>("p0");
         QTest::addColumn<bool>("inhibit");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("top priority") << 0 << false << QStringList{"W e351:0000 01"};
-        QTest::newRow("priority B") << 2 << false << QStringList{"W e354:0001 01"};
+        // The key's own LED follows the priority it shows.
+        QTest::newRow("top priority") << 0 << false << QStringList{"W e054:0011 01", "W e351:0000 01"};
+        QTest::newRow("priority B") << 2 << false << QStringList{"W e054:0011 01", "W e354:0001 01"};
         QTest::newRow("band-pass of group B") << 6 << false << QStringList{"W e35a:0001 01"};
         QTest::newRow("group D") << 12 << false << QStringList{"W e353:0003 01"};
         QTest::newRow("beyond the groups") << 13 << false << QStringList{};
@@ -928,7 +948,7 @@ private Q_SLOTS:
         QTest::newRow("redo offered") << "undo1" << true << false << false << QStringList{"W f772:0000 01"};
         QTest::newRow("nothing to undo") << "undo0" << true << false << false << QStringList{};
         QTest::newRow("undo in live recording") << "undoLive" << true << false << false << QStringList{};
-        QTest::newRow("stop without card") << "stop" << false << true << true << QStringList{"W a0d1:0000 0000 02f7"};
+        QTest::newRow("stop without card") << "stop" << false << true << true << QStringList{"W a0d1:0000 000002f7"};
     }
 
     void recorderCardChecks()
