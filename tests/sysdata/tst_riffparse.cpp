@@ -398,7 +398,9 @@ private Q_SLOTS:
         auto recalling = connect(manager, &WvDataManager::recallingChanged, this, [&events, this] {
             events.append(manager->recalling() ? QStringLiteral("recalling") : QStringLiteral("recalled"));
         });
-        manager->settingsObject()->recallSnapshotPrivate(-1);
+        // The undo road: the redo-buffer store has completed, the undo buffer is loaded.
+        manager->settingsObject()->setProcType(3);
+        manager->settingsObject()->recallUndoSnapshotPrivate(0);
         disconnect(sent);
         disconnect(closed);
         disconnect(recalling);
@@ -416,6 +418,7 @@ private Q_SLOTS:
         // The talkback goes off after the simulator has been told the parse is over.
         QVERIFY(events.lastIndexOf(QStringLiteral("W e301 00")) > at);
         QVERIFY(!manager->recalling());
+        QTRY_COMPARE(manager->settingsObject()->procType(), 0); // the recall completes
     }
 
     // A console reply arriving while a walk processes events is parsed after the running parse.
