@@ -226,6 +226,8 @@ int WvSettings::recallSnapshot(int index)
         m_manager->setIsSnapshotRecalling(true);
     }
     m_pendingRecallIndex = index;
+    // The snapshot screens mark the entry being recalled.
+    setRecallSnapshotIndex(index);
     storeSnapshot(-1);
     markStoredOffline();
     return 0;

@@ -414,7 +414,9 @@ private Q_SLOTS:
             QVERIFY2(next > at, qPrintable(e + " out of order in " + events.join(" | ")));
             at = next;
         }
-        QCOMPARE(events.count("close"), 1);
+        // A recall keeps the screen alive during the walk, so answers of the simulator
+        // are handled inside it; the reader itself closes the processing display once.
+        QCOMPARE(events.mid(events.indexOf(QStringLiteral("recalled"))).count("close"), 1);
         // The talkback goes off after the simulator has been told the parse is over.
         QVERIFY(events.lastIndexOf(QStringLiteral("W e301 00")) > at);
         QVERIFY(!manager->recalling());
