@@ -1703,6 +1703,10 @@ private:
     void pairTargetKey(int key, int func);
     void feedUserKeyToHandler(int key);
     void sendKeyFunctionRecord(const WvKeyAssign* assign);
+    // Monitor key through the monitor setup page; false when the console must run it.
+    bool runMonitorKey(int monitorKey, int action);
+    void runTalkbackTarget(int target, bool on);
+    void runReturnTalkbackTarget(int target, bool on);
     qint64 m_lastRemoteKeyMs = -1;
     int m_lastRemoteKeyFunc = 0;
     QList<int> m_lastRemoteKeyParams;

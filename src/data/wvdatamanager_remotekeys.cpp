@@ -23,7 +23,13 @@
 #include "sim/zhardsim.h"
 #include "surface/wvkeyhandler.h"
 #include "view/wvviewmanager.h"
+#include "names/kvnames.h"
+#include "settings/wvmonitorsetting.h"
+#include "viewmodels/channel/kvautomixerviewmodel.h"
 #include "viewmodels/setup/kvfirmwareversions.h"
+#include "viewmodels/setup/kvlabelsetupviewmodel.h"
+#include "viewmodels/setup/wvsetupmonitorviewmodel.h"
+#include "viewmodels/setup/wvsetupreturntalkbackviewmodel.h"
 #include "viewmodels/setup/wvsetupsolooscviewmodel.h"
 #include "viewmodels/setup/wvsetuptalkbackviewmodel.h"
 
@@ -72,6 +78,25 @@ int sendSwitchDid(int bus)
     if (bus == kMain)
         return WvDid::KDID_StAsgn;
     return 0;
+}
+
+template <typename Model>
+Model* screen0Model(WvViewManager* views, int viewType)
+{
+    auto* model = qobject_cast<Model*>(views ? views->getViewModel(viewType, 0) : nullptr);
+    if (!model)
+        qDebug() << "view model missing" << viewType;
+    return model;
+}
+
+// Label display selections cycle through three values; 3 steps to the next.
+int labelSelection(int current, int requested)
+{
+    if (requested >= 0 && requested <= 2)
+        return requested;
+    if (requested == 3)
+        return (current + 1) % 3;
+    return current;
 }
 
 bool isTargetPairing(int func, int p0, int p1)
@@ -176,53 +201,49 @@ bool WvDataManager::runRemoteKeyOffline(int key, const WvKeyAssign* assign, int 
         }
         return true;
     case Solo: {
-        auto* model = qobject_cast<WvSetupSoloOscViewModel*>(
-            m_viewManager ? m_viewManager->getViewModel(WvViewManager::KSetupSoloOscView, 0) : nullptr);
+        auto* model = screen0Model<WvSetupSoloOscViewModel>(m_viewManager, WvViewManager::KSetupSoloOscView);
         if (model && m_solo)
-            model->setSoloType(m_solo->mode() ? 0 : 1);
+            model->setSoloType(m_solo->type() ? 0 : 1);
         return true;
     }
     case OSC: {
-        auto* model = qobject_cast<WvSetupSoloOscViewModel*>(
-            m_viewManager ? m_viewManager->getViewModel(WvViewManager::KSetupSoloOscView, 0) : nullptr);
+        auto* model = screen0Model<WvSetupSoloOscViewModel>(m_viewManager, WvViewManager::KSetupSoloOscView);
         if (model && m_oscillator)
             model->setOscSwitch(!m_oscillator->sw());
         return true;
     }
-    case Talkback: {
+    case Talkback:
+    case ReturnTB: {
+        const bool returnTalkback = func == ReturnTB;
         bool on = press;
-        const int p2 = assign->param().value(2, -1);
-        if (p2 == 0 && !press && m_lastRemoteKeyMs >= 0
+        if (p1 == 0 && !press && m_lastRemoteKeyMs >= 0
             && remoteKeyClock().elapsed() - m_lastRemoteKeyMs <= kTapWindowMs)
             on = m_lastRemoteKeyStatus == 0; // a tap latches
-        if (p2 != 0) {
-            if (!g_hardsim || !g_hardsim->tb_slate())
+        if (p1 != 0) {
+            const bool slate = g_hardsim && (returnTalkback ? g_hardsim->rtb_slate() : g_hardsim->tb_slate());
+            if (!slate)
                 on = false;
             if (p0 == 1)
                 return true;
         }
-        if (p0 == 0) {
-            auto* model = qobject_cast<WvSetupTalkbackViewModel*>(
-                m_viewManager ? m_viewManager->getViewModel(WvViewManager::KSetupTalkbackView, 0) : nullptr);
-            if (model)
-                model->setTalkBackSwitch(on);
-        } else {
-            qDebug() << "void WvDataManager::hardsim_userkey_offline(int, int)" << "talkback target" << p0
-                     << "unimplemented";
-        }
+        if (returnTalkback)
+            runReturnTalkbackTarget(p0, on);
+        else
+            runTalkbackTarget(p0, on);
         return true;
     }
     case AutoMixer: {
-        if (!m_autoMixer)
+        auto* model = screen0Model<KvAutoMixerViewModel>(m_viewManager, WvViewManager::KAutoMixerView);
+        if (!model || !m_autoMixer)
             return true;
         if (p0 == 0) {
-            const bool on = !m_autoMixer->isTopPriorityOn();
-            m_autoMixer->setIsTopPriorityOn(on);
-            sendUInt8(address(WvDid::KDID_AutoMixerTopPriority, 0), on ? 1 : 0);
+            model->setTopPriorityOn(!m_autoMixer->isTopPriorityOn());
         } else if (p0 >= 1 && p0 <= 4) {
-            const bool on = !m_autoMixer->isGroupPriorityOn().value(p0 - 1, false);
-            m_autoMixer->setIsGroupPriorityOn(p0 - 1, on);
-            sendUInt8(address(WvDid::KDID_AutoMixerGroupPriority, p0 - 1), on ? 1 : 0);
+            model->setGroupPriorityOn(p0 - 1, !m_autoMixer->isGroupPriorityOn().value(p0 - 1, false));
+        } else if (p0 >= 5 && p0 <= 8) {
+            model->setGroupBpfOn(p0 - 5, !m_autoMixer->isGroupBpfOn().value(p0 - 5, false));
+        } else if (p0 >= 9 && p0 <= 12) {
+            model->setGroupOn(p0 - 9, !m_autoMixer->isGroupOn().value(p0 - 9, false));
         } else {
             qDebug() << "void WvDataManager::hardsim_userkey_offline(int, int)" << "auto mixer" << p0
                      << "unimplemented";
@@ -342,15 +363,99 @@ bool WvDataManager::runRemoteKeyOffline(int key, const WvKeyAssign* assign, int 
         handleUserDefinedControlsEvent(assign, 0, true, key >= 18);
         return true;
     case Monitor:
-        sendKeyFunctionRecord(assign);
+        if (!runMonitorKey(p0, p1))
+            sendKeyFunctionRecord(assign);
         return true;
-    case ReturnTB:
-    case LabelDisplayMode:
-        qDebug() << "void WvDataManager::hardsim_userkey_offline(int, int)" << "unimplemented" << func << p0;
-        return false;
+    case LabelDisplayMode: {
+        auto* model = screen0Model<KvLabelSetupViewModel>(m_viewManager, WvViewManager::KLabelSetupView);
+        if (!model || !m_names)
+            return true;
+        if (p0 == 0)
+            model->setModuleNameSelect(labelSelection(m_names->moduleNameSelect(), p1));
+        else if (p0 == 1)
+            model->setModuleNameUpperSelect(labelSelection(m_names->moduleNameUpperSelect(), p1));
+        else if (p0 == 2 && p1 >= 0 && p1 <= 2)
+            model->setPortNameSelect(p1 == 2 ? (m_names->portNameSelect() ? 0 : 1) : p1);
+        return true;
+    }
     default:
         return unimplemented();
     }
+}
+
+bool WvDataManager::runMonitorKey(int monitorKey, int action)
+{
+    auto* model = screen0Model<WvSetupMonitorViewModel>(m_viewManager, WvViewManager::KSetupMonitorView);
+    if (!model || !m_monitor)
+        return true;
+    if (monitorKey == 255) {
+        if (!m_monitor->exclusive())
+            return true;
+        int selected = m_monitor->exclusiveSel() ? 1 : 0;
+        if (action == 255)
+            selected = 1 - selected;
+        else if (action == 0 || action == 1)
+            selected = action;
+        else
+            return true;
+        model->setExclusiveSelect(selected == 1);
+        model->setMonitorMute(selected, false);
+        model->setMonitorMute(1 - selected, true);
+        return true;
+    }
+    if (monitorKey != 0 && monitorKey != 1)
+        return false;
+    const int m = monitorKey;
+    switch (action) {
+    case 1: {
+        const bool muted = m_monitor->muteOn().value(m, false);
+        // In exclusive mode only the selected monitor may be heard.
+        if (muted && m_monitor->exclusive() && (m_monitor->exclusiveSel() ? 1 : 0) != m)
+            return true;
+        model->setMonitorMute(m, !muted);
+        return true;
+    }
+    case 2: model->setDimmer(m, !m_monitor->dimmer().value(m, false)); return true;
+    case 3: model->setPFLtoMonitor(m, !m_monitor->pflToMon().value(m, false)); return true;
+    case 4: model->setAFLtoMonitor(m, !m_monitor->aflToMon().value(m, false)); return true;
+    case 5: model->setMonitorFollow(m_monitor->monFollow() == m + 1 ? 0 : m + 1); return true;
+    case 6: model->setMonitorSelAdd(m, !m_monitor->monAdd().value(m, false)); return true;
+    case 7: model->setMono(m, !m_monitor->mono().value(m, false)); return true;
+    default: return false;
+    }
+}
+
+void WvDataManager::runTalkbackTarget(int target, bool on)
+{
+    auto* model = screen0Model<WvSetupTalkbackViewModel>(m_viewManager, WvViewManager::KSetupTalkbackView);
+    if (!model)
+        return;
+    if (target == 0) {
+        model->setTalkBackSwitch(on);
+    } else if (target >= kMixFirst && target <= kMixLast) {
+        model->setTargetAssign(target - kMixFirst, ushort(target), on);
+        const int side = linkSideOf(m_linkList, target);
+        if (side != 0) {
+            const int partner = target + side;
+            model->setTargetAssign(partner - kMixFirst, ushort(partner), on);
+        }
+    } else if (target == kMain) {
+        model->setTargetAssign(22, ushort(kMain), on);
+    } else if (target == 3840 || target == 3856 || target == 3857 || target == 3872 || target == 3873) {
+        model->setTargetAssign(-1, ushort(target), on);
+    }
+}
+
+void WvDataManager::runReturnTalkbackTarget(int target, bool on)
+{
+    auto* model =
+        screen0Model<WvSetupReturnTalkbackViewModel>(m_viewManager, WvViewManager::KSetupReturnTalkbackView);
+    if (!model)
+        return;
+    if (target == 3840)
+        model->setReturnTalkBackSwitch(on);
+    else if (target == 3856 || target == 3857 || target == 3872 || target == 3888)
+        model->setTargetAssign(ushort(target + 0x1000), on);
 }
 
 void WvDataManager::hardsim_userkey_offline(int key, int value)
@@ -448,14 +553,8 @@ void WvDataManager::hardsim_userkey_remote(int key, int value)
             if (press && g_hardsim)
                 g_hardsim->setTb_slate(!g_hardsim->tb_slate());
         } else if (p1 == 1) {
-            if (g_hardsim && g_hardsim->tb_slate() && p0 == 0) {
-                if (auto* model = qobject_cast<WvSetupTalkbackViewModel*>(
-                        m_viewManager ? m_viewManager->getViewModel(WvViewManager::KSetupTalkbackView, 0) : nullptr))
-                    model->setTalkBackSwitch(press);
-            } else if (g_hardsim && g_hardsim->tb_slate()) {
-                qDebug() << "void WvDataManager::hardsim_userkey_remote(int, int)" << "talkback target" << p0
-                         << "unimplemented";
-            }
+            if (g_hardsim && g_hardsim->tb_slate())
+                runTalkbackTarget(p0, press);
         } else {
             toConsole = true;
         }
@@ -467,8 +566,7 @@ void WvDataManager::hardsim_userkey_remote(int key, int value)
                 g_hardsim->setRtb_slate(!g_hardsim->rtb_slate());
         } else if (p1 == 1) {
             if (g_hardsim && g_hardsim->rtb_slate())
-                qDebug() << "void WvDataManager::hardsim_userkey_remote(int, int)" << "return talkback" << p0
-                         << "unimplemented";
+                runReturnTalkbackTarget(p0, press);
         } else {
             toConsole = true;
         }

@@ -21,6 +21,9 @@
 #include "view/wvviewmanager.h"
 #include "view/wvviewmodelbase.h"
 #include "viewmodels/setup/kvfirmwareversions.h"
+#include "viewmodels/setup/kvroutingviewmodel.h"
+#include "viewmodels/setup/wvmetersetupviewmodel.h"
+#include "viewmodels/setup/wvmeterviewmodel.h"
 
 using DidAddress::address;
 
@@ -553,19 +556,20 @@ void WvDataManager::handleUserDefinedControlsEventScreen(const WvKeyAssign* keyA
         break;
     }
     case WvViewManager::KKvRoutingView:
-        if (model && model->property("tab").toInt() == sub)
+        if (const auto* routing = qobject_cast<KvRoutingViewModel*>(model); routing && routing->tabIndex() == sub)
             back();
         else
             showMenuChild(view, sub, true, false);
         break;
     case WvViewManager::KMeterView:
-        if ((model && model->property("page").toInt() == sub) || sub == kMeterLastTab)
+        if (const auto* meter = qobject_cast<WvMeterViewModel*>(model);
+            (meter && meter->lastPageIndex() == sub) || sub == kMeterLastTab)
             back();
         else
             showMenuChild(view, sub, true, false);
         break;
     case WvViewManager::KMeterSetupView:
-        if (model && model->property("sw").toBool() == (sub == 1))
+        if (const auto* setup = qobject_cast<WvMeterSetupViewModel*>(model); setup && setup->sw() == (sub == 1))
             back();
         else
             showMenuChild(view, sub, true, false);

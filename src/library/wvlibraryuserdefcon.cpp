@@ -1,5 +1,9 @@
 #include "wvlibraryuserdefcon.h"
 
+#include "data/wvdatamanager.h"
+#include "did/didaddress.h"
+#include "did/wvdid.h"
+
 WvLibraryUserDefCon::WvLibraryUserDefCon(WvDataManager* manager, QObject* parent)
     : WvLibraryCommon(0, manager, parent)
 {
@@ -25,5 +29,11 @@ void WvLibraryUserDefCon::setParameterSafe(int index, bool safe)
 
 void WvLibraryUserDefCon::setLastUdcLibIndex(int index)
 {
-    m_lastUdcLibIndex = index;
+    const int value = qBound(0, index, int(entries().size()));
+    if (m_lastUdcLibIndex == value)
+        return;
+    m_lastUdcLibIndex = value;
+    Q_EMIT lastUdcLibIndexChanged();
+    if (m_manager)
+        m_manager->sendInt32(DidAddress::address(WvDid::KDID_LastUdcLibNo, 0), value);
 }

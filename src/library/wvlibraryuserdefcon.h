@@ -9,6 +9,8 @@ class WvLibraryUserDefCon : public WvLibraryCommon
 {
     Q_OBJECT
     Q_PROPERTY(QList<bool> lastUndoRedoParameter READ lastUndoRedoParameter NOTIFY lastUndoRedoParameterChanged)
+    Q_PROPERTY(int lastUdcLibIndex READ lastUdcLibIndex WRITE setLastUdcLibIndex NOTIFY lastUdcLibIndexChanged)
+    Q_PROPERTY(int presetCount READ presetCount NOTIFY entriesChanged)
 public:
     explicit WvLibraryUserDefCon(WvDataManager* manager, QObject* parent = nullptr);
     ~WvLibraryUserDefCon() override;
@@ -18,10 +20,14 @@ public:
     void setLastUndoRedoParameter(const QList<bool>& flags);
     QList<bool> parameterSafe() const { return m_parameterSafe; }
     void setParameterSafe(int index, bool safe);
+    // The entry last recalled; 128 (past the user entries) until one is known.
     int lastUdcLibIndex() const { return m_lastUdcLibIndex; }
+    // Kept within 0 .. list length; a change is written to the console.
     void setLastUdcLibIndex(int index);
-    int presetCount() const { return m_presetCount; }
-    void setPresetCount(int count);
+    // `lastUdcLibIndex` before the last recall; undo and redo exchange the two.
+    int previousUdcLibIndex = 0;
+    // Preset entries behind the 128 user entries.
+    int presetCount() const;
     // Next or previous stored user entry from the last one (wrapping); -1 when none.
     int nextStoredIndex() const;
     int previousStoredIndex() const;
@@ -29,12 +35,11 @@ public:
 Q_SIGNALS:
     void lastUndoRedoParameterChanged();
     void parameterSafeChanged();
-    void presetCountChanged();
+    void lastUdcLibIndexChanged();
 
 private:
     QList<bool> m_lastUndoRedoParameter = QList<bool>(3, false);
     QList<bool> m_parameterSafe = QList<bool>(3, false);
-    int m_lastUdcLibIndex = -1;
-    int m_presetCount = 0;
-    int storedFrom(int step) const;
+    int m_lastUdcLibIndex = 128;
+    int storedFrom(int start, int step) const;
 };

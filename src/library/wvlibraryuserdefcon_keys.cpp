@@ -7,22 +7,26 @@ namespace {
 constexpr int kUserEntries = 128;
 } // namespace
 
-void WvLibraryUserDefCon::setPresetCount(int count)
+int WvLibraryUserDefCon::presetCount() const
 {
-    if (m_presetCount == count)
-        return;
-    m_presetCount = count;
-    Q_EMIT presetCountChanged();
+    int count = 0;
+    for (int i = kUserEntries; i < entries().size(); ++i) {
+        const WvSnapShot* e = entry(i);
+        if (e && e->preset())
+            ++count;
+    }
+    return count;
 }
 
-int WvLibraryUserDefCon::storedFrom(int step) const
+// Walks the user entries from `start` (not looked at) and stops when it comes
+// back to the last recalled entry.
+int WvLibraryUserDefCon::storedFrom(int start, int step) const
 {
-    const int count = qMin(kUserEntries, int(entries().size()));
-    if (count == 0)
-        return -1;
-    int index = m_lastUdcLibIndex;
-    for (int n = 0; n < count; ++n) {
-        index = ((index + step) % count + count) % count;
+    int index = start;
+    for (int n = 0; n < kUserEntries; ++n) {
+        index = ((index + step) % kUserEntries + kUserEntries) % kUserEntries;
+        if (index == m_lastUdcLibIndex)
+            return -1;
         const WvSnapShot* e = entry(index);
         if (e && !e->empty())
             return index;
@@ -32,12 +36,13 @@ int WvLibraryUserDefCon::storedFrom(int step) const
 
 int WvLibraryUserDefCon::nextStoredIndex() const
 {
-    return storedFrom(1);
+    // Past the user entries the walk continues at 0.
+    return storedFrom(m_lastUdcLibIndex >= kUserEntries ? -1 : m_lastUdcLibIndex, 1);
 }
 
 int WvLibraryUserDefCon::previousStoredIndex() const
 {
-    return storedFrom(-1);
+    return storedFrom(qMin(m_lastUdcLibIndex, kUserEntries), -1);
 }
 
 void WvLibraryCommon::setRestoreListPosition(int index)

@@ -15,6 +15,7 @@
 #include "sysdata/kvparseriff.h"
 #include "library/wvfileio.h"
 #include "library/wvsnapshot.h"
+#include "link/wvlibrarychunkdata2.h"
 #include "did/wvdid.h"
 
 namespace {
@@ -117,25 +118,60 @@ int WvSettings::getSnapshotData(int index, QByteArray& data)
     return 0;
 }
 
-int WvSettings::saveSnapshotData(int index, QByteArray& image)
+namespace {
+// The entry's name goes into its file name: only characters that keep the file
+// inside the snapshot folder survive.
+QString fileNameOf(int number, const QString& name)
 {
-    if (index < -2 || index >= m_snapshots.size())
-        return -1;
-    // Entries get their file names from the store naming; an entry without one has nowhere to go yet.
-    const QString path = snapshotFilePath(index);
-    if (path.isEmpty()) {
-        qDebug() << "saveSnapshotData: no file for entry" << index;
-        return -1;
-    }
+    QString safe;
+    for (const QChar c : name)
+        safe += (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('_'))
+                    ? c
+                    : QLatin1Char('_');
+    return QStringLiteral("%1_00_%2.snp7").arg(number, 3, 10, QLatin1Char('0')).arg(safe);
+}
+
+bool writeWhole(const QString& path, const QByteArray& bytes)
+{
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         qDebug() << "The file load failed" << path;
-        return -1;
+        return false;
     }
-    if (WvSnapShot* entry = getSnapshot(index))
-        entry->setEmpty(false);
-    return 0;
+    return true;
+}
+} // namespace
+
+int WvSettings::saveSnapshotData(int index, QByteArray& image)
+{
+    if (index == -1 || index == -2)
+        return writeWhole(snapshotFilePath(index), image) ? 0 : -1;
+    WvSnapShot* entry = getSnapshot(index);
+    if (index < 0 || index >= kSnapshotCount || !entry)
+        return -1;
+    const QString oldPath = snapshotFilePath(index);
+    if (!entry->empty() && !oldPath.isEmpty() && QFileInfo::exists(oldPath) && !QFile::remove(oldPath))
+        return -1;
+    entry->setLock(false);
+    entry->set_name(m_pendingStoreName);
+    m_pendingStoreName.clear();
+    QByteArray comment;
+    int offset = 0;
+    WvLibraryChunkData2 chunks(m_manager);
+    entry->setComment(chunks.findItemById(WvDid::KDID_SnapShotComment, image, offset, comment) >= 0
+                          ? QString::fromUtf8(comment.constData(), int(qstrnlen(comment.constData(), comment.size())))
+                          : QString());
+    entry->setAttribute(QStringLiteral("00"));
+    entry->setEmpty(false);
+    entry->setFileName(fileNameOf(index + 1, entry->name()));
+    const bool made = writeWhole(snapshotFilePath(index), image);
+    qDebug() << "createLibFile:" << (made ? "true" : "false");
+    if (!made) {
+        entry->setFileName(QString());
+        entry->setEmpty(true);
+    }
+    return made ? 1 : 0;
 }
 
 int WvSettings::setRecallSnapshotIndex(int index)
@@ -181,14 +217,17 @@ void WvSettings::setSnapshotPresetNum(int count)
     Q_EMIT snapshotPresetNumChanged();
 }
 
-void WvSettings::setCurrentSnapshotIndex(int index)
+int WvSettings::setCurrentSnapshotIndex(int index)
 {
-    if (index < 0 || index >= m_snapshots.size() || m_currentSnapshotIndex == index)
-        return;
+    if (index < 0 || index >= m_snapshots.size())
+        return -1;
+    if (m_currentSnapshotIndex == index)
+        return 0;
     m_currentSnapshotIndex = index;
     Q_EMIT currentSnapshotIndexChanged();
     if (m_manager)
         m_manager->sendUInt32(quint32(WvDid::KDID_AppSnapshotCurrentIndex) << 16, uint(index));
+    return 0;
 }
 
 int WvSettings::pasteSnapshot(int source, int target, const QString& name)
@@ -261,14 +300,18 @@ void WvSettings::setParameterSafe(int item, int value)
     Q_EMIT parameterSafeChanged();
 }
 
-int WvSettings::recallSnapshotPrivate(int index)
+void WvSettings::setProcType(int type)
 {
-    const QString path = snapshotFilePath(index);
-    KvParseRiff* reader = m_manager ? m_manager->parseRiff() : nullptr;
-    if (path.isEmpty() || !reader)
-        return -1;
-    const KvPreferencesSetting* preferences = m_manager->preferencesObject();
-    reader->setOnAirTally(preferences && preferences->status_OATallyInput());
-    reader->execParseRiffFile(path);
-    return 0;
+    if (m_procType == type)
+        return;
+    m_procType = type;
+    Q_EMIT procTypeChanged(type);
+}
+
+void WvSettings::setProcResult(int result)
+{
+    if (m_procResult == result)
+        return;
+    m_procResult = result;
+    Q_EMIT procResultChanged(result);
 }

@@ -65,8 +65,9 @@ public:
     int snapshotPresetNum() const { return m_snapshotPresetNum; }
     void setSnapshotPresetNum(int count);
     int currentSnapshotIndex() const { return m_currentSnapshotIndex; }
-    // Ignores an index outside the list; a change is written back to the console.
-    void setCurrentSnapshotIndex(int index);
+    // -1 and nothing changed for an index outside the list; a change is written
+    // back to the console. 0 otherwise.
+    int setCurrentSnapshotIndex(int index);
 
     // 0 none, 1 after a snapshot undo recall, 2 after a redo recall; the edit
     // flag of each is kept until the console reports it is ready.
@@ -124,16 +125,39 @@ Q_SIGNALS:
     void parameterSafeChanged();
 private:
     QList<int> m_parameterSafe = QList<int>(kParameterSafeItems, 0);
-    // ==== offline recall through the RIFF reader ====
+    // ==== procedures of store and recall ====
+    Q_PROPERTY(int procType READ procType WRITE setProcType NOTIFY procTypeChanged)
+    Q_PROPERTY(int procResult READ procResult WRITE setProcResult NOTIFY procResultChanged)
 public:
-    // Not 0 while a store or recall procedure runs; the RIFF walk then keeps the screen alive.
+    // 0 nothing runs, 1 store, 2 undo-buffer store, 3 redo-buffer store, 4 recall.
     int procType() const { return m_procType; }
-    void setProcType(int type) { m_procType = type; }
-    // Offline recall of an entry (-1 undo, -2 redo buffer): the reader gets the
-    // on-air tally input and parses the entry's file. 0, or -1 without a file.
-    int recallSnapshotPrivate(int index);
+    void setProcType(int type);
+    // 1 while a procedure runs, then its completion code.
+    int procResult() const { return m_procResult; }
+    void setProcResult(int result);
+public Q_SLOTS:
+    // The undo-buffer store completed (or an undo/redo goes on): loads the pending
+    // entry (-1 undo, -2 redo buffer) through the RIFF reader.
+    int recallSnapshotPrivate(int error);
+    int recallUndoSnapshotPrivate(int error);
+    void storeSnapshotComplete(int error);
+    void recallSnapshotComplete(int error);
+Q_SIGNALS:
+    void procTypeChanged(int type);
+    void procResultChanged(int ret);
+    void completeStore();
+    void completeRecall();
+    void completeUndo();
+    void completeRedo();
 private:
+    void releaseProc();
+    // Offline the console's dirty flag clears at every store and recall.
+    void markStoredOffline();
+    QString recallFilePath(int index) const;
     int m_procType = 0;
+    int m_procResult = 0;
+    int m_pendingRecallIndex = 0;
+    class WvSnapshotStoreProc* m_runningProc = nullptr;
 
     // ==== store, recall and undo of the snapshot commands (wvsettings_operations.cpp) ====
 public:
@@ -141,9 +165,16 @@ public:
     bool isSnapshotNameUnique(const QString& name, int index) const;
     // Empty when the pending store name is set; else a name the user must confirm.
     QString makeStoreSnapshotName(int index);
+    // Adds the next free "_NN" or letter suffix; false when none is free or the
+    // result is longer than 16 characters.
+    bool makeUniqueName(QString& name) const;
+    // 0 no suffix, 1 "_NN", 2 "_NNx".
+    static int splitNameSuffix(const QString& name, QString& base, int& number, QChar& letter);
+    bool appendNextNumberSuffix(QString& name) const;
+    bool appendNextLetterSuffix(QString& name) const;
     QString pendingStoreName() const { return m_pendingStoreName; }
     void setPendingStoreName(const QString& name) { m_pendingStoreName = name; }
-    // 0 when done, negative when refused.
+    // 0 when started, negative when refused: an entry, -1 the undo buffer, -2 the redo buffer.
     int storeSnapshot(int index);
     int recallSnapshot(int index);
     int recallUndoSnapshot();

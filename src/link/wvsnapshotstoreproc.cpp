@@ -61,7 +61,9 @@ int WvSnapshotStoreProc::saveImage()
         qDebug() << "SnapshotStore" << "Error. No snapshot manager.";
         return -1;
     }
-    return settings->saveSnapshotData(m_snapshotIndex, m_image);
+    // A stored entry reports 1 (file made) or 0; only a refusal is an error here.
+    const int saved = settings->saveSnapshotData(m_snapshotIndex, m_image);
+    return saved < 0 ? saved : 0;
 }
 
 void WvSnapshotStoreProc::procResRTE(QByteArray& data)

@@ -120,7 +120,6 @@ KvMultiTrackRecorder::~KvMultiTrackRecorder() = default;
 KV_MTR_SETTER(setMtrMode, bool, m_mtrMode, mtrModeChanged)
 KV_MTR_SETTER(setVirtualRouting, bool, m_virtualRouting, virtualRoutingChanged)
 KV_MTR_SETTER(setUndoRedoStatus, int, m_undoRedoStatus, undoRedoStatusChanged)
-KV_MTR_SETTER(setProjectName, const QString&, m_projectName, projectNameChanged)
 KV_MTR_SETTER(setEditedFileName, const QString&, m_editedFileName, editedFileNameChanged)
 KV_MTR_SETTER(setSoundCheck, bool, m_soundCheck, soundCheckChanged)
 KV_MTR_SETTER(setRepeatMode, int, m_repeatMode, repeatModeChanged)
@@ -157,12 +156,34 @@ KV_MTR_SETTER(setRemainRecTime, const QList<int>&, m_remainRecTime, remainRecTim
 KV_MTR_SETTER(setRhslOnOff, bool, m_rhslOnOff, rhslOnOffChanged)
 #undef KV_MTR_SETTER
 
+void KvMultiTrackRecorder::setProjectName(const QString& name)
+{
+    if (m_projectName == name)
+        return;
+    m_projectName = name;
+    Q_EMIT projectNameChanged();
+    updateNoMedia();
+}
+
+void KvMultiTrackRecorder::updateNoMedia()
+{
+    auto mediaText = [](const QString& text) {
+        return text == QLatin1String("- NO MEDIA -") || text == QLatin1String("- SD CARD ERROR -");
+    };
+    const bool noMedia = mediaText(m_takeName) && mediaText(m_projectName);
+    if (m_isNoMedia == noMedia)
+        return;
+    m_isNoMedia = noMedia;
+    Q_EMIT isNoMediaChanged();
+}
+
 void KvMultiTrackRecorder::setTakeName(const QString& name)
 {
     if (m_takeName != name) {
         m_takeName = name;
         Q_EMIT takeNameChanged();
     }
+    updateNoMedia();
     const bool noTake = name == QLatin1String("- NO TAKE -")
                         || name == QLatin1String("- SD CARD ERROR -");
     if (m_isNoTake != noTake) {

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 class WvDataManager;
 
@@ -15,6 +16,8 @@ class KvMultiTrackRecorder : public QObject
     Q_PROPERTY(int undoRedoStatus READ undoRedoStatus WRITE setUndoRedoStatus NOTIFY undoRedoStatusChanged)
     Q_PROPERTY(QString takeName READ takeName WRITE setTakeName NOTIFY takeNameChanged)
     Q_PROPERTY(bool isNoTake READ isNoTake NOTIFY isNoTakeChanged)
+    Q_PROPERTY(bool isNoMedia READ isNoMedia NOTIFY isNoMediaChanged)
+    Q_PROPERTY(int validSlot READ validSlot WRITE setValidSlot NOTIFY validSlotChanged)
     Q_PROPERTY(QString projectName READ projectName WRITE setProjectName NOTIFY projectNameChanged)
     Q_PROPERTY(QString editedFileName READ editedFileName WRITE setEditedFileName NOTIFY editedFileNameChanged)
     Q_PROPERTY(bool soundCheck READ soundCheck WRITE setSoundCheck NOTIFY soundCheckChanged)
@@ -407,12 +410,14 @@ private:
 
     // ==== commands of the user-defined controls (kvmultitrackrecorder_commands.cpp) ====
 public:
-    // transportStatus 0x00: no medium in the card.
-    bool isNoMedia() const { return m_transportStatus == 0x00; }
-    // Non-zero while a recorder card is usable.
+    // Take and project name both report a missing or broken medium.
+    bool isNoMedia() const { return m_isNoMedia; }
+    // Slot 1 or 2 that holds the card.
     int validSlot() const { return m_validSlot; }
-    void setValidSlot(int slot) { m_validSlot = slot; }
-    // No card version read yet, no medium, or live-recording mode.
+    void setValidSlot(int slot);
+    // The card is present once its version has been read.
+    bool isCardAbsent() const;
+    // Card absent, no medium, or live-recording mode.
     bool isUserKeyInactive() const;
     void sendRecCmd();
     void sendPlayCmd();
@@ -436,7 +441,21 @@ Q_SIGNALS:
     void requestSoundCheckPopupYES();
     void requestSetInPoint();
     void requestSetOutPoint();
+    void isNoMediaChanged();
+    void validSlotChanged();
+private Q_SLOTS:
+    void timeout_ff();
+    void timeout_rew();
 private:
     void sendCardByte(int did, int value);
-    int m_validSlot = 0;
+    // Card, working and media/take checks first; a refusal is only logged.
+    void sendCheckedCardByte(int did, const char* command);
+    void updateNoMedia();
+    // Empty when the command may run, else the refusal's text prefix.
+    QString refusal(bool mediaAndTake) const;
+    void sendWind(bool press, bool forward);
+    int m_validSlot = 1;
+    bool m_isNoMedia = false;
+    QTimer* m_ffTimer = nullptr;
+    QTimer* m_rewTimer = nullptr;
 };

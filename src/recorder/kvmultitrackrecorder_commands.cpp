@@ -11,11 +11,54 @@
 
 using DidAddress::address;
 
-bool KvMultiTrackRecorder::isUserKeyInactive() const
+namespace {
+// Pressed again while the card already winds that way: the release stops it.
+bool g_ffAgain = false;
+bool g_rewAgain = false;
+constexpr int kWindTapMs = 300;
+constexpr int kStatusFastForward = 0x13;
+constexpr int kStatusRewind = 0x14;
+} // namespace
+
+bool KvMultiTrackRecorder::isCardAbsent() const
 {
     const KvFirmwareVersions* versions = m_manager ? m_manager->firmwareVersionsObject() : nullptr;
-    const bool noVersion = !versions || versions->versionStringXrWtMain().isEmpty();
-    return noVersion || isNoMedia() || m_mtrMode;
+    return !versions || versions->versionStringXrWtMain().isEmpty();
+}
+
+bool KvMultiTrackRecorder::isUserKeyInactive() const
+{
+    return isCardAbsent() || isNoMedia() || m_mtrMode;
+}
+
+void KvMultiTrackRecorder::setValidSlot(int slot)
+{
+    if (m_validSlot == slot)
+        return;
+    m_validSlot = slot;
+    Q_EMIT validSlotChanged();
+}
+
+QString KvMultiTrackRecorder::refusal(bool mediaAndTake) const
+{
+    if (isCardAbsent())
+        return QStringLiteral("Can't exec: ");
+    if (m_isWorking)
+        return QStringLiteral("Can't exec (MTR is working!): ");
+    if (mediaAndTake && (m_isNoMedia || m_isNoTake))
+        return QStringLiteral("Can't exec (NoMedia/NoTake): ");
+    return QString();
+}
+
+void KvMultiTrackRecorder::sendCheckedCardByte(int did, const char* command)
+{
+    const QString text = QLatin1String(command);
+    if (const QString refused = refusal(true); !refused.isEmpty()) {
+        qDebug().noquote() << refused + text;
+        return;
+    }
+    qDebug().noquote() << text;
+    sendCardByte(did, 0);
 }
 
 void KvMultiTrackRecorder::sendCardByte(int did, int value)
@@ -51,71 +94,158 @@ void KvMultiTrackRecorder::sendPauseCmd()
 
 void KvMultiTrackRecorder::sendFfCmd(bool press)
 {
-    qDebug().noquote() << QStringLiteral("FF Command : %1").arg(press ? 1 : 0);
-    sendCardByte(WvDid::KDID_XRWTFF, press ? 1 : 0);
+    sendWind(press, true);
 }
 
 void KvMultiTrackRecorder::sendRewCmd(bool press)
 {
-    qDebug().noquote() << QStringLiteral("REW Command : %1").arg(press ? 1 : 0);
-    sendCardByte(WvDid::KDID_XRWTRew, press ? 1 : 0);
+    sendWind(press, false);
+}
+
+// A press of 300 ms or more winds while held; a shorter tap keeps winding after
+// the release; a press while already winding that way stops at its release.
+void KvMultiTrackRecorder::sendWind(bool press, bool forward)
+{
+    const QString name = forward ? QStringLiteral("FF") : QStringLiteral("REW");
+    const QString command = QStringLiteral("%1 Command : %2").arg(name).arg(press ? 1 : 0);
+    const QString refused = refusal(true);
+    if (!refused.isEmpty()) {
+        if (refused.startsWith(QLatin1String("Can't exec (NoMedia")))
+            qDebug().noquote() << refused + name + QStringLiteral(" Command Command");
+        else
+            qDebug().noquote() << refused + command;
+        return;
+    }
+    const int did = forward ? WvDid::KDID_XRWTFF : WvDid::KDID_XRWTRew;
+    qDebug().noquote() << command;
+    if (!m_manager || m_manager->supportedVersion() < WvDataManager::KVersion1_3) {
+        sendCardByte(did, press ? 1 : 0);
+        return;
+    }
+    QTimer*& timer = forward ? m_ffTimer : m_rewTimer;
+    bool& again = forward ? g_ffAgain : g_rewAgain;
+    const int windStatus = forward ? kStatusFastForward : kStatusRewind;
+    if (!timer) {
+        timer = new QTimer(this);
+        timer->setSingleShot(true);
+    }
+    if (press) {
+        if (m_transportStatus == windStatus) {
+            again = true;
+            return;
+        }
+        again = false;
+        sendCardByte(did, 1);
+        if (forward)
+            connect(timer, &QTimer::timeout, this, &KvMultiTrackRecorder::timeout_ff, Qt::UniqueConnection);
+        else
+            connect(timer, &QTimer::timeout, this, &KvMultiTrackRecorder::timeout_rew, Qt::UniqueConnection);
+        timer->start(kWindTapMs);
+        qDebug().noquote() << QStringLiteral("Timer %1 START").arg(name) << (timer->isActive() ? "true" : "false");
+        return;
+    }
+    if (!timer->isActive() || (m_transportStatus == windStatus && again))
+        sendCardByte(did, 0);
+}
+
+void KvMultiTrackRecorder::timeout_ff()
+{
+    m_ffTimer->stop();
+    disconnect(m_ffTimer, &QTimer::timeout, this, &KvMultiTrackRecorder::timeout_ff);
+}
+
+void KvMultiTrackRecorder::timeout_rew()
+{
+    m_rewTimer->stop();
+    disconnect(m_rewTimer, &QTimer::timeout, this, &KvMultiTrackRecorder::timeout_rew);
 }
 
 void KvMultiTrackRecorder::sendSkipNextCmd()
 {
-    qDebug() << "Skip Next Command";
-    sendCardByte(WvDid::KDID_XRWTTakeSkipNext, 0);
+    sendCheckedCardByte(WvDid::KDID_XRWTTakeSkipNext, "Skip Next Command");
 }
 
 void KvMultiTrackRecorder::sendSkipPrevCmd()
 {
-    qDebug() << "Skip Prev Command";
-    sendCardByte(WvDid::KDID_XRWTTakeSkipPrev, 0);
+    sendCheckedCardByte(WvDid::KDID_XRWTTakeSkipPrev, "Skip Prev Command");
 }
 
 void KvMultiTrackRecorder::sendMarkSkipNextCmd()
 {
-    qDebug() << "Mark Skip Next Command";
-    sendCardByte(WvDid::KDID_XRWTMarkSkipNext, 0);
+    sendCheckedCardByte(WvDid::KDID_XRWTMarkSkipNext, "Mark Skip Next Command");
 }
 
 void KvMultiTrackRecorder::sendMarkSkipPrevCmd()
 {
-    qDebug() << "Mark Skip Prev Command";
-    sendCardByte(WvDid::KDID_XRWTMarkSkipPrev, 0);
+    sendCheckedCardByte(WvDid::KDID_XRWTMarkSkipPrev, "Mark Skip Prev Command");
 }
 
 void KvMultiTrackRecorder::sendUndoRedoCmd()
 {
-    // Status 2 offers the redo.
-    sendCardByte(WvDid::KDID_XRWTUndoRedo, m_undoRedoStatus == 2 ? 1 : 0);
+    if (isCardAbsent() || m_isWorking) {
+        qDebug().noquote() << QStringLiteral("Can't exec: Undo/Redo state : %1").arg(m_undoRedoStatus);
+        return;
+    }
+    qDebug() << "ModeSelect mtrMode:" << (m_mtrMode ? "true" : "false") << "virtualRouting:"
+             << (m_virtualRouting ? "true" : "false");
+    // Undo and redo exist only in overdub mode.
+    if (m_mtrMode || m_virtualRouting)
+        return;
+    qDebug().noquote() << QStringLiteral("Undo/Redo state : %1").arg(m_undoRedoStatus);
+    int value = 0;
+    if (m_undoRedoStatus == 1)
+        value = 1; // redo
+    else if (m_undoRedoStatus != 2)
+        return;
+    qDebug().noquote() << QStringLiteral("Undo/Redo Command : %1").arg(value);
+    sendCardByte(WvDid::KDID_XRWTUndoRedo, value);
 }
 
 void KvMultiTrackRecorder::sendPunchInOutCmd()
 {
+    if (!refusal(false).isEmpty()) {
+        qDebug() << "Can't exec: PunchIn/Out Command";
+        return;
+    }
+    qDebug() << "PunchIn/Out Command";
     sendCardByte(WvDid::KDID_XRWTPunchInOut, 0);
 }
 
 void KvMultiTrackRecorder::sendSetMarkCmd(const QList<int>& time)
 {
+    if (time.size() < 4) {
+        qDebug() << "void KvMultiTrackRecorder::sendSetMarkCmd(const QList<int>&) const" << "time invalid" << "";
+        return;
+    }
+    if (const QString refused = refusal(true); !refused.isEmpty()) {
+        qDebug().noquote() << refused + QStringLiteral("Set Mark Command");
+        return;
+    }
+    qDebug() << "Set Mark Command";
     QByteArray bytes(4, '\0');
     for (int i = 0; i < 4; ++i)
-        bytes[i] = char(time.value(i, 0));
+        bytes[i] = char(time.at(i) & 0xFF);
+    qDebug().noquote() << QStringLiteral("Mark Set/Del:%1:%2:%3:%4")
+                              .arg(quint8(bytes[0])).arg(quint8(bytes[1])).arg(quint8(bytes[2])).arg(quint8(bytes[3]));
     if (m_manager)
         m_manager->sendBytes(address(WvDid::KDID_XRWTMark, 0), bytes);
 }
 
 void KvMultiTrackRecorder::sendClearInOutCmd()
 {
+    qDebug() << "IN-OUT Clear Command";
     sendCardByte(WvDid::KDID_XRWTClearInOut, 0);
 }
 
 void KvMultiTrackRecorder::sendRepeatCmd(int mode)
 {
+    qDebug().noquote() << QStringLiteral("Repeat Command: %1").arg(mode);
+    setRepeatMode(mode);
     sendCardByte(WvDid::KDID_XRWTRepeat, mode);
 }
 
 void KvMultiTrackRecorder::sendRhslCmd(bool on)
 {
+    qDebug().noquote() << QStringLiteral("RHSL Command : %1").arg(on ? 1 : 0);
     sendCardByte(WvDid::KDID_XRWTRHSLOnOff, on ? 1 : 0);
 }

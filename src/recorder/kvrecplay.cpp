@@ -1,5 +1,7 @@
 #include "kvrecplay.h"
 
+#include <QDebug>
+
 #include <cmath>
 
 #include "recorder/kvrecwavmain.h"
@@ -73,10 +75,40 @@ void KvRecPlay::setIsWorking_rew(bool on)
 
 void KvRecPlay::releaseFF()
 {
+    if (m_ffHoldTimer.isActive()) {
+        qDebug() << "Release No Holding(FF)";
+        m_ffReleased = true;
+        return;
+    }
+    qDebug() << "Release Holding(FF)";
+    m_ffRepeatTimer.stop();
     setIsWorking_ff(false);
 }
 
 void KvRecPlay::releaseREW()
 {
+    if (m_rewHoldTimer.isActive()) {
+        qDebug() << "Release No Holding(REW)";
+        m_rewReleased = true;
+        return;
+    }
+    qDebug() << "Release Holding(REW)";
+    m_rewRepeatTimer.stop();
+    setIsWorking_rew(false);
+}
+
+void KvRecPlay::stopFF()
+{
+    m_ffHoldTimer.stop();
+    m_ffRepeatTimer.stop();
+    m_ffReleased = false;
+    setIsWorking_ff(false);
+}
+
+void KvRecPlay::stopREW()
+{
+    m_rewHoldTimer.stop();
+    m_rewRepeatTimer.stop();
+    m_rewReleased = false;
     setIsWorking_rew(false);
 }

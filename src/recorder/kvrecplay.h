@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 
 class WvDataManager;
 
@@ -10,6 +11,12 @@ class KvRecPlay : public QObject
     Q_OBJECT
     Q_PROPERTY(int playStatus READ playStatus WRITE setPlayStatus NOTIFY playStatusChanged)
     Q_PROPERTY(QObject* recWavMain READ recWavMainObject CONSTANT)
+    Q_PROPERTY(bool isFileSkipNextButtonPressed READ isFileSkipNextButtonPressed WRITE
+                   setIsFileSkipNextButtonPressed NOTIFY isFileSkipNextButtonPressedChanged)
+    Q_PROPERTY(bool isFileSkipPrevButtonPressed READ isFileSkipPrevButtonPressed WRITE
+                   setIsFileSkipPrevButtonPressed NOTIFY isFileSkipPrevButtonPressedChanged)
+    Q_PROPERTY(bool isWorking_ff READ isWorking_ff NOTIFY working_ffChanged)
+    Q_PROPERTY(bool isWorking_rew READ isWorking_rew NOTIFY working_rewChanged)
 public:
     // Rec or Play, plus the Copy or Move bit while a copy or move is pending.
     enum BrowseModeEnum {
@@ -83,15 +90,25 @@ public:
     void setIsWorking_rew(bool on);
     QStringList playFiles() const { return m_playFiles; }
     void setPlayFiles(const QStringList& files) { m_playFiles = files; }
-    // End of a held fast-forward or rewind.
+    // End of a fast-forward or rewind: a press still inside its hold time only
+    // marks the release, a held one stops winding.
     void releaseFF();
     void releaseREW();
+    void stopFF();
+    void stopREW();
 
 private:
     bool m_isFileSkipNextButtonPressed = false;
     bool m_isFileSkipPrevButtonPressed = false;
     bool m_isWorking_ff = false;
     bool m_isWorking_rew = false;
+    // Hold and repeat timers of fast-forward and rewind, and their release flags.
+    QTimer m_ffHoldTimer;
+    QTimer m_ffRepeatTimer;
+    QTimer m_rewHoldTimer;
+    QTimer m_rewRepeatTimer;
+    bool m_ffReleased = false;
+    bool m_rewReleased = false;
     QStringList m_playFiles;
     WvDataManager* m_manager = nullptr;
     QObject* recWavMainObject() const;

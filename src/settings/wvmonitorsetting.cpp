@@ -20,7 +20,7 @@ void WvMonitorSetting::setVolumeLevel(int value)
     Q_EMIT volumeLevelChanged(value);
 }
 
-void WvMonitorSetting::setMonFollow(bool value)
+void WvMonitorSetting::setMonFollow(int value)
 {
     if (m_monFollow == value)
         return;

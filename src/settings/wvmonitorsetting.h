@@ -9,7 +9,7 @@ class WvMonitorSetting : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int volumeLevel READ volumeLevel WRITE setVolumeLevel NOTIFY volumeLevelChanged)
-    Q_PROPERTY(bool monFollow READ monFollow WRITE setMonFollow NOTIFY monFollowChanged)
+    Q_PROPERTY(int monFollow READ monFollow WRITE setMonFollow NOTIFY monFollowChanged)
     Q_PROPERTY(bool exclusive READ exclusive WRITE setExclusive NOTIFY exclusiveChanged)
     Q_PROPERTY(int exclusiveSel READ exclusiveSel WRITE setExclusiveSel NOTIFY exclusiveSelChanged)
     Q_PROPERTY(int delayTime READ delayTime WRITE setDelayTime NOTIFY delayTimeChanged)
@@ -36,8 +36,8 @@ public:
 
     int volumeLevel() const { return m_volumeLevel; }
     void setVolumeLevel(int value);
-    bool monFollow() const { return m_monFollow; }
-    void setMonFollow(bool value);
+    int monFollow() const { return m_monFollow; }
+    void setMonFollow(int value);
     bool exclusive() const { return m_exclusive; }
     void setExclusive(bool value);
     int exclusiveSel() const { return m_exclusiveSel; }
@@ -120,13 +120,13 @@ Q_SIGNALS:
     void delayChanged();
     void delayUnitChanged();
     void volumeLevelChanged(int volumeLevel);
-    void monFollowChanged(bool monFollow);
+    void monFollowChanged(int monFollow);
     void exclusiveChanged(bool exclusive);
     void exclusiveSelChanged(int exclusiveSel);
 
 private:
     int m_volumeLevel = 0;
-    bool m_monFollow = false;
+    int m_monFollow = 0;
     bool m_exclusive = false;
     int m_exclusiveSel = 0;
     int m_delayTime = 0;

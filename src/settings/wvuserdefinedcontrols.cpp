@@ -106,13 +106,20 @@ void WvUserDefinedControls::setExtUserKeyLedColor(int key, int colour)
     Q_EMIT extUserKeyLedColorChanged();
 }
 
-void WvUserDefinedControls::setUserKeyColor(int key, int colour)
+int WvUserDefinedControls::setUserKeyColor(int key, int colour)
 {
-    if (key < 0 || key >= m_userKeyColor.size() || m_userKeyColor.at(key) == colour)
-        return;
-    m_userKeyColor[key] = colour;
+    if (key < 0 || key >= m_userKeyColor.size())
+        return -1;
     m_userKeys.at(key)->setColorId(colour);
-    Q_EMIT userKeyColorChanged();
+    // A Solo key's extension LED shows the solo state, not the key colour.
+    if (key >= kPanelKeyCount && m_userKeys.at(key)->assign()->keyFunc() != 3)
+        setExtUserKeyLedColor(key - kPanelKeyCount, colour);
+    if (m_userKeyColor.at(key) != colour) {
+        m_userKeyColor[key] = colour;
+        Q_EMIT userKeyColorChanged();
+    }
+    Q_EMIT userKeyChanged(key);
+    return 0;
 }
 
 int WvUserDefinedControls::setUserKeyName(int key, const QString& name)

@@ -69,8 +69,8 @@ public:
     static constexpr int kGpios = 40;
 
     QList<int> userKeyColor() const { return m_userKeyColor; }
-    // Key 0-81; others are ignored.
-    void setUserKeyColor(int key, int colour);
+    // Key 0-81; -1 and nothing changed for another key. Always announces the key.
+    int setUserKeyColor(int key, int colour);
     QStringList userKeyName() const { return m_userKeyName; }
     // Key 0-81; -1 and nothing changed for another key.
     int setUserKeyName(int key, const QString& name);

@@ -482,6 +482,30 @@ void WvViewModelBase::setUserKeyLeds(int status)
     }
 }
 
+void WvViewModelBase::updatePageUserKeyLeds(int page, int alsoLitPage)
+{
+    if (!m_dataManager || m_dataManager->storedImageFlag() || m_dataManager->recalling())
+        return;
+    WvUserDefinedControls* controls = m_dataManager->userDefinedControls();
+    if (!controls)
+        return;
+    WvKeyHandler* keys = m_dataManager->keyHandler();
+    for (int key = 0; key < kUserKeyCount; ++key) {
+        int status = -1;
+        if (controls->isUserKeyAssigned(key, kKeyFunctionOpenView, {m_viewType, page})
+            || (alsoLitPage >= 0 && controls->isUserKeyAssigned(key, kKeyFunctionOpenView, {m_viewType, alsoLitPage})))
+            status = 1;
+        else if (controls->isUserKeyAssigned(key, kKeyFunctionOpenView, {m_viewType}))
+            status = 0;
+        if (status < 0)
+            continue;
+        const int led = key < 6 ? key + 12 : (key < 18 ? key - 6 : key);
+        if (keys)
+            keys->setUserKeyLedStatus(led, status);
+        write(Width::U8, address(WvDid::KDID_LEDStatusUserSw, led), status);
+    }
+}
+
 void WvViewModelBase::lightViewUserKeyLeds()
 {
     if (m_dataManager && m_dataManager->storedImageFlag())

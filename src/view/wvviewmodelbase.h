@@ -102,6 +102,10 @@ Q_SIGNALS:
 
 protected:
     WvViewManager* viewManager() const;
+    // Screen keys (function 21) of this view: lit when they point at `page` (or at
+    // `alsoLitPage` when not -1), dark when they point at another page. Skipped while
+    // an image is being applied.
+    void updatePageUserKeyLeds(int page, int alsoLitPage = -1);
 
 private:
     enum class Width { S8, U8, S32, U32 };

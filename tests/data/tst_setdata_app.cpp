@@ -186,16 +186,19 @@ private Q_SLOTS:
     {
         SetDataFeed set(manager);
         QVERIFY(set(0xA01C, 0, 0, snapshotRequest(7, "Chorus")));
-        QCOMPARE(settings->getSnapshot(7)->name(), QStringLiteral("Chorus"));
+        // The store runs under the requested name; the entry takes it when the image is saved.
+        QCOMPARE(settings->pendingStoreName(), QStringLiteral("Chorus"));
         QCOMPARE(settings->storeSnapshotIndex(), 7);
         QCOMPARE(settings->lastSnapshotIndex(), 7);
         QCOMPARE(settings->currentSnapshotIndex(), 7);
 
+        QTRY_COMPARE(settings->procType(), 0); // a recall waits for the store
         QSignalSpy recall(manager, &WvDataManager::startRecallProcessing);
         QVERIFY(set(0xA01D, 0, 9));
         QCOMPARE(recall.size(), 1);
         QCOMPARE(settings->recallSnapshotIndex(), 9);
         QCOMPARE(settings->currentSnapshotIndex(), 9);
+        QTRY_COMPARE(settings->procType(), 0); // the recall completes
 
         // The paste target becomes the current entry before the paste.
         QVERIFY(set(0xA01E, 0, 0, QByteArray("\x07\0\0\0\x0b\0\0\0Bridge", 14)));

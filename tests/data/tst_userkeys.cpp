@@ -17,7 +17,14 @@
 #include "library/wvsettings.h"
 #include "library/wvsnapshot.h"
 #include "link/znetdatalink.h"
+#include "names/kvautomixer.h"
+#include "names/kvnames.h"
 #include "recorder/kvmultitrackrecorder.h"
+#include "recorder/kvrecplay.h"
+#include "settings/wvmonitorsetting.h"
+#include "settings/wvsolosetting.h"
+#include "view/wvviewmanager.h"
+#include "viewmodels/library/kvuserdefconlibraryviewmodel.h"
 #include "settings/wvkeyassign.h"
 #include "settings/wvuserdefinedcontrols.h"
 #include "settings/wvuserkey.h"
@@ -33,6 +40,14 @@ QStringList writes(const SentCapture& sent)
         if (line.startsWith(QLatin1String("W ")))
             out.append(line);
     }
+    return out;
+}
+
+// The writes of a key's function, without the key events themselves.
+QStringList functionWrites(const SentCapture& sent)
+{
+    QStringList out = writes(sent);
+    out.removeIf([](const QString& line) { return line.startsWith(QLatin1String("W e005:")); });
     return out;
 }
 
@@ -123,6 +138,9 @@ private Q_SLOTS:
 
     void init()
     {
+        // A store or recall of the previous case completes first.
+        QTRY_COMPARE(settings->procType(), 0);
+        manager->appSetInOperationFlag(false, QStringLiteral("init"));
         manager->link()->setOffline(true);
         manager->set_recalling(false);
         for (int key = 0; key < WvUserDefinedControls::kUserKeyCount; ++key)
@@ -324,7 +342,7 @@ private Q_SLOTS:
         QCOMPARE(manager->storeSnapshot(5, QStringLiteral("Verse")), QString());
         QVERIFY(writes(sent).contains(QStringLiteral("W f231:0000 05000000")));
         QCOMPARE(settings->lastSnapshotIndex(), 5);
-        QCOMPARE(settings->getSnapshot(5)->name(), QStringLiteral("Verse"));
+        QTRY_COMPARE(settings->getSnapshot(5)->name(), QStringLiteral("Verse"));
     }
 
     void recallAndUndoOnline()
@@ -333,7 +351,12 @@ private Q_SLOTS:
         SentCapture sent(manager);
         QCOMPARE(manager->recallSnapshotAt(5), 0);
         QCOMPARE(manager->undoSnapshotRecall(), 0);
-        QCOMPARE(writes(sent), (QStringList{"W a01d:0000 05000000", "W a028:0000 01"}));
+        // The local undo also puts back the last snapshot number.
+        const QStringList sentWrites = writes(sent);
+        QCOMPARE(sentWrites.size(), 3);
+        QCOMPARE(sentWrites.first(), QStringLiteral("W a01d:0000 05000000"));
+        QVERIFY(sentWrites.at(1).startsWith(QLatin1String("W f231:0000 ")));
+        QCOMPARE(sentWrites.last(), QStringLiteral("W a028:0000 01"));
     }
 
     void requestBlocksCutTheirTexts()
@@ -657,6 +680,621 @@ private Q_SLOTS:
         SentCapture sent(manager);
         manager->hardsim_userkey_remote(2, 1);
         QVERIFY(writes(sent).contains(QStringLiteral("W a028:0000 01")));
+    }
+
+    // ---- remote keys through the setup pages (offline) ----
+
+    void offlineMonitorKeys_data()
+    {
+        QTest::addColumn<QList<int>>("params");
+        QTest::addColumn<bool>("exclusive");
+        QTest::addColumn<bool>("monitor2Muted");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("mute monitor 1") << QList<int>{0, 1, 0} << false << false << QStringList{"W e328:0000 01"};
+        QTest::newRow("dimmer monitor 2") << QList<int>{1, 2, 0} << false << false << QStringList{"W e383:0000 01"};
+        QTest::newRow("PFL monitor 1") << QList<int>{0, 3, 0} << false << false << QStringList{"W e333:0000 01"};
+        QTest::newRow("AFL monitor 2") << QList<int>{1, 4, 0} << false << false << QStringList{"W e336:0000 01"};
+        QTest::newRow("follow monitor 2") << QList<int>{1, 5, 0} << false << false << QStringList{"W e38d:0000 02"};
+        QTest::newRow("add monitor 1") << QList<int>{0, 6, 0} << false << false << QStringList{"W e329:0000 01"};
+        QTest::newRow("mono monitor 2") << QList<int>{1, 7, 0} << false << false << QStringList{"W e382:0000 01"};
+        QTest::newRow("exclusive toggles to monitor 2")
+            << QList<int>{255, 255, 0} << true << false
+            << QStringList{"W e390:0000 01", "W e388:0000 00", "W e328:0000 01"};
+        QTest::newRow("exclusive selects monitor 1")
+            << QList<int>{255, 0, 0} << true << true << QStringList{"W e390:0000 00", "W e328:0000 00", "W e388:0000 01"};
+        QTest::newRow("exclusive key outside exclusive mode") << QList<int>{255, 1, 0} << false << false << QStringList{};
+        QTest::newRow("the other monitor stays muted in exclusive mode")
+            << QList<int>{1, 1, 0} << true << true << QStringList{};
+        QTest::newRow("other functions go to the console")
+            << QList<int>{0, 9, 0} << false << false
+            << QStringList{"W e00a:0000 0200000000000000000000000900000000000000"};
+    }
+
+    void offlineMonitorKeys()
+    {
+        QFETCH(QList<int>, params);
+        QFETCH(bool, exclusive);
+        QFETCH(bool, monitor2Muted);
+        QFETCH(QStringList, expected);
+        WvMonitorSetting* monitor = manager->monitorObject();
+        for (int m = 0; m < 2; ++m) {
+            monitor->setMuteOnAt(m, m == 1 && monitor2Muted);
+            monitor->setDimmerAt(m, false);
+            monitor->setPflToMonAt(m, false);
+            monitor->setAflToMonAt(m, false);
+            monitor->setMonAddAt(m, false);
+            monitor->setMonoAt(m, false);
+        }
+        monitor->setMonFollow(0);
+        monitor->setExclusive(exclusive);
+        monitor->setExclusiveSel(0);
+        assign(3, 2, params);
+        SentCapture sent(manager);
+        manager->hardsim_userkey_offline(3, 1);
+        QVERIFY(functionWrites(sent).isEmpty());
+        manager->hardsim_userkey_offline(3, 0);
+        QCOMPARE(functionWrites(sent), expected);
+    }
+
+    void offlineMonitorMuteHeldByLocation()
+    {
+        WvMonitorSetting* monitor = manager->monitorObject();
+        monitor->setExclusive(false);
+        monitor->setMuteOnAt(0, true);
+        monitor->muteByLocation[0] = true;
+        assign(3, 2, {0, 1, 0});
+        SentCapture sent(manager);
+        manager->hardsim_userkey_offline(3, 1);
+        manager->hardsim_userkey_offline(3, 0);
+        monitor->muteByLocation[0] = false;
+        QVERIFY(functionWrites(sent).isEmpty());
+        QVERIFY(monitor->muteOn().at(0));
+    }
+
+    void offlineTalkbackTargets_data()
+    {
+        QTest::addColumn<int>("function");
+        QTest::addColumn<QList<int>>("params");
+        QTest::addColumn<QStringList>("atPress");
+        QTest::newRow("talkback") << 5 << QList<int>{0, 0, 0} << QStringList{"W e301:0000 01"};
+        QTest::newRow("MIX 3") << 5 << QList<int>{0x302, 0, 0} << QStringList{"W e307:0302 01"};
+        QTest::newRow("MIX 1 and its linked MIX 2")
+            << 5 << QList<int>{0x300, 0, 0} << QStringList{"W e307:0300 01", "W e307:0301 01"};
+        QTest::newRow("MAIN") << 5 << QList<int>{1024, 0, 0} << QStringList{"W e307:0400 01"};
+        QTest::newRow("monitor 1") << 5 << QList<int>{3856, 0, 0} << QStringList{"W e307:0f10 01"};
+        QTest::newRow("slate key without slate") << 5 << QList<int>{0, 1, 0} << QStringList{"W e301:0000 00"};
+        QTest::newRow("return talkback") << 6 << QList<int>{3840, 0, 0} << QStringList{"W e307:1f00 01"};
+        QTest::newRow("return talkback to solo") << 6 << QList<int>{3888, 0, 0} << QStringList{"W e307:1f30 01"};
+        QTest::newRow("return talkback p1 1") << 6 << QList<int>{1, 0, 0} << QStringList{};
+    }
+
+    void offlineTalkbackTargets()
+    {
+        QFETCH(int, function);
+        QFETCH(QList<int>, params);
+        QFETCH(QStringList, atPress);
+        QList<bool> link(60, false);
+        link[39] = true; // MIX 1/2
+        manager->setLink(link);
+        g_hardsim->setTb_slate(false);
+        assign(4, function, params);
+        SentCapture sent(manager);
+        manager->hardsim_userkey_offline(4, 1);
+        manager->setLink(QList<bool>(60, false));
+        QCOMPARE(functionWrites(sent), atPress);
+    }
+
+    void offlineTalkbackTapLatches()
+    {
+        assign(0, 5, {0, 0, 0});
+        SentCapture sent(manager); // the key handler keeps status 0 for the key
+        manager->hardsim_userkey_offline(0, 1);
+        manager->hardsim_userkey_offline(0, 0);
+        QCOMPARE(functionWrites(sent), (QStringList{"W e301:0000 01", "W e301:0000 01"}));
+        sent.messages.clear();
+        manager->hardsim_userkey_offline(0, 1);
+        QTest::qWait(400);
+        manager->hardsim_userkey_offline(0, 0);
+        QCOMPARE(functionWrites(sent), (QStringList{"W e301:0000 01", "W e301:0000 00"}));
+    }
+
+    void offlineAutoMixerKeys_data()
+    {
+        QTest::addColumn<int>("p0");
+        QTest::addColumn<bool>("inhibit");
+        QTest::addColumn<QStringList>("expected");
+        // The key's own LED follows the priority it shows.
+        QTest::newRow("top priority") << 0 << false << QStringList{"W e054:0011 01", "W e351:0000 01"};
+        QTest::newRow("priority B") << 2 << false << QStringList{"W e054:0011 01", "W e354:0001 01"};
+        QTest::newRow("band-pass of group B") << 6 << false << QStringList{"W e35a:0001 01"};
+        QTest::newRow("group D") << 12 << false << QStringList{"W e353:0003 01"};
+        QTest::newRow("beyond the groups") << 13 << false << QStringList{};
+        QTest::newRow("priority while inhibited") << 0 << true << QStringList{};
+    }
+
+    void offlineAutoMixerKeys()
+    {
+        QFETCH(int, p0);
+        QFETCH(bool, inhibit);
+        QFETCH(QStringList, expected);
+        KvAutoMixer* mixer = manager->autoMixerObject();
+        mixer->setIsPriorityInhibitOn(inhibit);
+        mixer->setIsTopPriorityOn(false);
+        for (int g = 0; g < KvAutoMixer::kGroups; ++g) {
+            mixer->setIsGroupPriorityOn(g, false);
+            mixer->setIsGroupOn(g, false);
+            mixer->setIsGroupBpfOnAt(g, false);
+        }
+        assign(5, 7, {p0, 0, 0});
+        SentCapture sent(manager);
+        manager->hardsim_userkey_offline(5, 1);
+        mixer->setIsPriorityInhibitOn(false);
+        QCOMPARE(functionWrites(sent), expected);
+    }
+
+    void offlineLabelAndSoloKeys_data()
+    {
+        QTest::addColumn<int>("function");
+        QTest::addColumn<QList<int>>("params");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("module names") << 22 << QList<int>{0, 2, 0} << QStringList{"W e2f3:0000 02"};
+        QTest::newRow("upper line steps on") << 22 << QList<int>{1, 3, 0} << QStringList{"W e2f3:0001 01"};
+        QTest::newRow("port names toggle") << 22 << QList<int>{2, 2, 0} << QStringList{"W e2f4:0000 01"};
+        QTest::newRow("port names unknown") << 22 << QList<int>{2, 7, 0} << QStringList{};
+        QTest::newRow("solo type") << 3 << QList<int>{0, 0, 0} << QStringList{"W e331:0000 01"};
+    }
+
+    void offlineLabelAndSoloKeys()
+    {
+        QFETCH(int, function);
+        QFETCH(QList<int>, params);
+        QFETCH(QStringList, expected);
+        manager->names()->setModuleNameSelect(0);
+        manager->names()->setModuleNameUpperSelect(0);
+        manager->names()->setPortNameSelect(0);
+        manager->soloObject()->setType(0);
+        manager->soloObject()->setMode(1);
+        assign(7, function, params);
+        SentCapture sent(manager);
+        manager->hardsim_userkey_offline(7, 1);
+        manager->hardsim_userkey_offline(7, 0);
+        QCOMPARE(functionWrites(sent), expected);
+    }
+
+    // ---- screen keys that go back on a second press ----
+
+    void screenKeysGoBack_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<int>("sub");
+        QTest::addColumn<int>("otherSub");
+        QTest::newRow("meter page 3") << int(WvViewManager::KMeterView) << 3 << 4;
+        QTest::newRow("routing tab 2") << int(WvViewManager::KKvRoutingView) << 2 << 1;
+        QTest::newRow("meter headroom") << int(WvViewManager::KMeterSetupView) << 1 << 0;
+    }
+
+    void screenKeysGoBack()
+    {
+        QFETCH(int, view);
+        QFETCH(int, sub);
+        QFETCH(int, otherSub);
+        Host host;
+        manager->setMainViews({&host});
+        WvViewManager* views = manager->viewManager();
+        views->changeView(view, 0, {otherSub}, true);
+        WvKeyAssign key;
+        key.setKeyFuncParam(21, {view, sub, 0});
+        manager->enqueueScreen(&key);
+        QTRY_COMPARE(host.calls, QStringList{QStringLiteral("menu %1 %2 0").arg(view).arg(sub)});
+        views->changeView(view, 0, {sub}, true);
+        manager->enqueueScreen(&key);
+        QTRY_COMPARE(host.calls.size(), 2);
+        QCOMPARE(host.calls.last(), QStringLiteral("back 0"));
+        views->changeView(WvViewManager::KMainView, 0, {}, false);
+        manager->setMainViews({});
+    }
+
+    // ---- key colours ----
+
+    void keyColour_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("function");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("extColour");
+        QTest::newRow("panel key") << 3 << 1 << 0 << 0;
+        QTest::newRow("extension key") << 20 << 1 << 0 << 5;
+        QTest::newRow("extension solo key keeps its LED colour") << 20 << 3 << 0 << 0;
+        QTest::newRow("no such key") << 82 << 1 << -1 << 0;
+    }
+
+    void keyColour()
+    {
+        QFETCH(int, key);
+        QFETCH(int, function);
+        QFETCH(int, result);
+        QFETCH(int, extColour);
+        for (int k = 0; k < WvUserDefinedControls::kUserKeyCount; ++k)
+            controls->setUserKeyColor(k, 0);
+        for (int e = 0; e < WvUserDefinedControls::kExtKeyCount; ++e)
+            controls->setExtUserKeyLedColor(e, 0);
+        controls->setUserKeyAssign(key, function, {0, 0, 0});
+        QSignalSpy changed(controls, &WvUserDefinedControls::userKeyChanged);
+        QCOMPARE(controls->setUserKeyColor(key, 5), result);
+        QCOMPARE(changed.size(), result == 0 ? 1 : 0);
+        if (result == 0) {
+            QCOMPARE(changed.first().first().toInt(), key);
+            QCOMPARE(controls->userKeyAt(key)->colorId(), 5);
+        }
+        QCOMPARE(controls->extUserKeyLedColor().at(2), extColour);
+    }
+
+    // ---- recorder card commands ----
+
+    void recorderCardChecks_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("card");
+        QTest::addColumn<bool>("working");
+        QTest::addColumn<bool>("noTake");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("skip next") << "skip" << true << false << false << QStringList{"W f707:0000 00"};
+        QTest::newRow("skip next without card") << "skip" << false << false << false << QStringList{};
+        QTest::newRow("skip next while working") << "skip" << true << true << false << QStringList{};
+        QTest::newRow("skip next without take") << "skip" << true << false << true << QStringList{};
+        QTest::newRow("punch without take") << "punch" << true << false << true << QStringList{"W f77e:0000 00"};
+        QTest::newRow("punch while working") << "punch" << true << true << false << QStringList{};
+        QTest::newRow("undo offered") << "undo2" << true << false << false << QStringList{"W f772:0000 00"};
+        QTest::newRow("redo offered") << "undo1" << true << false << false << QStringList{"W f772:0000 01"};
+        QTest::newRow("nothing to undo") << "undo0" << true << false << false << QStringList{};
+        QTest::newRow("undo in live recording") << "undoLive" << true << false << false << QStringList{};
+        QTest::newRow("stop without card") << "stop" << false << true << true << QStringList{"W a0d1:0000 000002f7"};
+    }
+
+    void recorderCardChecks()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, card);
+        QFETCH(bool, working);
+        QFETCH(bool, noTake);
+        QFETCH(QStringList, expected);
+        KvMultiTrackRecorder* mtr = manager->multiTrackRecorderObject();
+        manager->firmwareVersionsObject()->setVersionStringXrWtMain(card ? QStringLiteral("1.0") : QString());
+        mtr->setIsWorking(working);
+        mtr->setProjectName(QStringLiteral("Project"));
+        mtr->setTakeName(noTake ? QStringLiteral("- NO TAKE -") : QStringLiteral("Take"));
+        mtr->setMtrMode(command == QLatin1String("undoLive"));
+        mtr->setVirtualRouting(false);
+        mtr->setUndoRedoStatus(command == QLatin1String("undo1") ? 1 : command == QLatin1String("undo0") ? 0 : 2);
+        SentCapture sent(manager);
+        if (command == QLatin1String("skip"))
+            mtr->sendSkipNextCmd();
+        else if (command == QLatin1String("punch"))
+            mtr->sendPunchInOutCmd();
+        else if (command == QLatin1String("stop"))
+            mtr->sendStopCmd();
+        else
+            mtr->sendUndoRedoCmd();
+        mtr->setIsWorking(false);
+        mtr->setMtrMode(false);
+        QCOMPARE(writes(sent), expected);
+    }
+
+    void recorderRewindTapAndStop()
+    {
+        KvMultiTrackRecorder* mtr = manager->multiTrackRecorderObject();
+        manager->firmwareVersionsObject()->setVersionStringXrWtMain(QStringLiteral("1.0"));
+        mtr->setProjectName(QStringLiteral("Project"));
+        mtr->setTakeName(QStringLiteral("Take"));
+        mtr->setTransportStatus(0x10);
+        SentCapture sent(manager);
+        mtr->sendRewCmd(true);
+        mtr->sendRewCmd(false); // a tap keeps winding
+        QCOMPARE(writes(sent), QStringList{"W f700:0000 01"});
+        mtr->setTransportStatus(0x14);
+        mtr->sendRewCmd(true); // already winding: the release stops it
+        QCOMPARE(writes(sent), QStringList{"W f700:0000 01"});
+        mtr->sendRewCmd(false);
+        QCOMPARE(writes(sent), (QStringList{"W f700:0000 01", "W f700:0000 00"}));
+        mtr->setTransportStatus(0x10);
+    }
+
+    void recorderMediaFlags_data()
+    {
+        QTest::addColumn<QString>("take");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<bool>("noMedia");
+        QTest::newRow("no media") << "- NO MEDIA -" << "- NO MEDIA -" << true;
+        QTest::newRow("card error") << "- SD CARD ERROR -" << "- NO MEDIA -" << true;
+        QTest::newRow("a project") << "- NO MEDIA -" << "Live" << false;
+    }
+
+    void recorderMediaFlags()
+    {
+        QFETCH(QString, take);
+        QFETCH(QString, project);
+        QFETCH(bool, noMedia);
+        KvMultiTrackRecorder* mtr = manager->multiTrackRecorderObject();
+        mtr->setTakeName(QStringLiteral("Take"));
+        mtr->setProjectName(QStringLiteral("Project"));
+        mtr->setTakeName(take);
+        mtr->setProjectName(project);
+        QCOMPARE(mtr->isNoMedia(), noMedia);
+        manager->firmwareVersionsObject()->setVersionStringXrWtMain(QStringLiteral("1.0"));
+        QCOMPARE(mtr->isUserKeyInactive(), noMedia);
+        mtr->setTakeName(QStringLiteral("Take"));
+        mtr->setProjectName(QStringLiteral("Project"));
+    }
+
+    void playerKeyReleases()
+    {
+        KvRecPlay* player = manager->recPlayObject();
+        WvKeyAssign skip;
+        skip.setKeyFuncParam(13, {1, 6, 0});
+        player->setIsFileSkipNextButtonPressed(true);
+        player->setPlayFiles({});
+        manager->handleUserDefinedControlsEvent(&skip, 0, true, false);
+        QVERIFY(player->isFileSkipNextButtonPressed()); // nothing to play: the key is left alone
+        player->setPlayFiles({QStringLiteral("a.wav")});
+        manager->handleUserDefinedControlsEvent(&skip, 0, true, false);
+        QVERIFY(!player->isFileSkipNextButtonPressed());
+
+        player->setIsWorking_ff(true);
+        QSignalSpy working(player, &KvRecPlay::working_ffChanged);
+        WvKeyAssign ff;
+        ff.setKeyFuncParam(13, {1, 4, 0});
+        manager->handleUserDefinedControlsEvent(&ff, 0, true, false);
+        QVERIFY(!player->isWorking_ff());
+        QCOMPARE(working.size(), 1);
+        player->setPlayFiles({});
+    }
+
+    // ---- snapshot manager ----
+
+    void storeNameProposals_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QString>("pending");
+        QTest::addColumn<QString>("proposal");
+        QTest::newRow("first copy") << QStringList{"Intro"} << 5 << "Intro_00" << "";
+        QTest::newRow("after the highest number")
+            << QStringList{"Intro", "Intro_00", "Intro_03"} << 5 << "Intro_04" << "";
+        QTest::newRow("over the last slot") << QStringList{"Intro"} << 0 << "Intro" << "";
+        QTest::newRow("next letter") << QStringList{"Intro_03", "Intro_03a"} << 5 << "Intro_03b" << "";
+        QTest::newRow("no letter after z") << QStringList{"Intro_03", "Intro_03z"} << 5 << "" << "Intro_03";
+        QTest::newRow("lettered name") << QStringList{"Intro_03a"} << 5 << "" << "Intro_03a";
+        QTest::newRow("empty name") << QStringList{""} << 5 << "Snapshot_00" << "";
+        QTest::newRow("too long") << QStringList{"ABCDEFGHIJKLMNO"} << 5 << "" << "ABCDEFGHIJKLMNO_00";
+    }
+
+    void storeNameProposals()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(int, target);
+        QFETCH(QString, pending);
+        QFETCH(QString, proposal);
+        for (int i = 0; i < names.size(); ++i)
+            storeEntry(i, names.at(i));
+        settings->setLastSnapshotIndex(0);
+        settings->setPendingStoreName(QString());
+        QCOMPARE(settings->makeStoreSnapshotName(target), proposal);
+        QCOMPARE(settings->pendingStoreName(), pending);
+    }
+
+    void nameSuffixes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<int>("number");
+        QTest::newRow("A_12b") << "A_12b" << 2 << "A_" << 12;
+        QTest::newRow("A_12") << "A_12" << 1 << "A_" << 12;
+        QTest::newRow("A_1b") << "A_1b" << 0 << "A_1b" << -1;
+        QTest::newRow("X_Y_12") << "X_Y_12" << 1 << "X_Y_" << 12;
+        QTest::newRow("_12") << "_12" << 1 << "_" << 12;
+        QTest::newRow("Ab_12x3") << "Ab_12x3" << 0 << "Ab_12x3" << -1;
+    }
+
+    void nameSuffixes()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, kind);
+        QFETCH(QString, base);
+        QFETCH(int, number);
+        QString gotBase;
+        int gotNumber = 0;
+        QChar letter;
+        QCOMPARE(WvSettings::splitNameSuffix(name, gotBase, gotNumber, letter), kind);
+        QCOMPARE(gotBase, base);
+        QCOMPARE(gotNumber, number);
+    }
+
+    void storedSnapshotSearch_data()
+    {
+        QTest::addColumn<QList<int>>("stored");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("next");
+        QTest::addColumn<int>("previous");
+        QTest::newRow("none stored") << QList<int>{} << 0 << -1 << -1;
+        QTest::newRow("only the current one") << QList<int>{5} << 5 << -1 << -1;
+        QTest::newRow("from a preset") << QList<int>{5, 90} << 129 << 5 << 90;
+        QTest::newRow("around the current one") << QList<int>{2, 90} << 5 << 90 << 2;
+    }
+
+    void storedSnapshotSearch()
+    {
+        QFETCH(QList<int>, stored);
+        QFETCH(int, current);
+        QFETCH(int, next);
+        QFETCH(int, previous);
+        for (int index : stored)
+            storeEntry(index, QStringLiteral("S%1").arg(index));
+        QCOMPARE(settings->setCurrentSnapshotIndex(current), 0);
+        QCOMPARE(settings->nextStoredSnapshotIndex(), next);
+        QCOMPARE(settings->previousStoredSnapshotIndex(), previous);
+    }
+
+    void storeRefusals()
+    {
+        QCOMPARE(settings->storeSnapshot(-3), -1);
+        QCOMPARE(settings->storeSnapshot(WvSettings::kSnapshotCount + 2), -1);
+        manager->appSetInOperationFlag(true, QStringLiteral("test"));
+        QCOMPARE(settings->storeSnapshot(5), -1);
+        manager->appSetInOperationFlag(false, QStringLiteral("test"));
+        settings->setPendingStoreName(QStringLiteral("Verse"));
+        QCOMPARE(settings->storeSnapshot(5), 0);
+        QCOMPARE(settings->storeSnapshot(6), -1); // one store at a time
+        QCOMPARE(settings->procType(), 1);
+        QTRY_COMPARE(settings->procType(), 0);
+        QVERIFY(!manager->appInOperationFlag());
+        QCOMPARE(settings->storeSnapshotIndex(), 5);
+    }
+
+    void recallUndoRedoOffline()
+    {
+        storeEntry(3, QStringLiteral("Chorus"));
+        QSignalSpy status(settings, &WvSettings::recallUndoRedoChanged);
+        QSignalSpy recalled(settings, &WvSettings::completeRecall);
+        SentCapture sent(manager);
+        QCOMPARE(settings->recallSnapshot(3), 0);
+        QVERIFY(manager->appInOperationFlag());
+        QCOMPARE(settings->recallSnapshot(4), -1);
+        QTRY_COMPARE(recalled.size(), 1);
+        QTRY_COMPARE(settings->procType(), 0);
+        QVERIFY(!manager->appInOperationFlag());
+        QCOMPARE(status.last().first().toInt(), 1);
+        QVERIFY(writes(sent).contains(QStringLiteral("W a027:0000 01")));
+        QVERIFY(writes(sent).contains(QStringLiteral("W f232:0000 00")));
+
+        QSignalSpy undone(settings, &WvSettings::completeUndo);
+        QCOMPARE(settings->recallUndoSnapshot(), 0);
+        QTRY_COMPARE(undone.size(), 1);
+        QCOMPARE(settings->recallUndoRedo(), 2);
+        QCOMPARE(settings->recallSnapshotIndex(), -1);
+        QTRY_COMPARE(settings->procType(), 0);
+
+        QSignalSpy redone(settings, &WvSettings::completeRedo);
+        QCOMPARE(settings->recallRedoSnapshot(), 0);
+        QTRY_COMPARE(redone.size(), 1);
+        QCOMPARE(settings->recallUndoRedo(), 1);
+        QTRY_COMPARE(settings->procType(), 0);
+        manager->appSetInOperationFlag(false, QStringLiteral("test"));
+    }
+
+    // ---- user-defined-control library ----
+
+    void libraryLastIndex_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QStringList>("sent");
+        QTest::newRow("inside the list") << 5 << 5 << QStringList{"W f2c6:0000 05000000"};
+        QTest::newRow("below the list") << -5 << 0 << QStringList{"W f2c6:0000 00000000"};
+        QTest::newRow("unchanged") << 7 << 7 << QStringList{};
+    }
+
+    void libraryLastIndex()
+    {
+        QFETCH(int, value);
+        QFETCH(int, stored);
+        QFETCH(QStringList, sent);
+        WvLibraryUserDefCon* library = manager->libraryUserDefConObject();
+        library->setLastUdcLibIndex(7);
+        SentCapture capture(manager);
+        library->setLastUdcLibIndex(value);
+        QCOMPARE(library->lastUdcLibIndex(), stored);
+        QCOMPARE(writes(capture), sent);
+    }
+
+    void libraryStoredSearch_data()
+    {
+        QTest::addColumn<QList<int>>("stored");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("next");
+        QTest::addColumn<int>("previous");
+        QTest::newRow("around the last one") << QList<int>{2, 90} << 5 << 90 << 2;
+        QTest::newRow("only the last one") << QList<int>{5} << 5 << -1 << -1;
+        QTest::newRow("none") << QList<int>{} << 5 << -1 << -1;
+        QTest::newRow("past the user entries") << QList<int>{127} << 128 << 127 << 127;
+        QTest::newRow("entry 0 after the user entries") << QList<int>{0, 127} << 128 << 0 << 127;
+    }
+
+    void libraryStoredSearch()
+    {
+        QFETCH(QList<int>, stored);
+        QFETCH(int, last);
+        QFETCH(int, next);
+        QFETCH(int, previous);
+        WvLibraryUserDefCon* library = manager->libraryUserDefConObject();
+        if (library->entries().size() < 130)
+            library->setSize(130);
+        for (int i = 0; i < 128; ++i)
+            library->entry(i)->setEmpty(!stored.contains(i));
+        library->setLastUdcLibIndex(last);
+        QCOMPARE(library->nextStoredIndex(), next);
+        QCOMPARE(library->previousStoredIndex(), previous);
+        for (int i = 0; i < 128; ++i)
+            library->entry(i)->setEmpty(true);
+    }
+
+    void libraryViewOnline_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("request");
+        QTest::newRow("recall") << "recall" << "W a133:0000 03000000";
+        QTest::newRow("store") << "store" << "W a133:0001 03000000";
+        QTest::newRow("undo or redo") << "undo" << "W a133:0009 00000000";
+    }
+
+    void libraryViewOnline()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, request);
+        manager->link()->setOffline(false);
+        WvLibraryUserDefCon* library = manager->libraryUserDefConObject();
+        if (library->entries().size() < 130)
+            library->setSize(130);
+        auto* model = qobject_cast<KvUserDefConLibraryViewModel*>(
+            manager->viewManager()->getViewModel(WvViewManager::KUserDefConLibraryView, 0));
+        QVERIFY(model);
+        library->entry(3)->setEmpty(false);
+        SentCapture sent(manager);
+        QCOMPARE(model->setSelectedIndex(3), 0);
+        QCOMPARE(writes(sent), QStringList{"W a050:0008 03000000"});
+        sent.messages.clear();
+        if (operation == QLatin1String("recall"))
+            model->recallLibrary();
+        else if (operation == QLatin1String("store"))
+            QVERIFY(model->storeLibrary(QStringLiteral("Show")));
+        else
+            model->undo_redo();
+        bool found = false;
+        for (const QString& line : writes(sent))
+            found = found || line.startsWith(request);
+        QVERIFY2(found, qPrintable(writes(sent).join(QLatin1Char('|'))));
+        library->entry(3)->setEmpty(true);
+    }
+
+    void libraryUndoRedoOffline()
+    {
+        WvLibraryUserDefCon* library = manager->libraryUserDefConObject();
+        if (library->entries().size() < 130)
+            library->setSize(130);
+        auto* model = qobject_cast<KvUserDefConLibraryViewModel*>(
+            manager->viewManager()->getViewModel(WvViewManager::KUserDefConLibraryView, 0));
+        QVERIFY(model);
+        library->setUndoOrRedo(0);
+        library->setLastUdcLibIndex(7);
+        library->previousUdcLibIndex = 2;
+        QSignalSpy popups(manager, &WvDataManager::messagePopup);
+        model->undo_redo();
+        QCOMPARE(library->lastUdcLibIndex(), 2);
+        QCOMPARE(library->previousUdcLibIndex, 7);
+        QCOMPARE(popups.last().at(1).toString(), QStringLiteral("REDO complete"));
+        model->undo_redo();
+        QCOMPARE(library->lastUdcLibIndex(), 7);
+        QCOMPARE(popups.last().at(1).toString(), QStringLiteral("UNDO complete"));
     }
 
     void unknownKeysAreIgnored()

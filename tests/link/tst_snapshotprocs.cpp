@@ -261,7 +261,8 @@ private Q_SLOTS:
             QCOMPARE(proc.start(), 0);
         }
         QTRY_COMPARE(complete.size(), 1);
-        QCOMPARE(complete.first().first().toInt(), -1);
+        // An entry without a file gets a new one.
+        QCOMPARE(complete.first().first().toInt(), failure == "entry" ? 0 : -1);
         if (failure == "save")
             QDir(bufferPath(-1)).removeRecursively();
         if (failure == "empty")

@@ -481,7 +481,9 @@ private Q_SLOTS:
         auto recalling = connect(manager, &WvDataManager::recallingChanged, this, [&events, this] {
             events.append(manager->recalling() ? QStringLiteral("recalling") : QStringLiteral("recalled"));
         });
-        manager->settingsObject()->recallSnapshotPrivate(-1);
+        // The undo road: the redo-buffer store has completed, the undo buffer is loaded.
+        manager->settingsObject()->setProcType(3);
+        manager->settingsObject()->recallUndoSnapshotPrivate(0);
         disconnect(sent);
         disconnect(closed);
         disconnect(recalling);
@@ -495,10 +497,13 @@ private Q_SLOTS:
             QVERIFY2(next > at, qPrintable(e + " out of order in " + events.join(" | ")));
             at = next;
         }
-        QCOMPARE(events.count("close"), 1);
+        // A recall keeps the screen alive during the walk, so answers of the simulator
+        // are handled inside it; the reader itself closes the processing display once.
+        QCOMPARE(events.mid(events.indexOf(QStringLiteral("recalled"))).count("close"), 1);
         // The talkback goes off after the simulator has been told the parse is over.
         QVERIFY(events.lastIndexOf(QStringLiteral("W e301 00")) > at);
         QVERIFY(!manager->recalling());
+        QTRY_COMPARE(manager->settingsObject()->procType(), 0); // the recall completes
     }
 
     // A console reply arriving while a walk processes events is parsed after the running parse.

@@ -12,4 +12,10 @@ public:
 
     void onActivated() override;
     void onDeactivated() override;
+
+    // Priorities are not sent while priority inhibit is on. Groups 0-3; others change nothing.
+    Q_INVOKABLE void setTopPriorityOn(bool isOn);
+    Q_INVOKABLE void setGroupPriorityOn(int index, bool isOn);
+    Q_INVOKABLE void setGroupBpfOn(int index, bool isOn);
+    Q_INVOKABLE void setGroupOn(int index, bool isOn);
 };

@@ -1,5 +1,9 @@
 #include "kvlabelsetupviewmodel.h"
 
+#include "data/wvdatamanager.h"
+#include "did/didaddress.h"
+#include "did/wvdid.h"
+#include "names/kvnames.h"
 #include "view/wvviewmanager.h"
 
 KvLabelSetupViewModel::KvLabelSetupViewModel(WvDataManager* dataManager, QObject* parent)
@@ -8,3 +12,13 @@ KvLabelSetupViewModel::KvLabelSetupViewModel(WvDataManager* dataManager, QObject
 }
 
 KvLabelSetupViewModel::~KvLabelSetupViewModel() = default;
+
+void KvLabelSetupViewModel::setModuleNameUpperSelect(int value)
+{
+    WvDataManager* data = dataManager();
+    if (!data)
+        return;
+    if (KvNames* names = data->names())
+        names->setModuleNameUpperSelect(value);
+    data->sendUInt8(DidAddress::address(WvDid::KDID_NameDisplay_Module, 1), quint8(value));
+}

@@ -9,4 +9,7 @@ class KvLabelSetupViewModel : public WvViewModelBase
 public:
     KvLabelSetupViewModel(WvDataManager* dataManager, QObject* parent);
     ~KvLabelSetupViewModel() override;
+
+    // The upper name line of the modules: stored in the names and written to the console.
+    Q_INVOKABLE void setModuleNameUpperSelect(int value);
 };

@@ -12,4 +12,9 @@ public:
 
     void onActivated() override;
     void onDeactivated() override;
+
+    // Return talkback on or off (the target id 0x1F00). 0.
+    Q_INVOKABLE int setReturnTalkBackSwitch(bool sw);
+    // 0x1F10/11 monitors, 0x1F20 external, 0x1F30 solo; -1 and nothing sent for another id.
+    Q_INVOKABLE int setTargetAssign(ushort chId, bool assign);
 };

@@ -29,19 +29,20 @@ void WvSetupSoloOscViewModel::onDeactivated()
 void WvSetupSoloOscViewModel::setSoloType(int type)
 {
     WvDataManager* data = dataManager();
-    if (!data)
+    WvSoloSetting* solo = data ? data->soloObject() : nullptr;
+    if (!solo || type < 0 || type > 1)
         return;
-    if (WvSoloSetting* solo = data->soloObject())
-        solo->setMode(type);
-    data->sendUInt8(DidAddress::address(WvDid::KDID_SoloMode, 0), type);
+    solo->setType(type);
+    data->sendUInt8(DidAddress::address(WvDid::KDID_SoloType, 0), type);
 }
 
-void WvSetupSoloOscViewModel::setOscSwitch(bool on)
+int WvSetupSoloOscViewModel::setOscSwitch(bool sw)
 {
     WvDataManager* data = dataManager();
     if (!data)
-        return;
+        return 0;
     if (WvOscillatorSetting* oscillator = data->oscillatorObject())
-        oscillator->setSw(on);
-    data->sendUInt8(DidAddress::address(WvDid::KDID_OSCSw, 0), on ? 1 : 0);
+        oscillator->setSw(sw);
+    data->sendUInt8(DidAddress::address(WvDid::KDID_OSCSw, 0), sw ? 1 : 0);
+    return 0;
 }

@@ -13,7 +13,8 @@ public:
     void onActivated() override;
     void onDeactivated() override;
 
-    // Solo type and oscillator switch: stored in their settings and written to the console.
+    // Solo type 0 or 1, stored and written to the console; another type changes nothing.
     Q_INVOKABLE void setSoloType(int type);
-    Q_INVOKABLE void setOscSwitch(bool on);
+    // Oscillator on or off, stored and written to the console. 0.
+    Q_INVOKABLE int setOscSwitch(bool sw);
 };

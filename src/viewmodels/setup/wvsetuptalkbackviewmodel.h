@@ -13,6 +13,9 @@ public:
     void onActivated() override;
     void onDeactivated() override;
 
-    // Talkback on or off: stored in the talkback settings and written to the console.
-    Q_INVOKABLE void setTalkBackSwitch(bool on);
+    // Talkback on or off: stored in the talkback settings and written to the console. 0.
+    Q_INVOKABLE int setTalkBackSwitch(bool sw);
+    // Index -1 takes the target by id (0x0F00 selected, 0x0F10/11 monitors, 0x0F20/21
+    // externals); else entry `index` of the MIX/MAIN list. -1 and nothing sent when refused.
+    Q_INVOKABLE int setTargetAssign(int index, ushort chId, bool assign);
 };
