@@ -70,5 +70,4 @@ private:
     QString m_attribute;
     bool m_lock = false;
     bool m_future = false;
-    int m_number = 0;
 };
