@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include "library/wvsnapshot.h"
+
 WvFileNameInfo::WvFileNameInfo(QObject* parent)
     : QObject(parent)
 {
@@ -65,4 +67,14 @@ void WvFileNameInfo::checkVersion(const QString& extension)
         return;
     }
     newerVersion = !fileName.endsWith(extension);
+}
+
+void WvFileNameInfo::applyTo(WvSnapShot* entry) const
+{
+    entry->setEmpty(false);
+    entry->set_name(name);
+    entry->setAttribute(tag);
+    entry->setLock(lock);
+    entry->setFileName(fileName);
+    entry->setFuture(newerVersion);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QFileInfo;
+class WvSnapShot;
 
 // What a library or snapshot file's name tells: entry number, tag, name and
 // whether this program can read the data version.
@@ -26,4 +27,7 @@ public:
     int parse(const QFileInfo& info);
     bool isValid(const QString& extensionPrefix, const QString& wantedTag) const;
     void checkVersion(const QString& extension);
+    // Fills a list entry from the parsed name: not empty, name, tag as attribute,
+    // lock, file name and the newer-version flag as `future`.
+    void applyTo(WvSnapShot* entry) const;
 };

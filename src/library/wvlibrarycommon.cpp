@@ -94,13 +94,7 @@ void WvLibraryCommon::loadUserBank()
         if (!parsed.isValid(suffix, QString()))
             continue;
         parsed.checkVersion(suffix);
-        WvSnapShot* target = entry(parsed.number == 0 ? 0 : parsed.number - 1);
-        target->setEmpty(false);
-        target->set_name(parsed.name);
-        target->setAttribute(parsed.tag);
-        target->setLock(parsed.lock);
-        target->setFileName(parsed.fileName);
-        target->setFuture(parsed.newerVersion);
+        parsed.applyTo(entry(parsed.number == 0 ? 0 : parsed.number - 1));
     }
     Q_EMIT entriesChanged();
 }

@@ -294,13 +294,7 @@ void WvSettings::loadUserSnapshots()
         if (!parsed.isValid(QStringLiteral("snp"), QString()))
             continue;
         parsed.checkVersion(QStringLiteral("snp"));
-        WvSnapShot* entry = getSnapshot(parsed.number == 0 ? 0 : parsed.number - 1);
-        entry->setEmpty(false);
-        entry->set_name(parsed.name);
-        entry->setAttribute(parsed.tag);
-        entry->setLock(parsed.lock);
-        entry->setFileName(parsed.fileName);
-        entry->setFuture(parsed.newerVersion);
+        parsed.applyTo(getSnapshot(parsed.number == 0 ? 0 : parsed.number - 1));
     }
     // Comments live in the files' comment item.
     WvLibraryChunkData2 codec(m_manager);

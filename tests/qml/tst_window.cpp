@@ -717,13 +717,14 @@ private Q_SLOTS:
         static QByteArray before;
         static QByteArray after;
         static QString resumePath;
-        runWindow([step] {
-            click(find(QStringLiteral("offline24")));
+        const QString model = qEnvironmentVariable("AURIVOX_OFFLINE_MODEL", QStringLiteral("offline24"));
+        runWindow([step, model] {
+            click(find(model));
             QTRY_VERIFY_WITH_TIMEOUT(g_dataManager && g_dataManager->property("initialized").toBool(), 30000);
             WvDataManager* m = g_dataManager.data();
             resumePath = m->resumeFilePath();
             before = QFile::exists(resumePath) ? readFile(resumePath) : QByteArray();
-            QCOMPARE(m->numScreens(), 3);
+            QCOMPARE(m->numScreens(), model.startsWith(QLatin1String("offline24")) ? 3 : 2);
             int level = -1;
             QString name;
             if (step != QLatin1String("save")) {
