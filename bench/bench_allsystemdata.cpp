@@ -74,9 +74,13 @@ int main(int argc, char** argv)
 
     for (int i = 0; i < 100; ++i)
         QFile::copy(folder + "/bench.asd7", folder + QString("/copy%1.asd7").arg(i, 3, 10, QChar('0')));
+    // The first listing reads every package; the next ones only what changed.
+    timer.start();
+    model->getCurrentFileList(0);
+    std::printf("all-system data file list over %d packages, first: %8.2f ms\n", 101, timer.nsecsElapsed() / 1e6);
     timer.start();
     for (int round = 0; round < 10; ++round)
         model->getCurrentFileList(0);
-    std::printf("all-system data file list over %d packages: %8.2f ms\n", 101, timer.nsecsElapsed() / 1e7);
+    std::printf("all-system data file list over %d packages, again: %8.2f ms\n", 101, timer.nsecsElapsed() / 1e7);
     return 0;
 }

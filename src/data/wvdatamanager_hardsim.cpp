@@ -20,6 +20,7 @@
 #include "surface/wvkeyhandler.h"
 #include "view/wvlockedpopupmanager.h"
 #include "view/wvviewmanager.h"
+#include "viewmodels/channel/kveditkeyboardviewmodel.h"
 #include "viewmodels/setup/kvfirmwareversions.h"
 
 using DidAddress::address;
@@ -203,7 +204,14 @@ void WvDataManager::hardsim(QString arg_name, int arg_code, int arg_value)
     } else if (name == QLatin1String("hsim_chicon_pressed")) {
         int icon = 0;
         getModuleValue(arg_code, WvDid::KDID_ChIcon, icon);
-        QList<QVariant> params{icon ? 2 : 0};
+        auto* keyboard = m_viewManager ? qobject_cast<KvEditKeyboardViewModel*>(
+                             m_viewManager->getViewModel(WvViewManager::KKvEditKeyboardView, 0))
+                                       : nullptr;
+        if (keyboard)
+            keyboard->setTabIndex(icon ? 2 : 0);
+        else
+            qCDebug(dataDebugCategory) << "hsim_chicon_pressed: no keyboard view model";
+        QList<QVariant> params;
         pageChangeRequest(0, WvViewManager::KKvEditKeyboardView, arg_code, params, true);
     } else if (name == QLatin1String("hsim_send4x_to_sendsonfadermodule")) {
         if (arg_code >= 0 && arg_code < kMixes + 4)

@@ -130,8 +130,12 @@ void WvDataManager::init()
             Qt::UniqueConnection);
     connect(&m_application, &WvNetApplication::dscResponseReceived, this, &WvDataManager::relayDscResponse,
             Qt::UniqueConnection);
-    if (!m_keyHandler)
+    if (!m_keyHandler) {
         m_keyHandler = new WvKeyHandler(this);
+        WvKeyHandler::WindowGrabLayer grabs;
+        grabs.folder = [] { return g_storageMount ? g_storageMount->usbMountPoint() : QString(); };
+        m_keyHandler->setWindowGrabLayer(grabs);
+    }
     // A new console has none of the encoder LEDs the previous one was sent.
     m_keyHandler->resetEncoderLeds();
     connect(m_keyHandler, &WvKeyHandler::lockedKeyPressed, this, &WvDataManager::handleLockedKeyPressed,

@@ -64,4 +64,16 @@ private:
     int m_undoOrRedo = 0;
     int m_undoRedoChannelId = -1;
     int m_restoreListPosition = 0;
+
+    // ==== reload after an all-system-data load ====
+public:
+    static constexpr int kUserEntries = 128;
+    // Entries 0-127 re-read from the kind's user folder in place; emits entriesChanged.
+    void loadUserBank();
+    // Kind of the file store: folder and extension of this library's files.
+    int fileKind() const { return m_fileKind; }
+protected:
+    void setFileKind(int kind) { m_fileKind = kind; }
+private:
+    int m_fileKind = 0;
 };

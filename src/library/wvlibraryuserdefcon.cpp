@@ -7,6 +7,7 @@
 WvLibraryUserDefCon::WvLibraryUserDefCon(WvDataManager* manager, QObject* parent)
     : WvLibraryCommon(0, manager, parent)
 {
+    setFileKind(10);
 }
 
 WvLibraryUserDefCon::~WvLibraryUserDefCon() = default;

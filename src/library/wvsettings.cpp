@@ -17,6 +17,9 @@
 #include "library/wvsnapshot.h"
 #include "link/wvlibrarychunkdata2.h"
 #include "did/wvdid.h"
+#include "did/kvdidbank.h"
+#include "library/wvfilenameinfo.h"
+#include "link/wvlibrarychunkdata2.h"
 
 namespace {
 const char kUserSnapshotFolder[] = "UserPartition_Root/media/emmc/library/snapshot/user01/";
@@ -314,4 +317,63 @@ void WvSettings::setProcResult(int result)
         return;
     m_procResult = result;
     Q_EMIT procResultChanged(result);
+}
+
+// ---- reload after an all-system-data load -----------------------------------------
+
+void WvSettings::loadUserSnapshots()
+{
+    if (m_snapshots.size() < kSnapshotCount)
+        setSnapshotListSize(kSnapshotCount);
+    for (int i = 0; i < kSnapshotCount; ++i) {
+        WvSnapShot* entry = getSnapshot(i);
+        entry->setEmpty(true);
+        entry->setLock(false);
+        entry->setPreset(false);
+        entry->setFileName(QString());
+    }
+    const QString folder = WvFileIO::rootFolder() + QLatin1String(kUserSnapshotFolder);
+    QDir().mkpath(folder);
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Name);
+    for (const QFileInfo& info : files) {
+        WvFileNameInfo parsed;
+        parsed.userBank = true;
+        parsed.parse(info);
+        if (!parsed.isValid(QStringLiteral("snp"), QString()))
+            continue;
+        parsed.checkVersion(QStringLiteral("snp"));
+        parsed.applyTo(getSnapshot(parsed.number == 0 ? 0 : parsed.number - 1));
+    }
+    // Comments live in the files' comment item.
+    WvLibraryChunkData2 codec(m_manager);
+    for (int i = 0; i < m_snapshots.size(); ++i) {
+        QByteArray image;
+        if (getSnapshotData(i, image) != 0)
+            continue;
+        int offset = 0;
+        QByteArray comment;
+        if (codec.findItemById(0xF230, image, offset, comment) >= 0) {
+            const int nul = comment.indexOf('\0');
+            getSnapshot(i)->setComment(QString::fromUtf8(nul < 0 ? comment : comment.left(nul)));
+        }
+    }
+    Q_EMIT snapshotListChanged();
+}
+
+void WvSettings::syncListToBank()
+{
+    if (!g_didbank)
+        return;
+    g_didbank->setSnapshotListSize(int(m_snapshots.size()));
+    for (int i = 0; i < m_snapshots.size(); ++i) {
+        const WvSnapShot* entry = getSnapshot(i);
+        const bool empty = entry->empty();
+        g_didbank->forceInsert_snapshotName(i, empty ? QString() : entry->name());
+        g_didbank->forceInsert_snapshotComment(i, empty ? QString() : entry->comment());
+        g_didbank->forceInsert_snapshotAttr(i, empty ? QString() : entry->attribute());
+        g_didbank->forceInsert_snapshotLock(i, !empty && entry->lock());
+        g_didbank->forceInsert_snapshotEmpty(i, empty);
+        g_didbank->forceInsert_snapshotPreset(i, entry->preset());
+        g_didbank->forceInsert_snapshotFuture(i, entry->future());
+    }
 }

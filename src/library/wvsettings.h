@@ -194,4 +194,11 @@ Q_SIGNALS:
 private:
     int storedSnapshotFrom(int step) const;
     QString m_pendingStoreName;
+
+    // ==== reload after an all-system-data load ====
+public:
+    // Entries 0-127 from the user snapshot folder's files; emits snapshotListChanged.
+    void loadUserSnapshots();
+    // Mirrors every entry into the parameter bank so the simulator answers with it.
+    void syncListToBank();
 };

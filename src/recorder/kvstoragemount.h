@@ -19,6 +19,9 @@ public:
     bool isSdPresent() const { return m_mediaState.at(0); }
     // Where the SD card is mounted on this computer; empty while none is.
     QString sdMountPath() const { return m_sdMountPath; }
+    // Where the USB medium is mounted; empty while none is (window grabs go there).
+    QString usbMountPoint() const { return m_usbMountPoint; }
+    void setUsbMountPoint(const QString& path) { m_usbMountPoint = path; }
 
 Q_SIGNALS:
     void changeStateSD();
@@ -27,4 +30,5 @@ Q_SIGNALS:
 private:
     QList<bool> m_mediaState = QList<bool>(kMediaFlags, false);
     QString m_sdMountPath;
+    QString m_usbMountPoint;
 };

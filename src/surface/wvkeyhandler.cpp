@@ -1,7 +1,12 @@
 #include "wvkeyhandler.h"
 
+#include "app/processobjects.h"
+
 #include <QDateTime>
 #include <QDebug>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QTimer>
 #include <iterator>
 #include <utility>
@@ -24,6 +29,8 @@ constexpr int kFootSwitchEmberIndex = 288;
 constexpr int kMiscKeyLock[] = {7, 8, -2, 9, 11, 14, 5, -1, 3, -1};
 } // namespace
 
+bool screenshotTaken = false;
+
 WvKeyHandler::WvKeyHandler(QObject* parent)
     : QObject(parent)
     , m_homeMenuTimer(new QTimer(this))
@@ -31,6 +38,13 @@ WvKeyHandler::WvKeyHandler(QObject* parent)
     m_homeMenuTimer->setSingleShot(true);
     m_homeMenuTimer->setInterval(kHomeMenuHoldMs);
     connect(m_homeMenuTimer, &QTimer::timeout, this, &WvKeyHandler::homeMenuKeyPressed);
+    m_grabLayer.window = []() -> QQuickWindow* {
+        if (!g_engine || g_engine->rootObjects().isEmpty())
+            return nullptr;
+        return qobject_cast<QQuickWindow*>(g_engine->rootObjects().first());
+    };
+    m_grabLayer.grab = [](QQuickWindow* window) { return window->grabWindow(); };
+    m_grabLayer.folder = [] { return QString(); };
 }
 
 const QStringList& WvKeyHandler::keyStateNames()
@@ -347,6 +361,51 @@ void WvKeyHandler::updateEncoderKeyStatus(int index, quint8 value)
     } else if (changed) {
         Q_EMIT encoderKeyEvent(index, char(value));
     }
+    checkWindowGrab();
+}
+
+void WvKeyHandler::setWindowGrabLayer(const WindowGrabLayer& layer)
+{
+    if (layer.window)
+        m_grabLayer.window = layer.window;
+    if (layer.grab)
+        m_grabLayer.grab = layer.grab;
+    if (layer.folder)
+        m_grabLayer.folder = layer.folder;
+}
+
+void WvKeyHandler::checkWindowGrab()
+{
+    // Encoder keys 0, 7, 11 and 15 held, 1-6, 8-10 and 12-14 released; 16-23 do not matter.
+    bool combination = true;
+    for (int key = 0; key < 16; ++key) {
+        const bool wanted = key == 0 || key == 7 || key == 11 || key == 15;
+        const int state = quint8(m_encoderKeys.at(key));
+        if (wanted ? !isHeldState(state) : !isReleaseState(state))
+            combination = false;
+    }
+    if (!combination) {
+        screenshotTaken = false;
+        return;
+    }
+    QQuickWindow* window = m_grabLayer.window();
+    if (!window || screenshotTaken)
+        return;
+    screenshotTaken = true;
+    qDebug() << "take sukusyo";
+    const QString folder = m_grabLayer.folder();
+    // Without a mounted medium the name would point at the file system's root.
+    if (folder.isEmpty()) {
+        qDebug() << "window grab not saved: no USB medium mounted";
+        return;
+    }
+    const QImage image = m_grabLayer.grab(window);
+    const QString name = folder + QStringLiteral("/sc")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")) + QStringLiteral(".png");
+    const bool saved = image.save(name, "PNG");
+    if (saved)
+        m_lastScreenshotFile = name;
+    qDebug() << image << saved << name;
 }
 
 void WvKeyHandler::updateMiscKeyStatus(int index, quint8 value)

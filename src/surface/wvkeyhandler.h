@@ -5,7 +5,14 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
+class QImage;
+class QQuickWindow;
 class QTimer;
+
+// Whether the held four-key combination already saved its window grab.
+extern bool screenshotTaken;
 
 // Console key events: panel locks, misc keys, encoders and the user-key LEDs.
 class WvKeyHandler : public QObject
@@ -120,6 +127,19 @@ public:
     // Sets a lock entry 0-16; -1 for any other position.
     int setKeyLock(int position, bool value);
 
+    // Window grab while encoder keys 0, 7, 11 and 15 are held: where the window
+    // comes from (the engine's first root window), how it is grabbed and the
+    // folder the PNG goes to (the USB medium). Each part can be replaced.
+    struct WindowGrabLayer
+    {
+        std::function<QQuickWindow*()> window;
+        std::function<QImage(QQuickWindow*)> grab;
+        std::function<QString()> folder;
+    };
+    void setWindowGrabLayer(const WindowGrabLayer& layer);
+    // The file of the last grab saved, empty before the first.
+    QString lastScreenshotFile() const { return m_lastScreenshotFile; }
+
 public Q_SLOTS:
     // HOME and MENU held together for 5 s.
     void homeMenuKeyPressed();
@@ -153,6 +173,9 @@ private:
     void updateChannelKey(int did, int entry, quint8 value);
     void updateMiscKeyStatus(int index, quint8 value);
     bool checkHomeMenuKeys(int index, quint8 value);
+    void checkWindowGrab();
+    WindowGrabLayer m_grabLayer;
+    QString m_lastScreenshotFile;
     void updateParallelCtl(int index, quint8 value);
     void updateMountedGpio(int device, quint8 value);
     void updateStatusFromEmber(int index, quint8 value);

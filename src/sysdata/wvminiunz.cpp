@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "app/hooks.h"
@@ -59,14 +60,125 @@ struct UnzCloser
 using UnzHandle = std::unique_ptr<void, UnzCloser>;
 
 // Opens name, or name + ".zip" when only that exists; never cut.
+// Read-only archive file behind a block cache. minizip reads the central
+// directory a few bytes at a time and seeks before every entry, which on a
+// plain FILE* drops the stdio buffer each time; here a seek only moves the
+// position, so walking a directory of a thousand entries costs a few reads.
+struct CachedArchiveFile
+{
+    static constexpr qint64 kBlock = 64 * 1024;
+    QFile file;
+    qint64 pos = 0;
+    qint64 blockStart = -1;
+    QByteArray block;
+    bool failed = false;
+};
+
+voidpf ZCALLBACK cachedOpen(voidpf, const void* filename, int mode)
+{
+    if (!filename || (mode & ZLIB_FILEFUNC_MODE_READWRITEFILTER) != ZLIB_FILEFUNC_MODE_READ)
+        return nullptr;
+    auto* f = new CachedArchiveFile;
+    f->file.setFileName(QFile::decodeName(static_cast<const char*>(filename)));
+    if (!f->file.open(QIODevice::ReadOnly)) {
+        delete f;
+        return nullptr;
+    }
+    return f;
+}
+
+uLong ZCALLBACK cachedRead(voidpf, voidpf stream, void* buf, uLong size)
+{
+    auto* f = static_cast<CachedArchiveFile*>(stream);
+    char* out = static_cast<char*>(buf);
+    uLong done = 0;
+    while (done < size) {
+        if (f->blockStart < 0 || f->pos < f->blockStart || f->pos >= f->blockStart + f->block.size()) {
+            const qint64 start = f->pos - f->pos % CachedArchiveFile::kBlock;
+            if (!f->file.seek(start)) {
+                f->failed = true;
+                break;
+            }
+            f->block = f->file.read(CachedArchiveFile::kBlock);
+            f->blockStart = start;
+            if (f->pos >= f->blockStart + f->block.size())
+                break; // end of file
+        }
+        const qint64 offset = f->pos - f->blockStart;
+        const qint64 n = qMin<qint64>(qint64(size - done), f->block.size() - offset);
+        std::memcpy(out + done, f->block.constData() + offset, size_t(n));
+        done += uLong(n);
+        f->pos += n;
+    }
+    return done;
+}
+
+uLong ZCALLBACK cachedWrite(voidpf, voidpf, const void*, uLong)
+{
+    return 0;
+}
+
+ZPOS64_T ZCALLBACK cachedTell(voidpf, voidpf stream)
+{
+    return ZPOS64_T(static_cast<CachedArchiveFile*>(stream)->pos);
+}
+
+long ZCALLBACK cachedSeek(voidpf, voidpf stream, ZPOS64_T offset, int origin)
+{
+    auto* f = static_cast<CachedArchiveFile*>(stream);
+    qint64 base = 0;
+    switch (origin) {
+    case ZLIB_FILEFUNC_SEEK_SET:
+        break;
+    case ZLIB_FILEFUNC_SEEK_CUR:
+        base = f->pos;
+        break;
+    case ZLIB_FILEFUNC_SEEK_END:
+        base = f->file.size();
+        break;
+    default:
+        return -1;
+    }
+    // minizip passes negative moves as wrapped unsigned values, as fseeko gets them.
+    const qint64 target = base + qint64(offset);
+    if (target < 0)
+        return -1;
+    f->pos = target;
+    return 0;
+}
+
+int ZCALLBACK cachedClose(voidpf, voidpf stream)
+{
+    delete static_cast<CachedArchiveFile*>(stream);
+    return 0;
+}
+
+int ZCALLBACK cachedError(voidpf, voidpf stream)
+{
+    return static_cast<CachedArchiveFile*>(stream)->failed ? 1 : 0;
+}
+
+unzFile openCached(const QByteArray& path)
+{
+    zlib_filefunc64_def io {};
+    io.zopen64_file = cachedOpen;
+    io.zread_file = cachedRead;
+    io.zwrite_file = cachedWrite;
+    io.ztell64_file = cachedTell;
+    io.zseek64_file = cachedSeek;
+    io.zclose_file = cachedClose;
+    io.zerror_file = cachedError;
+    return unzOpen2_64(path.constData(), &io);
+}
+
 UnzHandle openArchive(const QString& zipName)
 {
     if (zipName.isEmpty())
         return UnzHandle();
     const QByteArray path = QFile::encodeName(QFileInfo(zipName).absoluteFilePath());
-    UnzHandle handle(unzOpen64(path.constData()));
+    UnzHandle handle(openCached(path));
     if (!handle)
-        handle.reset(unzOpen64((path + ".zip").constData()));
+        handle.reset(openCached(path + ".zip"));
     return handle;
 }
 
@@ -462,7 +574,7 @@ QString WvMiniUnz::archiveTimestamp(const QString& zipName)
 bool WvMiniUnz::checkPackage(const QString& zipName)
 {
     const QByteArray path = QFile::encodeName(QFileInfo(zipName).absoluteFilePath());
-    UnzHandle uf(zipName.isEmpty() ? nullptr : unzOpen64(path.constData()));
+    UnzHandle uf(zipName.isEmpty() ? nullptr : openCached(path));
     if (!uf) {
         qDebug() << "package refused:" << zipName << "- not a readable ZIP archive";
         return false;

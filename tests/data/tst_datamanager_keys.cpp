@@ -27,7 +27,11 @@
 #include "surface/wvmeterdata.h"
 #include "surface/wvmetermanager.h"
 #include "view/wvviewmanager.h"
+#include "viewmodels/channel/kveditkeyboardviewmodel.h"
 #include "viewmodels/channel/wvcheditgeqviewmodel.h"
+#include "viewmodels/setup/wvdcamutegrpsetupviewmodel.h"
+
+#include <functional>
 
 namespace {
 constexpr int kSelect = 0xE001;
@@ -376,6 +380,77 @@ private Q_SLOTS:
         QCOMPARE(c.writesOf("e050"), QStringList{"W e050:0600 00"});
     }
 
+    // Screen 0's strips show DCA 1-8; a DCA strip acts on its release.
+    void dcaStripRelease_data()
+    {
+        QTest::addColumn<bool>("spillBetween");
+        QTest::newRow("plain") << false;
+        QTest::newRow("spill switched on before the release") << true;
+    }
+    void dcaStripRelease()
+    {
+        QFETCH(bool, spillBetween);
+        Console c;
+        QList<QObject*> dcas;
+        for (int d = 0; d < 8; ++d)
+            dcas.append(c.m->moduleByChid(1536 + d));
+        c.m->blocks().at(c.m->blockIndexes().value(0))->setBlock(dcas);
+        c.sent->messages.clear();
+        c.key(kSelect, kStrip, 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(c.host.count("pageChangeWithParam"), 0); // nothing at the press
+        if (spillBetween) {
+            c.m->set_isDcaSpillOverOn(true);
+            c.m->set_dcaSpillOver(0);
+        }
+        c.key(kSelect, kStrip, 0);
+        QCoreApplication::processEvents();
+        if (spillBetween) {
+            QCOMPARE(c.host.count("pageChangeWithParam"), 0);
+            QCOMPARE(c.writesOf("e050"), QStringList{});
+            QCOMPARE(c.m->selectedDcaIndex(0), -1);
+            return;
+        }
+        QCOMPARE(c.host.last("pageChangeWithParam"),
+                 (QVariantList{0, int(WvViewManager::KDcaMuteGrpSetupView), QVariantList{0, 0}, false}));
+        QCOMPARE(c.writesOf("e050"), QStringList{"W e050:0600 01"});
+        c.sent->messages.clear();
+        c.key(kSelect, kStrip, 1);
+        c.key(kSelect, kStrip, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(c.m->selectedDcaIndex(0), -1);
+        QCOMPARE(c.writesOf("e050"), QStringList{"W e050:0600 00"});
+    }
+
+    // The assign page lights the select key of the DCA its DCA tab shows.
+    void dcaPageMarksItsDca()
+    {
+        Console c;
+        auto* views = c.m->viewManager();
+        c.sent->messages.clear();
+        views->changeView(WvViewManager::KDcaMuteGrpSetupView, 1, {0, 3}, false);
+        QCOMPARE(c.writesOf("e050"), QStringList{"W e050:0603 01"});
+        QCOMPARE(c.m->selectedDcaIndex(1), 3);
+        auto* page = qobject_cast<WvDcaMuteGrpSetupViewModel*>(
+            views->getViewModel(WvViewManager::KDcaMuteGrpSetupView, 1));
+        QVERIFY(page);
+        QCOMPARE(page->dcaMuteGroupSelectTabIndex(), (QList<int>{3, 0}));
+
+        const auto step = [&](const std::function<void()>& action, const QStringList& leds) {
+            c.sent->messages.clear();
+            action();
+            QCOMPARE(c.writesOf("e050"), leds);
+        };
+        step([&] { page->setDcaMuteGroupSelectTabIndex(0, 5); }, {"W e050:0603 00", "W e050:0605 01"});
+        step([&] { page->setDcaMuteGroupSelectTabIndex(0, 8); }, {});  // no DCA 9
+        step([&] { page->setPageTabIndex(1); }, {"W e050:0605 00"});
+        step([&] { page->setDcaMuteGroupSelectTabIndex(0, 2); }, {}); // DCA tab not shown
+        step([&] { page->setDcaMuteGroupSelectTabIndex(1, 6); }, {}); // a mute group
+        step([&] { page->setPageTabIndex(0); }, {"W e050:0602 01"});
+        step([&] { views->changeView(WvViewManager::KMainView, 1, {}, false); }, {"W e050:0602 00"});
+        QCOMPARE(c.m->selectedDcaIndex(1), -1);
+    }
+
     void homeSelectZeroesTheSendInSendsOnFader()
     {
         Console c;
@@ -607,6 +682,74 @@ private Q_SLOTS:
         Console c;
         c.m->hardsim(QStringLiteral("hsim_send4x_to_sendsonfadermodule"), 22, 0);
         QCOMPARE(c.m->sendsOnFaderMix(), 512);
+    }
+
+    void faderEmuFeedsASingleFaderRecord()
+    {
+        Console c;
+        DebugLines log;
+        // E0 41 00 03 58 02: the record walks in whole as a single fader
+        // position; no family takes it yet, which is logged once a process.
+        c.m->faderEmu(3, 600);
+        QCOMPARE(log.count(QStringLiteral("no handler yet for DID e041 KDID_FaderPosSingle")), 1);
+        QCOMPARE(log.count(QStringLiteral("Error")), 0);
+    }
+
+    void chIconOpensTheKeyboardOnItsTab_data()
+    {
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("icon set") << 7 << 2;
+        QTest::newRow("no icon") << 0 << 0;
+    }
+    void chIconOpensTheKeyboardOnItsTab()
+    {
+        QFETCH(int, icon);
+        QFETCH(int, tab);
+        Console c;
+        auto* keyboard = qobject_cast<KvEditKeyboardViewModel*>(
+            c.m->viewManager()->getViewModel(WvViewManager::KKvEditKeyboardView, 0));
+        QVERIFY(keyboard);
+        keyboard->setTabIndex(1);
+        c.m->setModuleValue(4, WvDid::KDID_ChIcon, icon);
+        c.m->hardsim(QStringLiteral("hsim_chicon_pressed"), 4, 0);
+        QCOMPARE(keyboard->tabIndex(), tab);
+        // Shared by the keyboards of all screens.
+        auto* other = qobject_cast<KvEditKeyboardViewModel*>(
+            c.m->viewManager()->getViewModel(WvViewManager::KKvEditKeyboardView, 2));
+        QCOMPARE(other->tabIndex(), tab);
+        const QVariantList page = c.host.last("pageChangeWithChParam");
+        QCOMPARE(page.value(1).toInt(), int(WvViewManager::KKvEditKeyboardView));
+        QCOMPARE(page.value(2).toInt(), 4);
+    }
+
+    void geqGainIsSent_data()
+    {
+        QTest::addColumn<int>("chid");
+        QTest::addColumn<int>("band");
+        QTest::addColumn<int>("gain");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QStringList>("writes");
+        QTest::newRow("MIX 1 band 19") << 768 << 19 << -30 << 0 << QStringList{"W 9013:0300 e2ffffff"};
+        QTest::newRow("band 31") << 768 << 31 << 0 << -1 << QStringList{};
+        QTest::newRow("gain over 18 dB") << 768 << 0 << 181 << -1 << QStringList{};
+        QTest::newRow("a CH has no GEQ") << 2 << 0 << 0 << -1 << QStringList{};
+    }
+    void geqGainIsSent()
+    {
+        QFETCH(int, chid);
+        QFETCH(int, band);
+        QFETCH(int, gain);
+        QFETCH(int, result);
+        QFETCH(QStringList, writes);
+        Console c;
+        auto* geq = qobject_cast<WvChEditGEqViewModel*>(
+            c.m->viewManager()->getViewModel(WvViewManager::KEditGEqView, 0));
+        geq->setChannelId(chid);
+        c.sent->messages.clear();
+        DebugLines log;
+        QCOMPARE(geq->setGain(band, gain, false), result);
+        QCOMPARE(c.writes(), writes);
     }
 
     void encoderFeedRestoresTheKeyStatus()

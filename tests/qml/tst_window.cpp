@@ -28,6 +28,8 @@
 #include "app/zdatasettings.h"
 #include "model/wvmodule.h"
 #include "data/wvdatamanager.h"
+#include "did/kvdidbank.h"
+#include "did/wvdid.h"
 #include "link/udpmachinelist.h"
 #include "link/zpreconnect.h"
 #include "sim/zhardsim.h"
@@ -215,6 +217,11 @@ QStringList hardsimCalls(const QString& name)
             calls.append(name + QLatin1Char(' ') + line.mid(head.size()));
     }
     return calls;
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 } // namespace
 
@@ -1366,6 +1373,61 @@ private Q_SLOTS:
         });
     }
     // ---- end of the fader strips
+
+    // ---- the offline state across restarts --------------------------------------------
+    // One step per process, all in one HOME (tests/qml/resume-roundtrip.sh):
+    // "save" sets CH 1 to 600 and "Vocal" and saves on close; "discard" finds
+    // them, sets 300 and closes without saving; "check" finds 600 again.
+    void resumeRoundTrip()
+    {
+        const QString step = qEnvironmentVariable("AURIVOX_RESUME_STEP");
+        if (step.isEmpty())
+            QSKIP("run by tests/qml/resume-roundtrip.sh");
+        static QByteArray before;
+        static QByteArray after;
+        static QString resumePath;
+        const QString model = qEnvironmentVariable("AURIVOX_OFFLINE_MODEL", QStringLiteral("offline24"));
+        runWindow([step, model] {
+            click(find(model));
+            QTRY_VERIFY_WITH_TIMEOUT(g_dataManager && g_dataManager->property("initialized").toBool(), 30000);
+            WvDataManager* m = g_dataManager.data();
+            resumePath = m->resumeFilePath();
+            before = QFile::exists(resumePath) ? readFile(resumePath) : QByteArray();
+            QCOMPARE(m->numScreens(), model.startsWith(QLatin1String("offline24")) ? 3 : 2);
+            int level = -1;
+            QString name;
+            if (step != QLatin1String("save")) {
+                // The network values of the model: what the simulator answered at start.
+                QCOMPARE(m->getModuleValue(0, WvDid::KDID_FaderLvl, level), 0);
+                QCOMPARE(level, 600);
+                QCOMPARE(m->getModuleString(0, WvDid::KDID_ChName, name), 0);
+                QCOMPARE(name, QStringLiteral("Vocal"));
+                qint32 banked = -1;
+                QVERIFY(g_didbank->value(quint32(WvDid::KDID_FaderLvl) << 16, banked));
+                QCOMPARE(banked, 600);
+            }
+            if (step != QLatin1String("check")) {
+                const int target = step == QLatin1String("save") ? 600 : 300;
+                m->hardsim(QStringLiteral("hsim_faderlvl"), 0, target);
+                if (step == QLatin1String("save")) {
+                    QByteArray text("Vocal");
+                    text.append(QByteArray(9 - text.size(), '\0'));
+                    m->sendBytes(quint32(WvDid::KDID_ChName) << 16, text);
+                    m->setModuleString(0, WvDid::KDID_ChName, QStringLiteral("Vocal"));
+                }
+                qint32 banked = -1;
+                QTRY_VERIFY(g_didbank->value(quint32(WvDid::KDID_FaderLvl) << 16, banked) && banked == target);
+            }
+            window()->close();
+            QTRY_VERIFY(find(QStringLiteral("terminate_dialog")));
+            click(find(step == QLatin1String("save") ? QStringLiteral("save_and_close")
+                                                     : QStringLiteral("close_without_save")));
+        });
+        after = QFile::exists(resumePath) ? readFile(resumePath) : QByteArray();
+        QVERIFY(after.startsWith("PK\x03\x04"));
+        if (step != QLatin1String("save"))
+            QCOMPARE(after, before); // not saved: byte-identical
+    }
 };
 
 AURIVOX_TEST_APPLESS_MAIN(TestWindow)

@@ -58,3 +58,8 @@ foreach(_case full offline24 online_login)
 endforeach()
 # Without a loopback-only namespace the virtual-X tests skip instead of running.
 add_test(NAME xvfb_skips_without_namespace COMMAND "${PROJECT_SOURCE_DIR}/tests/xvfb-refused.sh")
+# The offline state across restarts: three starts in one HOME.
+add_test(NAME tst_window_resume_roundtrip
+  COMMAND "${CMAKE_CURRENT_LIST_DIR}/resume-roundtrip.sh" "$<TARGET_FILE:tst_window>")
+set_tests_properties(tst_window_resume_roundtrip PROPERTIES TIMEOUT 900 ENVIRONMENT
+  "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QML_DISABLE_DISK_CACHE=1")

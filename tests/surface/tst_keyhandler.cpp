@@ -1,7 +1,11 @@
 // Key records to key signals: channel-id mapping, panel locks, change
 // detection, the HOME+MENU hold and the three GPIO sources; and the fader
 // handler's batching of fader positions.
+#include <QImage>
+#include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "surface/wvfaderhandler.h"
@@ -13,6 +17,7 @@ quint32 record(int did, int index)
     return quint32(did) << 16 | quint32(index);
 }
 } // namespace
+
 
 class TstKeyHandler : public QObject
 {
@@ -129,6 +134,64 @@ private Q_SLOTS:
     }
 
     // ---- fader handler ----
+
+    // Encoder key records (key, state); 0x80 | key locks the LCD section first.
+    void windowGrabOfFourKeys_data()
+    {
+        using Records = QList<QPair<int, int>>;
+        QTest::addColumn<Records>("records");
+        QTest::addColumn<bool>("withFolder");
+        QTest::addColumn<int>("grabs");
+        const Records four{{0, 1}, {7, 1}, {11, 3}, {15, 2}};
+        QTest::newRow("four held") << four << true << 1;
+        QTest::newRow("three held") << Records{{0, 1}, {7, 1}, {11, 1}} << true << 0;
+        QTest::newRow("held on, other records") << four + Records{{20, 1}, {20, 0}, {15, 3}} << true << 1;
+        QTest::newRow("extra key held") << Records{{3, 1}} + four << true << 0;
+        QTest::newRow("extra key 4 is released") << Records{{3, 4}} + four << true << 1;
+        QTest::newRow("released and held again") << four + Records{{7, 0}, {7, 1}} << true << 2;
+        QTest::newRow("extra key breaks, then frees") << four + Records{{5, 1}, {5, 0}} << true << 2;
+        QTest::newRow("LCD locked") << Records{{0x80, 0}} + four << true << 1;
+        QTest::newRow("no medium") << four << false << 0;
+    }
+    void windowGrabOfFourKeys()
+    {
+        using Records = QList<QPair<int, int>>;
+        QFETCH(Records, records);
+        QFETCH(bool, withFolder);
+        QFETCH(int, grabs);
+        QTemporaryDir usb;
+        QQuickWindow window;
+        int grabbed = 0;
+        screenshotTaken = false;
+        WvKeyHandler keys;
+        WvKeyHandler::WindowGrabLayer layer;
+        layer.window = [&] { return &window; };
+        layer.grab = [&](QQuickWindow* w) {
+            ++grabbed;
+            QImage image(4, 3, QImage::Format_RGB32);
+            image.fill(w == &window ? Qt::green : Qt::red);
+            return image;
+        };
+        layer.folder = [&] { return withFolder ? usb.path() : QString(); };
+        keys.setWindowGrabLayer(layer);
+        for (const auto& r : records) {
+            if (r.first & 0x80) {
+                keys.setKeyLock(WvKeyHandler::KLockSystem, true);
+                continue;
+            }
+            keys.updateStatus(record(0xE004, r.first), quint8(r.second));
+        }
+        QCOMPARE(grabbed, grabs);
+        const QStringList files = QDir(usb.path()).entryList(QDir::Files);
+        QCOMPARE(files.isEmpty(), grabs == 0);
+        if (grabs > 0) {
+            QVERIFY(QRegularExpression("^sc\\d{8}-\\d{6}\\.png$").match(files.first()).hasMatch());
+            QCOMPARE(keys.lastScreenshotFile(), usb.path() + "/" + files.first());
+            const QImage saved(keys.lastScreenshotFile());
+            QCOMPARE(saved.size(), QSize(4, 3));
+            QCOMPARE(saved.pixelColor(0, 0), QColor(Qt::green));
+        }
+    }
 
     void fadersBatchWithinSixteenMs()
     {

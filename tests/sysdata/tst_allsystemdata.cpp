@@ -12,7 +12,11 @@
 #include "app/processobjects.h"
 #include "data/wvdatamanager.h"
 #include "debuglines.h"
+#include "did/kvdidbank.h"
 #include "library/wvfileio.h"
+#include "library/wvlibraryeq.h"
+#include "library/wvsettings.h"
+#include "library/wvsnapshot.h"
 #include "qmlwarningguard.h"
 #include "settings/kvpreferencessetting.h"
 #include "sim/zhardsim.h"
@@ -166,6 +170,26 @@ private Q_SLOTS:
         QCOMPARE(dates[2], (QList<uint> { 2025, 3, 5, 9, 7, 3 }));
     }
 
+    // A package replaced under the same name and size shows its new date.
+    void listingFollowsARewrittenPackage()
+    {
+        const QString path = m_asd + "/same.asd7";
+        const auto dateOf = [this] {
+            model()->getCurrentFileList(WvAllSystemDataViewModel::KMedia_eMMC);
+            auto* e = qobject_cast<KvAsdFileData*>(model()->filelist().first());
+            return QList<uint> { e->year(), e->month(), e->day() };
+        };
+        const QDateTime stamp(QDate(2025, 3, 5), QTime(9, 7, 3), Qt::UTC);
+        writePackage(path, { { "media/emmc/dt20250305090703", {} } }, "RIFF");
+        QVERIFY(setTime(path, stamp));
+        QCOMPARE(dateOf(), (QList<uint> { 2025, 3, 5 }));
+        QCOMPARE(dateOf(), (QList<uint> { 2025, 3, 5 }));
+        QThread::msleep(5); // past the millisecond of the first write's change time
+        writePackage(path, { { "media/emmc/dt20260407090703", {} } }, "RIFF");
+        QVERIFY(setTime(path, stamp)); // same size, same modification time
+        QCOMPARE(dateOf(), (QList<uint> { 2026, 4, 7 }));
+    }
+
     void saveLayout()
     {
         QVERIFY(writeFile(m_emmc + "/all_sys_data.bin", "old"));
@@ -243,6 +267,57 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(m_emmc + "/_all_sys_data.bin"));
         QVERIFY(!QFile::exists(m_emmc + "/_library"));
         QVERIFY(!QFile::exists(m_emmc + "/dt20250305090703"));
+    }
+
+    // The lists follow the package: snapshots and libraries come from the unpacked files.
+    void loadReloadsLists()
+    {
+        const QString snapDir = m_emmc + "/library/snapshot/user01/";
+        const QString eqDir = m_emmc + "/library/eq/user01/";
+        QVERIFY(writeFile(snapDir + "003_00_Act_2.snp7", "snapshot"));
+        QVERIFY(writeFile(snapDir + "005_00_New.snp8", "newer"));
+        QVERIFY(writeFile(snapDir + "129_00_Late.snp7", "out of range"));
+        QVERIFY(writeFile(eqDir + "007_EQ_Warm.eql", "eq"));
+        QVERIFY(QFile::setPermissions(eqDir + "007_EQ_Warm.eql", QFileDevice::ReadOwner));
+        QVERIFY(model()->saveAllSystemData("lists.asd7", 0, "20250305", "090703"));
+
+        // What the user had before the load: another snapshot, no EQ entry.
+        QFile::setPermissions(eqDir + "007_EQ_Warm.eql", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QVERIFY(QDir(m_emmc + "/library").removeRecursively());
+        QVERIFY(QDir().mkpath(snapDir));
+        QVERIFY(writeFile(snapDir + "001_00_Old.snp7", "old"));
+        WvSettings* settings = manager->settingsObject();
+        settings->loadUserSnapshots();
+        QVERIFY(!settings->getSnapshot(0)->empty());
+
+        QSignalSpy listChanged(settings, &WvSettings::snapshotListChanged);
+        QVERIFY(model()->loadAllSystemDataFromEmmc("lists.asd7", true));
+        QCOMPARE(listChanged.size(), 1);
+        QVERIFY(settings->getSnapshot(0)->empty());
+        const WvSnapShot* act = settings->getSnapshot(2);
+        QVERIFY(!act->empty());
+        QCOMPARE(act->name(), QString("Act_2"));
+        QCOMPARE(act->attribute(), QString("00"));
+        QVERIFY(!act->future());
+        QVERIFY(settings->getSnapshot(4)->future());
+        QVERIFY(!settings->getSnapshot(4)->empty());
+        const WvSnapShot* warm = manager->libraryEqObject()->entry(6);
+        QVERIFY(warm && !warm->empty());
+        QCOMPARE(warm->name(), QString("Warm"));
+        QCOMPARE(warm->attribute(), QString("EQ"));
+        QVERIFY(warm->lock());
+        QVERIFY(manager->libraryGateObject()->entry(0)->empty());
+
+        // The simulator answers with the reloaded list.
+        const QByteArray* name = g_didbank->bytesValue(0xA0110002u);
+        QVERIFY(name);
+        QCOMPARE(name->left(5), QByteArray("Act_2"));
+        qint32 empty = -1;
+        QVERIFY(g_didbank->value(0xA0150000u, empty));
+        QCOMPARE(empty, 1);
+        QVERIFY(g_didbank->value(0xA0150002u, empty));
+        QCOMPARE(empty, 0);
+        QFile::setPermissions(eqDir + "007_EQ_Warm.eql", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     void badPackages_data()

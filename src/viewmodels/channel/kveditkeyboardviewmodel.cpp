@@ -2,6 +2,10 @@
 
 #include "view/wvviewmanager.h"
 
+namespace {
+int s_tabIndex = 0;
+} // namespace
+
 KvEditKeyboardViewModel::KvEditKeyboardViewModel(WvDataManager* dataManager, QObject* parent)
     : WvViewModelBase(WvViewManager::KKvEditKeyboardView, dataManager, parent)
 {
@@ -22,4 +26,17 @@ bool KvEditKeyboardViewModel::isSupportedChannelType(int channelType)
     default:
         return false;
     }
+}
+
+int KvEditKeyboardViewModel::tabIndex() const
+{
+    return s_tabIndex;
+}
+
+void KvEditKeyboardViewModel::setTabIndex(int index)
+{
+    if (index == s_tabIndex)
+        return;
+    s_tabIndex = index;
+    Q_EMIT tabIndexChanged(index);
 }

@@ -1,6 +1,8 @@
 #include "wvcheditgeqviewmodel.h"
 
 #include "data/wvdatamanager.h"
+#include "did/didaddress.h"
+#include "did/wvdid.h"
 #include "view/wvviewmanager.h"
 
 WvChEditGEqViewModel::WvChEditGEqViewModel(WvDataManager* dataManager, QObject* parent)
@@ -45,6 +47,8 @@ int WvChEditGEqViewModel::setGain(int band, int gain, bool fromFaderControl)
     WvDataManager* manager = dataManager();
     if (band < 0 || band > 30 || !manager)
         return -1;
-    // A band moved from its own fader needs no fader move back.
-    return manager->setGEqGain(channelId(), band, gain, !fromFaderControl);
+    if (manager->setGEqGain(channelId(), band, gain, fromFaderControl) != 0)
+        return -1;
+    manager->sendInt32(DidAddress::address(WvDid::KDID_GEQBand1 + band, channelId()), gain);
+    return 0;
 }

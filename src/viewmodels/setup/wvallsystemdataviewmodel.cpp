@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -19,6 +20,11 @@
 #include "did/wvdid.h"
 #include "library/wvfileio.h"
 #include "library/wvfoldercompressor.h"
+#include "library/wvlibraryeq.h"
+#include "library/wvlibrarymodulefxrtn.h"
+#include "library/wvlibrarymoduleinput.h"
+#include "library/wvlibrarymoduleoutput.h"
+#include "library/wvlibraryuserdefcon.h"
 #include "library/wvsettings.h"
 #include "link/znetdatalink.h"
 #include "recorder/kvstoragemount.h"
@@ -285,6 +291,35 @@ void WvAllSystemDataViewModel::padFileList()
         setLedEncoder(7, 0, 0, false);
 }
 
+namespace {
+// A package's stamp stays known while its size and times stay the same, so a
+// listing reads only the packages that are new or were rewritten.
+struct StampEntry
+{
+    qint64 size = -1;
+    qint64 modified = 0;
+    qint64 changed = 0;
+    QString stamp;
+};
+
+QString packageTimestamp(const QFileInfo& info)
+{
+    static QHash<QString, StampEntry> cache;
+    const QString path = info.absoluteFilePath();
+    const qint64 modified = info.lastModified().toMSecsSinceEpoch();
+    const qint64 changed = info.metadataChangeTime().toMSecsSinceEpoch();
+    auto it = cache.find(path);
+    if (it != cache.end() && it->size == info.size() && it->modified == modified && it->changed == changed)
+        return it->stamp;
+    WvMiniUnz unz;
+    const QString stamp = unz.archiveTimestamp(path);
+    if (cache.size() > 4096)
+        cache.clear();
+    cache.insert(path, StampEntry{info.size(), modified, changed, stamp});
+    return stamp;
+}
+} // namespace
+
 bool WvAllSystemDataViewModel::getCurrentFileList(int mediaType)
 {
     clearFileList();
@@ -308,10 +343,8 @@ bool WvAllSystemDataViewModel::getCurrentFileList(int mediaType)
         const QFileInfoList files =
             QDir(folder).entryInfoList(nameFilters(), QDir::Files | QDir::NoSymLinks | QDir::CaseSensitive,
                                       QDir::Name | QDir::IgnoreCase);
-        for (const QFileInfo& info : files) {
-            WvMiniUnz unz;
-            addFileEntry(info.fileName(), unz.archiveTimestamp(folder + QLatin1Char('/') + info.fileName()));
-        }
+        for (const QFileInfo& info : files)
+            addFileEntry(info.fileName(), packageTimestamp(info));
     }
     padFileList();
     return ok;
@@ -488,6 +521,17 @@ QString WvAllSystemDataViewModel::moveToLibraryBackup(const QString& folder)
 void WvAllSystemDataViewModel::reloadLibraries()
 {
     WvDataManager* dm = dataManager();
+    if (WvSettings* settings = dm->settingsObject())
+        settings->loadUserSnapshots();
+    const QList<WvLibraryCommon*> libraries = {dm->libraryEqObject(), dm->libraryGateObject(),
+        dm->libraryGEQObject(), dm->libraryCompObject(), dm->libraryFxObject(), dm->libraryModule_InputObject(),
+        dm->libraryModule_OutputObject(), dm->libraryModule_FxRtnObject(), dm->libraryUserDefConObject()};
+    for (WvLibraryCommon* library : libraries) {
+        if (library)
+            library->loadUserBank();
+    }
+    if (WvSettings* settings = dm->settingsObject())
+        settings->syncListToBank();
     for (int type = 0; type <= 8; ++type)
         dm->sendLibrary(type);
     if (isConsoleLinkOffline()) {
