@@ -217,7 +217,9 @@ QStringList hardsimCalls(const QString& name)
             calls.append(name + QLatin1Char(' ') + line.mid(head.size()));
     }
     return calls;
+}
 
+// The whole file, or empty when it can't be read.
 QByteArray readFile(const QString& path)
 {
     QFile file(path);
