@@ -8,6 +8,10 @@
 
 namespace {
 QtMessageHandler previousHandler = nullptr;
+// The handler below the one installed over the test logger: the logger's own,
+// which forwards nothing, so the guard has to sit above it.
+QtMessageHandler loggerHandler = nullptr;
+thread_local bool inLoggerChain = false;
 QMutex mutex;
 QStringList warnings;
 
@@ -21,16 +25,30 @@ bool isQmlWarning(const QMessageLogContext& context, const QString& message)
     return message.contains(QLatin1String(".qml:")) || message.startsWith(QLatin1String("QML "));
 }
 
+void record(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if ((type == QtWarningMsg || type == QtCriticalMsg) && isQmlWarning(context, message)) {
+        QMutexLocker lock(&mutex);
+        warnings.append(message);
+    }
+}
+
 void handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtWarningMsg || type == QtCriticalMsg) {
-        if (isQmlWarning(context, message)) {
-            QMutexLocker lock(&mutex);
-            warnings.append(message);
-        }
-    }
+    if (!inLoggerChain)
+        record(type, context, message);
     if (previousHandler)
         previousHandler(type, context, message);
+}
+
+void handlerOverLogger(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    record(type, context, message);
+    // The logger may hand the message back to the handler it replaced (ours).
+    inLoggerChain = true;
+    if (loggerHandler)
+        loggerHandler(type, context, message);
+    inLoggerChain = false;
 }
 } // namespace
 
@@ -38,6 +56,14 @@ namespace QmlWarningGuard {
 void install()
 {
     previousHandler = qInstallMessageHandler(handler);
+}
+
+void installOverLogger()
+{
+    QtMessageHandler current = qInstallMessageHandler(handlerOverLogger);
+    if (current == handlerOverLogger)
+        return;
+    loggerHandler = current;
 }
 
 int count()

@@ -5,6 +5,10 @@
 // the warning does not break an assertion.
 namespace QmlWarningGuard {
 void install();
+// Installs the guard again over a message handler installed after install()
+// that does not forward (the Qt Test logger once logging started); the
+// replaced handler is still called for every message.
+void installOverLogger();
 int count();
 // Prints the collected warnings; returns the exit code to use (1 if any).
 int finish(int testResult);
