@@ -43,8 +43,8 @@ else
 fi
 # Review sheet of the display widgets; shapes draw only with a GPU scene graph,
 # so the virtual-X grab leaves the software one.
-run_isolated offscreen offscreen- env AURIVOX_SHOT_REVIEW=1
+run_isolated offscreen offscreen- offline16 env AURIVOX_SHOT_REVIEW=1
 if command -v xvfb-run >/dev/null 2>&1; then
-  run_isolated xcb xvfb- env -u QT_QUICK_BACKEND AURIVOX_SHOT_REVIEW=1 xvfb-run -a -s "-screen 0 1280x800x24"
+  run_isolated xcb xvfb- offline16 env -u QT_QUICK_BACKEND AURIVOX_SHOT_REVIEW=1 xvfb-run -a -s "-screen 0 1280x800x24"
 fi
 ls -l "$out"

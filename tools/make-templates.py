@@ -29,6 +29,9 @@ NEVER = {"F217"}
 NOT_IN_SNAPSHOT = {"E2D0", "E2D1"}
 # The selected-layer block as the simulator writes it.
 SELECTED_LAYER_BLOCK = bytes([0, 1, 2, 0, 0, 0, 0, 1, 2])
+# Layer-key rows as the console registers them: fixed layers 0-5, and where the
+# 24-fader model has no fixed layer 2 and 4, custom layers 1-3 instead.
+LAYER_KEY_ASSIGN = {0: bytes([0, 1, 2, 3, 4, 5, 6]), 1: bytes([0, 1, 6, 3, 7, 5, 8])}
 SNAPSHOT_NAME = "Initial Data"
 
 # What the images must come out as (tag: offset, length in the 16-fader all-system-data image).
@@ -58,6 +61,9 @@ def payload(tag, fields, model, machine_name, form):
         return struct.pack("<i", model)
     if tag == "F104":
         return SELECTED_LAYER_BLOCK
+    if tag == "F101":
+        layout = LAYER_KEY_ASSIGN[model]
+        return layout + bytes(max(0, count * (hi + 1) - len(layout)))
     if typ == "Bool":
         data = bytearray((count + 7) // 8)
         if default:

@@ -123,13 +123,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("screens");
         QTest::addColumn<QString>("path");
-        QTest::newRow("16") << 2 << kXa16;
-        QTest::newRow("24") << 3 << kXa24;
+        QTest::addColumn<QList<int>>("layers");
+        // Each row of layer keys starts on its own layer, as on a console out of the box.
+        QTest::newRow("16") << 2 << kXa16 << QList<int>{0, 1, 2, 3, 4, 5, 6};
+        QTest::newRow("24") << 3 << kXa24 << QList<int>{0, 1, 6, 3, 7, 5, 8};
     }
     void offlineStartAppliesTheBuiltInImage()
     {
         QFETCH(int, screens);
         QFETCH(QString, path);
+        QFETCH(QList<int>, layers);
         QDir(aurivoxRootFolder() + "resume").removeRecursively();
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -147,9 +150,7 @@ private Q_SLOTS:
             QVERIFY2(bytes, tag.constData());
             QCOMPARE(bytes->left(chunks.value(tag).size()), chunks.value(tag)); // the bank keeps its own size
         }
-        const QByteArray keys = chunks.value("F101");
-        for (int k = 0; k < 7; ++k)
-            QCOMPARE(manager->layerKeyAssignList().at(k), int(quint8(keys.at(k))));
+        QCOMPARE(manager->layerKeyAssignList().mid(0, 7), layers);
         const QByteArray colours = chunks.value("E05E");
         for (int k = 0; k < 7; ++k) {
             qint32 v = -1;
