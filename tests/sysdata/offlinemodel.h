@@ -17,7 +17,7 @@ public:
     OfflineModel()
     {
         if (!g_hardsim)
-            g_hardsim = new ZHardSim(qApp);
+            g_hardsim = new ZHardSim(QCoreApplication::instance()); // guiless tests have no QGuiApplication
         DebugLines quiet;
         manager = new WvDataManager(2, nullptr);
     }
