@@ -1,5 +1,7 @@
 // Parsing each model's snapshot template in the offline editor (walk and refresh),
-// beside the simulator's making of the same image from the bank. Shown, not asserted.
+// beside the simulator's making of the same image from the bank; a recall with every
+// recall-safe category off and with all on; and an offline model change, which reads
+// the model's built-in all-system-data image. Shown, not asserted.
 #include "benchquiet.h"
 
 #include <QElapsedTimer>
@@ -13,6 +15,7 @@
 
 #include "app/processobjects.h"
 #include "data/wvdatamanager.h"
+#include "library/wvsettings.h"
 #include "sim/zhardsim.h"
 #include "sysdata/kvparseriff.h"
 
@@ -34,8 +37,17 @@ int main(int argc, char** argv)
     g_hardsim = new ZHardSim(&app);
     WvDataManager manager(2, nullptr);
 
+    const int kSafeCategories = int(manager.settingsObject()->parameterSafe().size());
     for (int screens : {2, 3}) {
-        manager.ulx_changeModel(screens, true, QString(), QString(), false);
+        std::vector<double> change;
+        for (int run = 0; run < 5; ++run) {
+            QElapsedTimer t;
+            t.start();
+            manager.ulx_changeModel(screens, true, QString(), QString(), false);
+            change.push_back(double(t.nsecsElapsed()) / 1e3);
+        }
+        for (int k = 0; k < kSafeCategories; ++k)
+            manager.settingsObject()->setParameterSafe(k, 0);
         QFile file(ZHardSim::snapshotTemplatePath(screens));
         if (!file.open(QIODevice::ReadOnly))
             return 1;
@@ -64,9 +76,27 @@ int main(int argc, char** argv)
             g_hardsim->makeSnapshotRiff(screens == 3 ? 1 : 0, made);
             make.push_back(double(t.nsecsElapsed()) / 1e3);
         }
+        // Recall-safe categories all on: most groups are skipped, the walk remains.
+        std::vector<double> safeOn;
+        WvSettings* settings = manager.settingsObject();
+        for (int k = 0; k < kSafeCategories; ++k)
+            settings->setParameterSafe(k, 1);
+        for (int run = 0; run < kRuns; ++run) {
+            QByteArray data = image;
+            QElapsedTimer t;
+            t.start();
+            manager.parseRiff()->execParseRiff(data);
+            safeOn.push_back(double(t.nsecsElapsed()) / 1e3);
+        }
+        for (int k = 0; k < kSafeCategories; ++k)
+            settings->setParameterSafe(k, 0);
         const char* model = screens == 2 ? "16-fader" : "24-fader";
+        out << model << " offline model change with the built-in image (reader and refresh): "
+            << QString::number(median(change) / 1e3, 'f', 1) << " ms (median of 5)\n";
         out << model << " snapshot template, " << image.size() << " bytes:\n"
-            << "  execParseRiff (walk and refresh): " << QString::number(median(parse), 'f', 0) << " us\n"
+            << "  execParseRiff (walk and refresh), recall-safe categories all off: " << QString::number(median(parse), 'f', 0) << " us\n"
+            << "  execParseRiff, recall-safe categories all on: " << QString::number(median(safeOn), 'f', 0)
+            << " us\n"
             << "  execParseRiffFile (offline, with the simulator's follow-up): "
             << QString::number(median(parseFile), 'f', 0) << " us\n"
             << "  makeSnapshotRiff: " << QString::number(median(make), 'f', 0) << " us (medians of " << kRuns

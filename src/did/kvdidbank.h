@@ -104,6 +104,9 @@ public:
     static bool isAllSystemDataParameter(quint16 did);
     static bool isStoredIn(quint32 did, bool allSystemData);
     static const ParamDescriptor* parameterDescriptor(quint16 did);
+    // The index set of an image chunk: its image layout (the reader's order where that
+    // differs from the descriptor, or the layout of a row without one), else the descriptor.
+    static const ParamDescriptor* imageChunkLayout(quint16 group);
     static bool didIndexFromPosition(int number, int position, int& index);
     static bool positionFromDidIndex(int number, int& position, int index);
     static const ParamDescriptor* descriptorByNumber(int number);

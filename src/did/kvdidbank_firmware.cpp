@@ -115,6 +115,16 @@ const ParamDescriptor* KvDidBank::parameterDescriptor(quint16 did)
     return nullptr;
 }
 
+const ParamDescriptor* KvDidBank::imageChunkLayout(quint16 group)
+{
+    const uint32_t key = uint32_t(group) << 16;
+    for (int i = 0; i < kImageLayoutCount; ++i) {
+        if (kImageLayouts[i].did == key)
+            return &kImageLayouts[i];
+    }
+    return parameterDescriptor(group);
+}
+
 const ParamDescriptor* KvDidBank::descriptorByNumber(int number)
 {
     return firstWithNumber(kParamDescriptors, kParamDescriptorCount, number);

@@ -50,18 +50,6 @@ bool keptAsTemplate(const QByteArray& tag)
     return false;
 }
 
-// The index set of a chunk: its image layout (the reader's order where that differs from
-// the descriptor, or the layout of a row without one), else the group's descriptor.
-const ParamDescriptor* chunkLayout(quint16 group)
-{
-    const uint32_t key = uint32_t(group) << 16;
-    for (int i = 0; i < kImageLayoutCount; ++i) {
-        if (kImageLayouts[i].did == key)
-            return &kImageLayouts[i];
-    }
-    return KvDidBank::parameterDescriptor(group);
-}
-
 // dB start and end levels of the recorder's auto-record as the console's steps.
 qint32 xrwtLevelStep(qint32 dB)
 {
@@ -163,7 +151,7 @@ public:
         const quint16 group = RiffLayout::tagGroup(m_tag);
         const bool ok = group != 0;
         const FirmwareParam* row = ok ? KvDidBank::parameterRow(group) : nullptr;
-        const ParamDescriptor* desc = ok ? chunkLayout(group) : nullptr;
+        const ParamDescriptor* desc = ok ? KvDidBank::imageChunkLayout(group) : nullptr;
         m_group = group;
         // The special groups address fixed indexes and need no descriptor; several of them
         // (texts, layer names) have none and would otherwise keep the template's bytes.

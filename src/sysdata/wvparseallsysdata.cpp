@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "data/wvdatamanager.h"
+#include "did/firmwareparams.h"
 #include "did/kvdidbank.h"
 #include "did/wvdid.h"
 #include "model/wvinputsource.h"
@@ -358,6 +359,48 @@ void WvParseAllSysData::upgradeDataVersion()
     }
 }
 
+// Entries in the parameter table's image layout, as the simulator's image writer lays
+// them out: packed flags for a flag row, else payload / count bytes per entry.
+void WvParseAllSysData::setTableValues(int group, const QByteArray& payload)
+{
+    const FirmwareParam* row = KvDidBank::parameterRow(quint16(group));
+    const ParamDescriptor* layout = KvDidBank::imageChunkLayout(quint16(group));
+    // Without a layout the bank holds no entry of the group and the image writer keeps the
+    // template's bytes: there is nothing to take back.
+    if (!row || !layout || row->count <= 0)
+        return;
+    const bool flags = row->type == kPT_Bool;
+    const int size = flags ? 0 : int(payload.size()) / row->count;
+    int entry = 0;
+    for (const ParamRange* r = layout->ranges; r && r->first >= 0 && entry < row->count; ++r) {
+        for (int index = r->first; index <= r->last && entry < row->count; ++index, ++entry) {
+            if (flags) {
+                const int b = bit(payload, entry);
+                if (b < 0)
+                    return;
+                setDest32(group, quint16(index), b);
+                continue;
+            }
+            const int at = entry * size;
+            if (size <= 0 || at + size > payload.size())
+                return;
+            const quint32 address = quint32(group) << 16 | quint16(index);
+            if (g_didbank && g_didbank->hasBytes(address)) {
+                // A text cut to its chunk would lose the rest of the stored one.
+                const QByteArray* held = g_didbank->bytesValue(address);
+                if (held && held->size() <= size)
+                    g_didbank->setBytes(address, payload.mid(at, size));
+                continue;
+            }
+            int v = 0;
+            const bool ok = size == 1 ? s8(payload, at, v) : size == 2 ? s16(payload, at, v)
+                                                           : size == 4 && s32(payload, at, v);
+            if (ok)
+                setDest32(group, quint16(index), v);
+        }
+    }
+}
+
 // ---- dispatch ----
 
 namespace {
@@ -394,6 +437,7 @@ enum class Dec : uint8_t {
     FlagBytes,
     HeldInput,
     HeldOutput,
+    TableValues,
 };
 
 struct AsdRow
@@ -406,6 +450,9 @@ struct AsdRow
 
 // Rows this reader decodes differently from the snapshot table, and its own rows;
 // ordered by group. Every other group with a snapshot row uses that row.
+// TableValues: groups the built-in images carry without an applier of their own, taken
+// back entry by entry in the parameter table's layout so that a load and a later save
+// keep them; count 1 marks a device's network setting, taken only with network settings.
 constexpr AsdRow kAsdRows[] = {
     {0xA2F0, 0xA2F0, Dec::UnsignedBytes, 1},
     {0xA2F1, 0xA2F1, Dec::Int16s, 1},
@@ -413,6 +460,7 @@ constexpr AsdRow kAsdRows[] = {
     {0xE101, 0xE101, Dec::LocalInputBits, 0},
     {0xE108, 0xE108, Dec::LocalInputBits, 0},
     {0xE166, 0xE166, Dec::UnsignedBytes, 1},
+    {0xE189, 0xE18A, Dec::TableValues, 0},
     {0xE1E3, 0xE1E3, Dec::Mono, 0},
     {0xE290, 0xE297, Dec::DcaAssign, 0},
     {0xE2A0, 0xE2A7, Dec::MuteGroupAssign, 0},
@@ -426,6 +474,8 @@ constexpr AsdRow kAsdRows[] = {
     {0xE2D7, 0xE2D7, Dec::FlagBytes, 44},
     {0xE2F5, 0xE2F5, Dec::PortNames, 447},
     {0xE2F6, 0xE2F6, Dec::PortNames, 403},
+    {0xE2F7, 0xE2F9, Dec::TableValues, 0},
+    {0xE301, 0xE301, Dec::TableValues, 0},
     {0xE305, 0xE305, Dec::TbDimmer, 0},
     {0xE306, 0xE306, Dec::SignedBytes, 2},
     {0xE307, 0xE307, Dec::UnsignedBytes, 1},
@@ -433,6 +483,7 @@ constexpr AsdRow kAsdRows[] = {
     {0xE309, 0xE309, Dec::TalkbackKeyExt, 0},
     {0xE30A, 0xE30A, Dec::Int16s, 2},
     {0xE30B, 0xE30B, Dec::Int16s, 4},
+    {0xE30C, 0xE30D, Dec::TableValues, 0},
     {0xE311, 0xE311, Dec::Osc, 0},
     {0xE328, 0xE329, Dec::Bits, 1},
     {0xE32A, 0xE32A, Dec::UnsignedBytes, 1},
@@ -440,6 +491,7 @@ constexpr AsdRow kAsdRows[] = {
     {0xE32F, 0xE32F, Dec::Int16s, 6},
     {0xE333, 0xE336, Dec::UnsignedBytes, 1},
     {0xE340, 0xE340, Dec::SignedBytes, 1},
+    {0xE341, 0xE341, Dec::TableValues, 0},
     {0xE342, 0xE342, Dec::SignedBytes, 1},
     {0xE343, 0xE343, Dec::Bits, 3},
     {0xE370, 0xE370, Dec::Int16s, 1},
@@ -458,7 +510,12 @@ constexpr AsdRow kAsdRows[] = {
     {0xE3A0, 0xE3A1, Dec::UnsignedBytes, 1},
     {0xE3A2, 0xE3A2, Dec::ModuleLocation, 0},
     {0xE3A3, 0xE3A4, Dec::UnsignedBytes, 1},
+    {0xE400, 0xE404, Dec::TableValues, 0},
+    {0xE42A, 0xE42A, Dec::TableValues, 0},
+    {0xF103, 0xF103, Dec::TableValues, 0},
     {0xF104, 0xF104, Dec::ByteString, 0},
+    {0xF107, 0xF107, Dec::TableValues, 0},
+    {0xF110, 0xF110, Dec::TableValues, 0},
     {0xF203, 0xF203, Dec::SignedBytes, 18},
     {0xF204, 0xF204, Dec::HeldInput, 18},
     {0xF205, 0xF205, Dec::HeldInput, 0},
@@ -479,23 +536,33 @@ constexpr AsdRow kAsdRows[] = {
     {0xF238, 0xF238, Dec::Bits, 1},
     {0xF23C, 0xF23E, Dec::Bits, 3},
     {0xF23F, 0xF23F, Dec::FlagBytes, 3},
+    {0xF253, 0xF253, Dec::TableValues, 0},
+    {0xF259, 0xF259, Dec::TableValues, 0},
     {0xF280, 0xF281, Dec::SignedBytes, 1},
     {0xF2B0, 0xF2B0, Dec::UnsignedBytes, 1},
     {0xF2B1, 0xF2B1, Dec::Bits, 1},
     {0xF2B2, 0xF2B2, Dec::Bits, 3},
+    {0xF2B3, 0xF2B4, Dec::TableValues, 0},
     {0xF2B5, 0xF2B5, Dec::Bits, 1},
     {0xF2C1, 0xF2C1, Dec::HeldInput, 64},
     {0xF2C5, 0xF2C5, Dec::Bits, 3},
+    {0xF2E0, 0xF2E0, Dec::TableValues, 0},
     {0xF2E2, 0xF2E2, Dec::UnsignedBytes, 1},
     {0xF301, 0xF302, Dec::SignedBytes, 1},
     {0xF304, 0xF304, Dec::Bits, 1},
+    {0xF310, 0xF311, Dec::TableValues, 0},
     {0xF320, 0xF320, Dec::SlotBits, 0},
     {0xF321, 0xF322, Dec::SlotBytes, 0},
     {0xF323, 0xF323, Dec::SlotBits, 0},
     {0xF340, 0xF340, Dec::SlotBytes, 0},
     {0xF341, 0xF341, Dec::Jb16Src, 0},
     {0xF350, 0xF350, Dec::Gh16OutLevel, 0},
+    {0xF360, 0xF360, Dec::TableValues, 1},
+    {0xF362, 0xF362, Dec::TableValues, 1},
+    {0xF364, 0xF364, Dec::TableValues, 1},
+    {0xF365, 0xF365, Dec::TableValues, 0},
     {0xF366, 0xF366, Dec::UnsignedBytes, 1},
+    {0xF367, 0xF368, Dec::TableValues, 0},
     {0xF36E, 0xF36E, Dec::Int32s, 1},
     {0xF36F, 0xF36F, Dec::UnsignedBytes, 1},
     {0xF371, 0xF371, Dec::UnsignedBytes, 1},
@@ -512,13 +579,22 @@ constexpr AsdRow kAsdRows[] = {
     {0xF5EA, 0xF5EA, Dec::UnsignedBytes, 4},
     {0xF600, 0xF600, Dec::HeldInput, 32},
     {0xF601, 0xF601, Dec::HeldOutput, 32},
+    {0xF606, 0xF606, Dec::TableValues, 0},
     {0xF732, 0xF732, Dec::UnsignedBytes, 1},
     {0xF753, 0xF759, Dec::UnsignedBytes, 1},
     {0xF760, 0xF760, Dec::UnsignedBytes, 1},
     {0xF761, 0xF762, Dec::RecLevel, 0},
     {0xF763, 0xF769, Dec::UnsignedBytes, 1},
     {0xF76A, 0xF76A, Dec::WordStrings, 0},
+    {0xF770, 0xF771, Dec::TableValues, 0},
     {0xF77C, 0xF77C, Dec::RecReadyInputMonitor, 0},
+
+    {0xF782, 0xF782, Dec::TableValues, 0},
+    {0xF7A1, 0xF7A3, Dec::TableValues, 0},
+    {0xF7A4, 0xF7A4, Dec::TableValues, 1},
+    {0xF7A6, 0xF7A6, Dec::TableValues, 1},
+    {0xF7A8, 0xF7A8, Dec::TableValues, 1},
+    {0xF7AA, 0xF7AA, Dec::TableValues, 1},
 };
 
 const AsdRow* asdRowOf(uint16_t group)
@@ -649,5 +725,9 @@ void WvParseAllSysData::makeDidParameter(int group, const QByteArray& payload)
         return;
     case Dec::HeldOutput:
         return holdBack(m_outputAssignRecords, group, row->count, payload);
+    case Dec::TableValues:
+        if (row->count != 0 && !m_includeNetworkSettings)
+            return;
+        return setTableValues(group, payload);
     }
 }

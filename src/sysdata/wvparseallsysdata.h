@@ -65,6 +65,7 @@ public:
     void applyRecReadyInputMonitor(const QByteArray& payload);
     void applyPortNames(int group, int count, const QByteArray& payload);
     void applyWordStrings(const QByteArray& payload);
+    void setTableValues(int group, const QByteArray& payload);
 
 private:
     void holdBack(QList<AssignRecord>& list, int group, int count, const QByteArray& payload);

@@ -165,7 +165,13 @@ private Q_SLOTS:
             if (line.contains(QStringLiteral("not registered")))
                 unknown.append(line.section(' ', 2, 2));
         }
-        qInfo() << "groups without a decoder:" << unknown.join(' ');
+        // Only the groups the reader is meant to leave undecoded log, and the two network
+        // groups it has no decoder for (network settings are included here); every other
+        // chunk of the built-in image has a decoder, so a load and a later save keep it.
+        unknown.sort();
+        const QStringList undecoded {"e10c", "e10d", "e2d8", "e2d9", "e2e4", "e391", "f005", "f006", "f007",
+                                     "f008", "f009", "f216", "f219", "f2a0", "f307"};
+        QCOMPARE(unknown, undecoded);
     }
 
     // The image the simulator builds from the bank, read back after the other model's

@@ -104,6 +104,42 @@ private Q_SLOTS:
             QVERIFY(log.lines.first().contains(QString::fromLatin1(tag)));
     }
 
+    // Groups the built-in images carry without an applier of their own are taken back
+    // in the parameter table's layout, so a load and a later save keep them; a device's
+    // network address only with network settings.
+    void carriedGroupsComeBack_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<bool>("network");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("expected"); // -1: unchanged
+        QTest::newRow("recorder auto punch") << 0xF770 << QByteArray(1, '\1') << false << 0 << 1;
+        QByteArray keys(18, '\0');
+        keys[17] = 1;
+        QTest::newRow("recorder user keys, last entry") << 0xF782 << keys << false << 17 << 1;
+        const QByteArray address = words({0x0A000001, 0x0A000002, 0x0A000003});
+        QTest::newRow("card address, network included") << 0xF7A6 << address << true << 2 << 0x0A000003;
+        QTest::newRow("card address, network excluded") << 0xF7A6 << address << false << 2 << -1;
+        QTest::newRow("short payload stops before the entry") << 0xF7A6 << address.left(9) << true << 2 << -1;
+    }
+    void carriedGroupsComeBack()
+    {
+        QFETCH(int, group);
+        QFETCH(QByteArray, payload);
+        QFETCH(bool, network);
+        QFETCH(int, index);
+        QFETCH(int, expected);
+        const qint32 before = bank(group, index);
+        QVERIFY2(before != -12345, "the bank holds the entry");
+        QVERIFY(before != expected);
+        WvParseAllSysData reader(manager, network, nullptr);
+        DebugLines log;
+        reader.makeDidParameter(group, payload);
+        QCOMPARE(log.count(QStringLiteral("not registered")), 0);
+        QCOMPARE(bank(group, index), expected == -1 ? before : expected);
+    }
+
     void groupsWithoutARowAreNamed_data()
     {
         QTest::addColumn<int>("group");
