@@ -196,6 +196,11 @@ Item {
             fuzzyCompare(handle.x, data.handle, 1e-9)
             compare(handle.y + handle.height, 7, "handle bottom on the track's bottom")
             compare(handle.color, "#cc5f37")
+            // The value stands left of the unit box (61, 35), on its baseline.
+            const v = findChild(t, "valueText"), u = findChild(t, "unitText")
+            compare(Qt.point(u.x, u.y), Qt.point(61, 35))
+            compare(v.x + v.width, 58)
+            compare(v.y + v.baselineOffset, u.y + u.baselineOffset)
             const fill = findChild(t, "fill")
             if (data.fill === null) {
                 verify(!fill.visible)

@@ -64,6 +64,15 @@ Item {
             compare(s.shuttle.x, 4)
             compare(s.sw.color, "#767676")
             compare(s.spy.count, 0)
+            // A wider body moves the travel's end and midpoint, not a resting shuttle.
+            s.sw.checked = true
+            s.sw.width = 117
+            compare(s.shuttle.x, 58)
+            compare(s.sw.midpoint, 41)
+            verify(s.sw.isOn)
+            s.sw.width = 200
+            verify(!s.sw.isOn)
+            compare(s.spy.count, 0)
         }
 
         function test_clickOnBodyAtOn() {
