@@ -525,6 +525,53 @@ def main_snapshot_yajirusi():
     c.save("main_snapshot_yajirusi.png")
 
 
+# ---- knob slider, knob and channel-edit buttons (images/, kvImages/) ----
+
+def filter_icon(c, rising):
+    """A small filter curve: flat band, then a slope at the left (high pass)
+    or at the right (high damp)."""
+    ink = rgba("#9f9f9f")
+    for xx in range(c.w):
+        if rising:
+            yy = 2 if xx >= 7 else min(c.h - 1, 2 + (7 - xx))
+        else:
+            yy = 2 if xx <= 9 else min(c.h - 1, 2 + (xx - 9))
+        c.rect(xx, yy, 1, 2, ink)
+
+
+def control_pictures():
+    c = Canvas(17, 10)
+    filter_icon(c, True)
+    save_at(c, "kvImages/ChEdit/Fx/HIPASS.png")
+    c = Canvas(17, 10)
+    filter_icon(c, False)
+    save_at(c, "kvImages/ChEdit/Fx/HI DAMP.png")
+    # Library: three stacked cards.
+    c = Canvas(27, 18)
+    for i, shade in enumerate(("#6a6a6a", "#8a8a8a", "#b4b4b4")):
+        c.rect(2 + 3 * i, 2 + 3 * i, 17, 10, rgba("#1e1e1e"))
+        c.rect(3 + 3 * i, 3 + 3 * i, 15, 8, rgba(shade))
+    save_at(c, "images/Edit/Gate/gate_library.png")
+    # Link mark: two interlocked rings.
+    c = Canvas(10, 10)
+    c.disc(3, 5, 3, rgba("#919191"))
+    c.disc(3, 5, 1, (0, 0, 0, 0))
+    c.disc(6, 5, 3, rgba("#919191"))
+    c.disc(6, 5, 1, (0, 0, 0, 0))
+    save_at(c, "images/Edit/Gate/library_link.png")
+    # Knob face: dark ring with a grey cap; the arc is drawn over the ring.
+    c = Canvas(34, 34)
+    c.disc(17, 17, 16, rgba("#151515"))
+    c.disc(17, 17, 11, rgba("#4a4a4a"))
+    c.disc(17, 17, 9, rgba("#3a3a3a"))
+    save_at(c, "images/Menu/MonitorSetup/MonitorSolo/KnobBackground.png")
+    # Knob pointer: a white bar, dark at its foot at the knob's centre.
+    c = Canvas(4, 17)
+    c.rect(0, 0, 4, 17, rgba("#000000"))
+    c.rect(1, 1, 2, 9, rgba("#ffffff"))
+    save_at(c, "images/Menu/MonitorSetup/MonitorSolo/Rect_DimmerLevel.png")
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     main_bg()
@@ -540,6 +587,7 @@ def main():
     popup_pictures()
     right_column_keys()
     main_snapshot_yajirusi()
+    control_pictures()
     return 0
 
 

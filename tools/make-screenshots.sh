@@ -47,4 +47,9 @@ run_isolated offscreen offscreen- offline16 env AURIVOX_SHOT_REVIEW=1
 if command -v xvfb-run >/dev/null 2>&1; then
   run_isolated xcb xvfb- offline16 env -u QT_QUICK_BACKEND AURIVOX_SHOT_REVIEW=1 xvfb-run -a -s "-screen 0 1280x800x24"
 fi
+# Review sheet of the effect tiles, switches and channel-edit buttons.
+run_isolated offscreen offscreen- offline16 env AURIVOX_SHOT_REVIEW=controls
+if command -v xvfb-run >/dev/null 2>&1; then
+  run_isolated xcb xvfb- offline16 env -u QT_QUICK_BACKEND AURIVOX_SHOT_REVIEW=controls xvfb-run -a -s "-screen 0 1280x800x24"
+fi
 ls -l "$out"

@@ -3,6 +3,7 @@
 // Run by tools/make-screenshots.sh, never by ctest.
 //   window_screenshots <output folder> [prefix] [offline16|offline24]
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QQmlEngine>
+#include <QQuickStyle>
 #include <QQuickView>
 
 #include "app/processobjects.h"
@@ -23,6 +25,7 @@
 #include "dante/kvexdantedevice.h"
 #include "dante/kvexternaldante.h"
 #include "did/wvdid.h"
+#include "graph/triangle.h"
 #include "model/wvmodule.h"
 
 namespace {
@@ -339,12 +342,19 @@ Q_COREAPP_STARTUP_FUNCTION(shoot)
 
 // ---- review sheet of the display widgets (AURIVOX_SHOT_REVIEW=1) ----------------
 namespace {
+// AURIVOX_SHOT_REVIEW=controls grabs the sheet of the effect tiles, switches
+// and channel-edit buttons (ControlsSheet.qml beside the review sheet).
 int shootReviewSheet(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
+    qmlRegisterType<Triangle>("Triangle", 1, 0, "Triangle");
+    QQuickStyle::setStyle(QStringLiteral("Basic"));   // as the application does at start-up
+    const bool controls = qgetenv("AURIVOX_SHOT_REVIEW") == "controls";
+    const QString sheet = controls ? QFileInfo(QStringLiteral(AURIVOX_REVIEW_SHEET)).dir().filePath(QStringLiteral("ControlsSheet.qml"))
+                                   : QStringLiteral(AURIVOX_REVIEW_SHEET);
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/qml/kvQml/Menu/"));
-    view.setSource(QUrl::fromLocalFile(QStringLiteral(AURIVOX_REVIEW_SHEET)));
+    view.setSource(QUrl::fromLocalFile(sheet));
     if (view.status() != QQuickView::Ready) {
         qWarning("review sheet did not load");
         return 1;
@@ -353,7 +363,8 @@ int shootReviewSheet(int argc, char** argv)
     if (!QTest::qWaitForWindowExposed(&view))
         qInfo("the review window was not exposed in time");
     QTest::qWait(500); // images, popups and the message bar settle
-    const QString path = QDir(outputFolder).filePath(prefix + QStringLiteral("review.png"));
+    const QString path = QDir(outputFolder).filePath(prefix + (controls ? QStringLiteral("review-controls.png")
+                                                                        : QStringLiteral("review.png")));
     if (!view.grabWindow().save(path)) {
         qWarning("screenshot %s failed", qPrintable(path));
         return 1;

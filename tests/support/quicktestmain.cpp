@@ -9,6 +9,11 @@
 
 #include <memory>
 
+#ifdef AURIVOX_QUICK_TEST_TYPES
+// Registers the C++ types the test's QML imports; defined by the test.
+void registerQuickTestTypes();
+#endif
+
 namespace {
 // The test logger installs a message handler of its own when the first
 // TestCase starts logging, and forwards nothing, so QML warnings would no
@@ -41,6 +46,9 @@ private:
 int main(int argc, char** argv)
 {
     QmlWarningGuard::install();
+#ifdef AURIVOX_QUICK_TEST_TYPES
+    registerQuickTestTypes();
+#endif
     GuardSetup setup;
     return QmlWarningGuard::finish(
         quick_test_main_with_setup(argc, argv, AURIVOX_QUICK_TEST_NAME, nullptr, &setup));
