@@ -308,6 +308,30 @@ private Q_SLOTS:
         QCOMPARE(library->lastUndoRedoParameter(), (QList<bool>{false, true, false}));
     }
 
+    void consoleReplyFillsKeysButNotGroups()
+    {
+        // A reply image whose keys, GPIO and groups all differ from the preview.
+        WvLibraryUserDefCon::ControlSet other;
+        QObject owner;
+        other.create(&owner);
+        other.userKeys.at(1)->setColorId(9);
+        other.gpioOut.at(30)->setKeyFuncParam(4, {1, 2, 3});
+        other.muteGroups->setSlot(2, 10, true);
+        const QByteArray reply = KvUserDefConLibraryViewModel::buildImage(other, 77);
+        model->setSelectedIndex(4);
+        const int version = model->paramSysVersion();
+        const bool muted = model->preview().muteGroups->slot(0, 68);
+        model->appDisplayLibraryData(reply);
+        QCOMPARE(qobject_cast<WvUserKey*>(model->userKey().at(1))->colorId(), 9);
+        QCOMPARE(qobject_cast<WvKeyAssign*>(model->gpioOut().at(30))->param(), (QList<int>{1, 2, 3}));
+        QVERIFY(!model->preview().muteGroups->slot(2, 10));
+        QCOMPARE(model->preview().muteGroups->slot(0, 68), muted);
+        QCOMPARE(model->paramSysVersion(), version);
+        // Bytes that are no image leave the preview alone.
+        model->appDisplayLibraryData(QByteArray("nonsense"));
+        QCOMPARE(qobject_cast<WvUserKey*>(model->userKey().at(1))->colorId(), 9);
+    }
+
     void recallPopupNamesPresets_data()
     {
         QTest::addColumn<int>("index");
