@@ -7,7 +7,9 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 WvLibraryCommon::WvLibraryCommon(int kind, WvDataManager* manager, QObject* parent)
     : QObject(parent ? parent : manager)
@@ -82,8 +84,7 @@ void WvLibraryCommon::loadUserBank()
         entry(i)->setEmpty(true);
         entry(i)->setLock(false);
     }
-    const QString folder = WvFileIO::rootFolder() + QStringLiteral("UserPartition_Root/media/emmc/library/")
-        + QLatin1String(kind.folder) + QStringLiteral("/user01");
+    const QString folder = bankFolder(false);
     QDir().mkpath(folder);
     const QString suffix = QLatin1String(kind.suffix);
     const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Name);
@@ -97,4 +98,77 @@ void WvLibraryCommon::loadUserBank()
         parsed.applyTo(entry(parsed.number == 0 ? 0 : parsed.number - 1));
     }
     Q_EMIT entriesChanged();
+}
+
+QString WvLibraryCommon::bankFolder(bool preset) const
+{
+    if (m_fileKind < 1 || m_fileKind > 10)
+        return QString();
+    const QLatin1String folder(kFileKinds[m_fileKind - 1].folder);
+    if (preset)
+        return WvFileIO::rootFolder() + QStringLiteral("SystemPartition_Root/library/") + folder
+               + QStringLiteral("/preset");
+    return WvFileIO::rootFolder() + QStringLiteral("UserPartition_Root/media/emmc/library/") + folder
+           + QStringLiteral("/user01");
+}
+
+bool WvLibraryCommon::isNameUnique(const QString& name, int index) const
+{
+    for (int i = 0; i < m_entries.size(); ++i) {
+        const WvSnapShot* e = entry(i);
+        if (i != index && !e->empty() && e->name() == name)
+            return false;
+    }
+    return true;
+}
+
+int WvLibraryCommon::readLibraryData(int index, QByteArray& data) const
+{
+    const WvSnapShot* e = entry(index);
+    const QString folder = e ? bankFolder(e->preset()) : QString();
+    if (folder.isEmpty() || e->fileName().isEmpty() || !QFileInfo::exists(folder + QLatin1Char('/') + e->fileName())) {
+        qDebug() << "The file doesn't exist";
+        return -1;
+    }
+    QFile file(folder + QLatin1Char('/') + e->fileName());
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "The file load failed";
+        return -1;
+    }
+    data = file.readAll();
+    return 0;
+}
+
+int WvLibraryCommon::storeLibraryData(int index, const QByteArray& data, const QString& name, int subKind)
+{
+    WvSnapShot* e = entry(index);
+    const QString folder = bankFolder(false);
+    const QString tag = fileTag(subKind);
+    if (!e || folder.isEmpty() || tag.isEmpty() || name.isEmpty() || index >= kUserEntries) {
+        qDebug() << "The file load failed";
+        return -1;
+    }
+    QDir().mkpath(folder);
+    if (!e->empty() && !e->fileName().isEmpty())
+        QFile::remove(folder + QLatin1Char('/') + e->fileName());
+    // Characters that could leave the folder or break the name are dropped.
+    QString fileName = QStringLiteral("%1_%2_%3.%4")
+                           .arg(index + 1, 3, 10, QLatin1Char('0'))
+                           .arg(tag, name, QLatin1String(kFileKinds[m_fileKind - 1].suffix));
+    fileName.remove(QRegularExpression(QStringLiteral("[/?<>:*|\\\\]")));
+    QFile file(folder + QLatin1Char('/') + fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size()) {
+        qDebug() << "The file load failed";
+        return -1;
+    }
+    file.close();
+    WvFileNameInfo parsed;
+    parsed.userBank = true;
+    parsed.parse(QFileInfo(file.fileName()));
+    if (!parsed.isValid(QLatin1String(kFileKinds[m_fileKind - 1].suffix), QString()))
+        return -1;
+    parsed.applyTo(e);
+    e->setFuture(false);
+    Q_EMIT entriesChanged();
+    return 0;
 }

@@ -76,4 +76,22 @@ protected:
     void setFileKind(int kind) { m_fileKind = kind; }
 private:
     int m_fileKind = 0;
+
+    // ==== entry files of the offline editor ====
+public:
+    // True unless another non-empty entry has exactly this name.
+    bool isNameUnique(const QString& name, int index) const;
+    // Folder of the kind's user or preset bank (ends without "/"); empty without a file kind.
+    QString bankFolder(bool preset) const;
+    // 0 and the whole file, or -1 (logged) for a missing or unreadable file.
+    int readLibraryData(int index, QByteArray& data) const;
+    // Replaces the entry's file with NNN_TAG_name.suffix holding `data`; 0 stored, -1 failed.
+    int storeLibraryData(int index, const QByteArray& data, const QString& name, int subKind);
+protected:
+    // Tag of a stored file; a kind without one cannot store.
+    virtual QString fileTag(int subKind) const
+    {
+        Q_UNUSED(subKind)
+        return QString();
+    }
 };

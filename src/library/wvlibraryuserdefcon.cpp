@@ -3,11 +3,34 @@
 #include "data/wvdatamanager.h"
 #include "did/didaddress.h"
 #include "did/wvdid.h"
+#include "settings/kvstatusoutgrpassign.h"
+#include "settings/wvkeyassign.h"
+#include "settings/wvuserkey.h"
 
 WvLibraryUserDefCon::WvLibraryUserDefCon(WvDataManager* manager, QObject* parent)
     : WvLibraryCommon(0, manager, parent)
 {
     setFileKind(10);
+    undoBuffer.create(this);
+}
+
+void WvLibraryUserDefCon::ControlSet::create(QObject* parent)
+{
+    for (int k = 0; k < kKeys; ++k)
+        userKeys.append(new WvUserKey(k >= 18, parent));
+    footSw = new WvKeyAssign(parent);
+    for (int p = 0; p < kGpios; ++p) {
+        gpioIn.append(new WvKeyAssign(parent));
+        gpioOut.append(new WvKeyAssign(parent));
+    }
+    muteGroups = new KvStatusOutGrpAssign(parent);
+    soloGroups = new KvStatusOutGrpAssign(parent);
+}
+
+QString WvLibraryUserDefCon::fileTag(int subKind) const
+{
+    Q_UNUSED(subKind)
+    return QStringLiteral("UDC");
 }
 
 WvLibraryUserDefCon::~WvLibraryUserDefCon() = default;

@@ -4,6 +4,10 @@
 
 #include "library/wvlibrarycommon.h"
 
+class KvStatusOutGrpAssign;
+class WvKeyAssign;
+class WvUserKey;
+
 // The user-defined-control library.
 class WvLibraryUserDefCon : public WvLibraryCommon
 {
@@ -36,6 +40,28 @@ Q_SIGNALS:
     void lastUndoRedoParameterChanged();
     void parameterSafeChanged();
     void lastUdcLibIndexChanged();
+
+public:
+    // One whole set of user-defined controls: a library preview or the undo buffer.
+    struct ControlSet {
+        static constexpr int kKeys = 82;
+        static constexpr int kGpios = 40;
+        QList<WvUserKey*> userKeys;
+        WvKeyAssign* footSw = nullptr;
+        QList<WvKeyAssign*> gpioIn;
+        QList<WvKeyAssign*> gpioOut;
+        KvStatusOutGrpAssign* muteGroups = nullptr;
+        KvStatusOutGrpAssign* soloGroups = nullptr;
+        // 1 large extension keys, 0 small.
+        int extUserKeyBtnSize = 0;
+        // Every object with `parent` as its parent.
+        void create(QObject* parent);
+    };
+    // The controls an offline recall replaced; undo and redo swap them back.
+    ControlSet undoBuffer;
+
+protected:
+    QString fileTag(int subKind) const override;
 
 private:
     QList<bool> m_lastUndoRedoParameter = QList<bool>(3, false);

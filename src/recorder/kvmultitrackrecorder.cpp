@@ -4,6 +4,7 @@
 
 #include "data/wvdatamanager.h"
 #include "did/wvdid.h"
+#include "viewmodels/setup/kvfirmwareversions.h"
 
 namespace {
 constexpr int kPointFields = 8;
@@ -14,6 +15,11 @@ constexpr int kErrorNoCard = 21;
 constexpr int kCautionNoCard = 5;
 // A format progress above 100 ends a running format display.
 constexpr int kFormatEnded = 201;
+// Recorder functions (first parameter of a recorder key) with a lit state.
+constexpr int kInOutFunction = 14;
+constexpr int kSetIn = 0;
+constexpr int kSetOut = 1;
+constexpr int kRehearsalFunction = 16;
 
 using Notice = void (KvMultiTrackRecorder::*)();
 struct NoticeRow
@@ -105,6 +111,13 @@ KvMultiTrackRecorder::KvMultiTrackRecorder(WvDataManager* manager, QObject* pare
     : QObject(parent)
     , m_manager(manager)
 {
+    if (const KvFirmwareVersions* versions = m_manager ? m_manager->firmwareVersionsObject() : nullptr)
+        connect(versions, &KvFirmwareVersions::versionStringXrWtMainChanged, this,
+                &KvMultiTrackRecorder::updateUserKeyLed);
+    for (const auto signal : {&KvMultiTrackRecorder::mtrModeChanged, &KvMultiTrackRecorder::transportStatusChanged,
+                              &KvMultiTrackRecorder::isNoMediaChanged, &KvMultiTrackRecorder::isNoTakeChanged,
+                              &KvMultiTrackRecorder::soundCheckChanged, &KvMultiTrackRecorder::autoPunchChanged})
+        connect(this, signal, this, &KvMultiTrackRecorder::updateUserKeyLed);
 }
 
 KvMultiTrackRecorder::~KvMultiTrackRecorder() = default;
@@ -153,7 +166,6 @@ KV_MTR_SETTER(setBrowsingProject, const QString&, m_browsingProject, browsingPro
 KV_MTR_SETTER(setProjectElapsedTime, const QList<int>&, m_projectElapsedTime, projectElapsedTimeChanged)
 KV_MTR_SETTER(setProjectTimeLeft, const QList<int>&, m_projectTimeLeft, projectTimeLeftChanged)
 KV_MTR_SETTER(setRemainRecTime, const QList<int>&, m_remainRecTime, remainRecTimeChanged)
-KV_MTR_SETTER(setRhslOnOff, bool, m_rhslOnOff, rhslOnOffChanged)
 #undef KV_MTR_SETTER
 
 void KvMultiTrackRecorder::setProjectName(const QString& name)
@@ -218,6 +230,7 @@ void KvMultiTrackRecorder::setInPoint(const QList<int>& value)
         return;
     m_inPoint = value;
     Q_EMIT inPointChanged();
+    writeKeyLeds({kInOutFunction, kSetIn}, value.value(0, -1) != -1, isInOutKeyInactive());
 }
 
 void KvMultiTrackRecorder::setOutPoint(const QList<int>& value)
@@ -226,6 +239,17 @@ void KvMultiTrackRecorder::setOutPoint(const QList<int>& value)
         return;
     m_outPoint = value;
     Q_EMIT outPointChanged();
+    writeKeyLeds({kInOutFunction, kSetOut}, value.value(0, -1) != -1, isInOutKeyInactive());
+}
+
+// The stored state follows the value even when the key is shown inactive.
+void KvMultiTrackRecorder::setRhslOnOff(bool on)
+{
+    if (m_rhslOnOff != on) {
+        m_rhslOnOff = on;
+        Q_EMIT rhslOnOffChanged();
+    }
+    writeKeyLeds({kRehearsalFunction}, on, isRehearsalKeyInactive());
 }
 
 void KvMultiTrackRecorder::setInPoint_X(const QList<int>& value)

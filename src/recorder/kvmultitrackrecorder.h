@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTimer>
 
+class QDateTime;
+
 class WvDataManager;
 
 // The multitrack recorder card: transport state, takes and projects.
@@ -392,21 +394,27 @@ private:
 
     // ==== members the data manager's system rows call ====
 public:
-    int meteringPoint() const { return m_meteringPoint; }
-    // The input metering point the console keeps for the recorder's return.
-    void restoreMeteringPoint(int point)
-    {
-        if (m_meteringPoint == point)
-            return;
-        m_meteringPoint = point;
-        Q_EMIT meteringPointChanged();
-    }
-    // No recorder function keeps a user-key LED locally yet: nothing to refresh.
-    void updateUserKeyLed() {}
-Q_SIGNALS:
-    void meteringPointChanged();
+    // The console's backup of the channel metering point: points 0-5 are set
+    // and written back; others are only logged.
+    void restoreMeteringPoint(int point);
+
+    // ==== user-key LEDs and the card's enable list (kvmultitrackrecorder_userkeys.cpp) ====
+public:
+    // Each rule is true while the function cannot be used now.
+    bool isRecKeyInactive() const;
+    bool isPlayKeyInactive() const;
+    bool isStopKeyInactive() const;
+    bool isPunchKeyInactive() const;
+    bool isSoundCheckKeyInactive() const;
+    bool isInOutKeyInactive() const;
+    bool isRehearsalKeyInactive() const;
+public Q_SLOTS:
+    // Writes the enable list and the LEDs of the recorder keys that show a state.
+    void updateUserKeyLed();
 private:
-    int m_meteringPoint = 0;
+    // Key-handler state, then the wire value (6 while `inactive`), for every key
+    // holding the recorder function `params`.
+    void writeKeyLeds(const QList<int>& params, bool lit, bool inactive);
 
     // ==== commands of the user-defined controls (kvmultitrackrecorder_commands.cpp) ====
 public:
@@ -435,6 +443,15 @@ public:
     void sendClearInOutCmd();
     void sendRepeatCmd(int mode);
     void sendRhslCmd(bool on);
+    void sendSetInPointCmd(const QList<int>& time);
+    void sendSetOutPointCmd(const QList<int>& time);
+    // The card's clock from the local date and time.
+    void sendDateTimeCmd();
+    // Century, year, month, day, hour, minute, second and 0.
+    static QByteArray dateTimeBytes(const QDateTime& when);
+    // Hand the IN/OUT markers to the console, which passes them to the other clients.
+    Q_INVOKABLE void sendSyncInPoint();
+    Q_INVOKABLE void sendSyncOutPoint();
 Q_SIGNALS:
     void requestSetMarkPopup(QList<int> time);
     void requestSoundCheckPopupOpen();
@@ -454,6 +471,9 @@ private:
     // Empty when the command may run, else the refusal's text prefix.
     QString refusal(bool mediaAndTake) const;
     void sendWind(bool press, bool forward);
+    // Four time fields as bytes; false (logged) with fewer than four.
+    bool timeBytes(const QList<int>& time, const char* signature, QByteArray& bytes) const;
+    void sendSyncPoint(int did, const QList<int>& points, const QList<int>& pointsX);
     int m_validSlot = 1;
     bool m_isNoMedia = false;
     QTimer* m_ffTimer = nullptr;

@@ -2,6 +2,7 @@
 // them; the card answers with its own state DIDs.
 #include "kvmultitrackrecorder.h"
 
+#include <QDateTime>
 #include <QDebug>
 
 #include "data/wvdatamanager.h"
@@ -211,24 +212,117 @@ void KvMultiTrackRecorder::sendPunchInOutCmd()
     sendCardByte(WvDid::KDID_XRWTPunchInOut, 0);
 }
 
-void KvMultiTrackRecorder::sendSetMarkCmd(const QList<int>& time)
+bool KvMultiTrackRecorder::timeBytes(const QList<int>& time, const char* signature, QByteArray& bytes) const
 {
     if (time.size() < 4) {
-        qDebug() << "void KvMultiTrackRecorder::sendSetMarkCmd(const QList<int>&) const" << "time invalid" << "";
-        return;
+        qDebug() << signature << "time invalid" << "";
+        return false;
     }
+    bytes = QByteArray(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = char(time.at(i) & 0xFF);
+    return true;
+}
+
+namespace {
+QString timeText(const char* label, const QByteArray& bytes)
+{
+    return QStringLiteral("%1:%2:%3:%4:%5")
+        .arg(QLatin1String(label))
+        .arg(quint8(bytes[0])).arg(quint8(bytes[1])).arg(quint8(bytes[2])).arg(quint8(bytes[3]));
+}
+} // namespace
+
+void KvMultiTrackRecorder::sendSetMarkCmd(const QList<int>& time)
+{
+    QByteArray bytes;
+    if (!timeBytes(time, "void KvMultiTrackRecorder::sendSetMarkCmd(const QList<int>&) const", bytes))
+        return;
     if (const QString refused = refusal(true); !refused.isEmpty()) {
         qDebug().noquote() << refused + QStringLiteral("Set Mark Command");
         return;
     }
     qDebug() << "Set Mark Command";
-    QByteArray bytes(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        bytes[i] = char(time.at(i) & 0xFF);
-    qDebug().noquote() << QStringLiteral("Mark Set/Del:%1:%2:%3:%4")
-                              .arg(quint8(bytes[0])).arg(quint8(bytes[1])).arg(quint8(bytes[2])).arg(quint8(bytes[3]));
+    qDebug().noquote() << timeText("Mark Set/Del", bytes);
     if (m_manager)
         m_manager->sendBytes(address(WvDid::KDID_XRWTMark, 0), bytes);
+}
+
+void KvMultiTrackRecorder::sendSetInPointCmd(const QList<int>& time)
+{
+    QByteArray bytes;
+    if (!timeBytes(time, "void KvMultiTrackRecorder::sendSetInPointCmd(const QList<int>&) const", bytes))
+        return;
+    qDebug() << "Set IN Point Command";
+    qDebug().noquote() << timeText("Set IN Time", bytes);
+    if (m_manager)
+        m_manager->sendBytes(address(WvDid::KDID_XRWTSetIn, 0), bytes);
+}
+
+void KvMultiTrackRecorder::sendSetOutPointCmd(const QList<int>& time)
+{
+    QByteArray bytes;
+    if (!timeBytes(time, "void KvMultiTrackRecorder::sendSetOutPointCmd(const QList<int>&) const", bytes))
+        return;
+    qDebug() << "Set OUT Point Command";
+    qDebug().noquote() << timeText("Set OUT Time", bytes);
+    if (m_manager)
+        m_manager->sendBytes(address(WvDid::KDID_XRWTSetOut, 0), bytes);
+}
+
+QByteArray KvMultiTrackRecorder::dateTimeBytes(const QDateTime& when)
+{
+    const QString digits = QStringLiteral("20") + when.toString(QStringLiteral("yyMMddhhmmss")) + QStringLiteral("00");
+    QByteArray bytes;
+    for (int i = 0; i + 1 < digits.size(); i += 2)
+        bytes.append(char(digits.mid(i, 2).toInt()));
+    return bytes;
+}
+
+void KvMultiTrackRecorder::sendDateTimeCmd()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    qDebug().noquote() << QStringLiteral("Send Date/Time Command: 20%1").arg(now.toString(QStringLiteral("yyMMddhhmmss")))
+                              + QStringLiteral("00");
+    if (m_manager)
+        m_manager->sendBytes(address(WvDid::KDID_XRWTDateTime, 0), dateTimeBytes(now));
+}
+
+// Eight marker words and two position words; a list written shorter sends -1.
+void KvMultiTrackRecorder::sendSyncPoint(int did, const QList<int>& points, const QList<int>& pointsX)
+{
+    QByteArray block;
+    block.reserve(40);
+    const auto put = [&block](qint32 v) {
+        for (int b = 0; b < 4; ++b)
+            block.append(char((quint32(v) >> (8 * b)) & 0xFF));
+    };
+    for (int i = 0; i < 8; ++i)
+        put(points.value(i, -1));
+    for (int i = 0; i < 2; ++i)
+        put(pointsX.value(i, -1));
+    if (m_manager)
+        m_manager->sendBytes(address(did, 0), block);
+}
+
+void KvMultiTrackRecorder::sendSyncInPoint()
+{
+    sendSyncPoint(WvDid::KDID_appSyncMtrDisplayRepeatIN, m_inPoint, m_inPoint_X);
+}
+
+void KvMultiTrackRecorder::sendSyncOutPoint()
+{
+    sendSyncPoint(WvDid::KDID_appSyncMtrDisplayRepeatOut, m_outPoint, m_outPoint_X);
+}
+
+void KvMultiTrackRecorder::restoreMeteringPoint(int point)
+{
+    qDebug().noquote() << QStringLiteral("Mertering Point Backup : %1").arg(point);
+    if (uint(point) > 5 || !m_manager)
+        return;
+    if (m_manager->meterPointCh() != point)
+        m_manager->setMeterPointCh(point);
+    m_manager->sendUInt8(address(WvDid::KDID_MeteringPoint_CHINP, 0), point);
 }
 
 void KvMultiTrackRecorder::sendClearInOutCmd()

@@ -934,7 +934,7 @@ void WvViewManager::routeLibraryPreview(int libraryType, int index, const QByteA
         if (rtn->previewIndex() == index)
             rtn->appDisplayLibraryData(data);
     } else if (auto* udc = qobject_cast<KvUserDefConLibraryViewModel*>(target)) {
-        if (udc->previewIndex() == index)
+        if (udc->selectedIndex() == index)
             udc->appDisplayLibraryData(data);
     }
 }

@@ -43,6 +43,14 @@ QStringList writes(const SentCapture& sent)
     return out;
 }
 
+// Recorder commands, without the enable list that each card state change rewrites.
+QStringList recorderWrites(const SentCapture& sent)
+{
+    QStringList out = writes(sent);
+    out.removeIf([](const QString& line) { return line.startsWith(QLatin1String("W f782:")); });
+    return out;
+}
+
 // The writes of a key's function, without the key events themselves.
 QStringList functionWrites(const SentCapture& sent)
 {
@@ -458,7 +466,7 @@ private Q_SLOTS:
         QCOMPARE(lines.count(QStringLiteral("MTR系のUsrDefConは")), 1);
         manager->firmwareVersionsObject()->setVersionStringXrWtMain(QStringLiteral("1.0"));
         manager->handleUserDefinedControlsEvent(&repeat, 1, true, false);
-        QCOMPARE(writes(sent), QStringList{"W f732:0000 00"});
+        QCOMPARE(recorderWrites(sent), QStringList{"W f732:0000 00"});
     }
 
     void busyRefusesPressesOnly()
@@ -977,7 +985,7 @@ private Q_SLOTS:
             mtr->sendUndoRedoCmd();
         mtr->setIsWorking(false);
         mtr->setMtrMode(false);
-        QCOMPARE(writes(sent), expected);
+        QCOMPARE(recorderWrites(sent), expected);
     }
 
     void recorderRewindTapAndStop()
@@ -990,12 +998,12 @@ private Q_SLOTS:
         SentCapture sent(manager);
         mtr->sendRewCmd(true);
         mtr->sendRewCmd(false); // a tap keeps winding
-        QCOMPARE(writes(sent), QStringList{"W f700:0000 01"});
+        QCOMPARE(recorderWrites(sent), QStringList{"W f700:0000 01"});
         mtr->setTransportStatus(0x14);
         mtr->sendRewCmd(true); // already winding: the release stops it
-        QCOMPARE(writes(sent), QStringList{"W f700:0000 01"});
+        QCOMPARE(recorderWrites(sent), QStringList{"W f700:0000 01"});
         mtr->sendRewCmd(false);
-        QCOMPARE(writes(sent), (QStringList{"W f700:0000 01", "W f700:0000 00"}));
+        QCOMPARE(recorderWrites(sent), (QStringList{"W f700:0000 01", "W f700:0000 00"}));
         mtr->setTransportStatus(0x10);
     }
 

@@ -12,6 +12,11 @@ public:
     WvUserDefinedControlsViewModel(WvDataManager* dataManager, QObject* parent);
     ~WvUserDefinedControlsViewModel() override;
 
+    // The console's code of a user-key, foot-switch or GPIO-input function; 0 for unknown.
+    static int consoleKeyFunction(int func);
+    // The console's code of a GPIO-output function; 0 for unknown.
+    static int consoleGpioOutFunction(int func);
+
     int faderPos() const { return m_faderPos; }
     void setFaderPos(int faderPos);
 
