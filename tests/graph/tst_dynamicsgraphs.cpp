@@ -4,10 +4,12 @@
 #include "graph/kvexpandergraph.h"
 #include "graph/kvgategraph.h"
 #include "graph/kvgecirclepoint.h"
+#include "glwindow.h"
 #include "nodeprobe.h"
 #include "qmlwarningguard.h"
 
 #include <QGuiApplication>
+#include <QQmlApplicationEngine>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -430,6 +432,51 @@ private slots:
         NodeProbe<KvGECirclePoint> marker(0, 0);
         marker.pass();
         QCOMPARE(marker.vertices(1), Points(50));
+    }
+
+    // On a window: the fill lies under the curve and nothing above it. The
+    // software scene graph (the headless runs) draws no custom geometry, so
+    // there the same points stay the window's colour.
+    void drawsUnderTheCurve()
+    {
+        qmlRegisterType<KvCompGraph>("KvCompGraph", 1, 0, "KvCompGraph");
+        qmlRegisterType<KvGateGraph>("KvGateGraph", 1, 0, "KvGateGraph");
+        QQmlApplicationEngine engine;
+        engine.loadData(R"(
+            import QtQuick
+            import KvCompGraph 1.0
+            import KvGateGraph 1.0
+            Window {
+                width: 180; height: 80; visible: true; color: "black"
+                KvCompGraph { width: 80; height: 80; thresh: 20; ratio: 10; lineWidth: 2 }
+                KvGateGraph { x: 100; width: 80; height: 80; thresh: 40; range: 20; lineWidth: 2 }
+            })");
+        QCOMPARE(engine.rootObjects().size(), 1);
+        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QImage image = window->grabWindow();
+        auto pixel = [&image](int x, int y) {
+            return QColor(image.pixel(qRound(x * image.devicePixelRatio()), qRound(y * image.devicePixelRatio())));
+        };
+        const bool drawn = window->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
+        if (qEnvironmentVariableIsSet("AURIVOX_REQUIRE_GL"))
+            QVERIFY2(drawn, "the OpenGL test entry got another scene graph backend");
+        const QColor fill = drawn ? QColor(0x22, 0xA1, 0xFF) : QColor(Qt::black);
+        const QColor empty(Qt::black);
+        struct Probe {
+            int x, y;
+            bool filled;
+        };
+        const Probe probes[] = {
+            // compressor
+            {70, 40, true}, {30, 65, true}, {70, 8, false}, {30, 40, false},
+            // gate, 100 pixels to the right
+            {160, 50, true}, {130, 75, true}, {160, 10, false}, {130, 65, false},
+        };
+        for (const Probe& p : probes)
+            QVERIFY2(pixel(p.x, p.y) == (p.filled ? fill : empty),
+                     qPrintable(QStringLiteral("(%1, %2) is %3").arg(p.x).arg(p.y).arg(pixel(p.x, p.y).name())));
     }
 
 private:

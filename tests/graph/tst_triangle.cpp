@@ -1,4 +1,5 @@
 #include "graph/triangle.h"
+#include "glwindow.h"
 #include "nodeprobe.h"
 #include "qmlwarningguard.h"
 
@@ -127,9 +128,8 @@ private slots:
         QCOMPARE(engine.rootObjects().size(), 1);
         auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
         QVERIFY(window);
-        if (window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
-            QSKIP("the software scene graph draws no custom geometry");
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        AURIVOX_SKIP_UNLESS_GL(window);
         auto* t = window->findChild<Triangle*>(QStringLiteral("t"));
         QVERIFY(t);
 
