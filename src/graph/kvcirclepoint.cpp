@@ -79,7 +79,7 @@ KvCirclePoint::~KvCirclePoint() = default;
 
 QSGNode* KvCirclePoint::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
-    QSGNode* root = oldNode;
+    auto* root = static_cast<QSGGeometryNode*>(oldNode);
     if (!root) {
         QSGGeometryNode* top = makeNode(4);
         for (int count : {6, kDiscVertices, kDiscVertices, kDiscVertices, 4, 6, kDiscVertices, kDiscVertices,
@@ -93,11 +93,8 @@ QSGNode* KvCirclePoint::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     for (int i = XLine; i <= MakeUp; ++i)
         setNodeColour(nodeAt(root, i), colours[i + 1]);
 
-    if (!drawable()) {
-        for (int i = XLine; i <= MakeUp; ++i)
-            collapse(nodeAt(root, i));
+    if (collapsedBeforeLayout(root))
         return root;
-    }
 
     const float w = float(width());
     const float h = float(height());

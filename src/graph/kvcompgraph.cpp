@@ -43,27 +43,10 @@ void KvCompGraph::setRy(qreal v)
 
 QSGNode* KvCompGraph::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
-    QSGNode* root = oldNode;
-    if (!root) {
-        QSGGeometryNode* top = makeNode(8);
-        top->appendChildNode(makeNode(DynamicsSquare::kKneeSamples * 2));
-        top->appendChildNode(makeNode(4));
-        top->appendChildNode(makeNode(4));
-        top->appendChildNode(makeNode(DynamicsSquare::kKneeSamples * 2));
-        root = top;
-    }
-    const QColor white(255, 255, 255);
-    setNodeColour(nodeAt(root, Root), fillColor());
-    setNodeColour(nodeAt(root, KneeFill), fillColor());
-    setNodeColour(nodeAt(root, LowerLine), white);
-    setNodeColour(nodeAt(root, UpperLine), white);
-    setNodeColour(nodeAt(root, KneeLine), white);
-
-    if (!drawable()) {
-        for (int i = Root; i <= KneeLine; ++i)
-            collapse(nodeAt(root, i));
+    const int samples = DynamicsSquare::kKneeSamples * 2;
+    QSGGeometryNode* root = prepareTree(oldNode, 8, QSGGeometry::DrawTriangleStrip, {samples, 4, 4, samples}, 1);
+    if (collapsedBeforeLayout(root))
         return root;
-    }
 
     const double w = width();
     const double h = height();

@@ -24,22 +24,11 @@ void KvDuckerGraph::setDthx(qreal v)
 
 QSGNode* KvDuckerGraph::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
-    QSGNode* root = oldNode;
-    if (!root) {
-        QSGGeometryNode* top = makeNode(6, QSGGeometry::DrawTriangles);
-        top->appendChildNode(makeNode(15));
-        root = top;
-    }
-    QSGGeometryNode* fill = nodeAt(root, -1);
-    QSGGeometryNode* line = nodeAt(root, 0);
-    setNodeColour(fill, fillColor());
-    setNodeColour(line, QColor(255, 255, 255));
-
-    if (!drawable()) {
-        collapse(fill);
-        collapse(line);
-        return root;
-    }
+    // Two separate triangles under the curve, then the line strip.
+    QSGGeometryNode* fill = prepareTree(oldNode, 6, QSGGeometry::DrawTriangles, {15}, 0);
+    QSGGeometryNode* line = nodeAt(fill, 0);
+    if (collapsedBeforeLayout(fill))
+        return fill;
 
     const float w = float(width());
     const float h = float(height());
@@ -94,5 +83,5 @@ QSGNode* KvDuckerGraph::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     emit dthyChanged();
     emit dthxChanged();
     emit attenuationChanged();
-    return root;
+    return fill;
 }

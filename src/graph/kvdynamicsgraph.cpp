@@ -1,5 +1,6 @@
 #include "kvdynamicsgraph.h"
 
+#include <QSGGeometryNode>
 #include <QtGlobal>
 
 #include <iterator>
@@ -95,4 +96,21 @@ void KvDynamicsGraph::setSs_opacity(double factor)
     m_fillColor = QColor(dim(m_baseColor.red()), dim(m_baseColor.green()), dim(m_baseColor.blue()));
     emit ss_opacityChanged();
     requestRedraw();
+}
+
+QSGGeometryNode* KvDynamicsGraph::prepareTree(QSGNode* old, int rootVertices, QSGGeometry::DrawingMode rootMode,
+                                              std::initializer_list<int> children, int fillChildren)
+{
+    auto* root = static_cast<QSGGeometryNode*>(old);
+    if (!root) {
+        root = makeNode(rootVertices, rootMode);
+        for (int count : children)
+            root->appendChildNode(makeNode(count));
+    }
+    const QColor line(255, 255, 255);
+    setNodeColour(root, m_fillColor);
+    int index = 0;
+    for (QSGNode* child = root->firstChild(); child; child = child->nextSibling(), ++index)
+        setNodeColour(static_cast<QSGGeometryNode*>(child), index < fillChildren ? m_fillColor : line);
+    return root;
 }

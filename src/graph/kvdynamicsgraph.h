@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QPointF>
 
+#include <initializer_list>
+
 // The level square shared by the dynamics curves and their handle markers:
 // input level −80…0 dB left to right, output level 0…−80 dB top to bottom.
 namespace DynamicsSquare {
@@ -51,6 +53,13 @@ signals:
     void fillColorChanged();
     void lineWidthChanged();
     void ss_opacityChanged();
+
+protected:
+    // The node tree on the first pass: a fill root of `rootVertices`, then one
+    // strip child per count. Every pass sets the colours: the root and the
+    // first `fillChildren` children the drawn fill colour, the rest white.
+    QSGGeometryNode* prepareTree(QSGNode* old, int rootVertices, QSGGeometry::DrawingMode rootMode,
+                                 std::initializer_list<int> children, int fillChildren);
 
 private:
     QColor m_fillColor = QColor(0x22, 0xA1, 0xFF);

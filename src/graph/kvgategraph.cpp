@@ -18,22 +18,10 @@ float KvGateGraph::drop(float thresholdX, int range, double h)
 
 QSGNode* KvGateGraph::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
-    QSGNode* root = oldNode;
-    if (!root) {
-        QSGGeometryNode* top = makeNode(5);
-        top->appendChildNode(makeNode(8));
-        root = top;
-    }
-    QSGGeometryNode* fill = nodeAt(root, -1);
-    QSGGeometryNode* line = nodeAt(root, 0);
-    setNodeColour(fill, fillColor());
-    setNodeColour(line, QColor(255, 255, 255));
-
-    if (!drawable()) {
-        collapse(fill);
-        collapse(line);
-        return root;
-    }
+    QSGGeometryNode* fill = prepareTree(oldNode, 5, QSGGeometry::DrawTriangleStrip, {8}, 0);
+    QSGGeometryNode* line = nodeAt(fill, 0);
+    if (collapsedBeforeLayout(fill))
+        return fill;
 
     const float w = float(width());
     const float h = float(height());
@@ -66,5 +54,5 @@ QSGNode* KvGateGraph::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 
     emit dthyChanged();
     emit dthgyChanged();
-    return root;
+    return fill;
 }

@@ -50,6 +50,16 @@ void KvGraphNodeItem::collapse(QSGGeometryNode* node)
         v[i].set(0, 0);
 }
 
+bool KvGraphNodeItem::collapsedBeforeLayout(QSGGeometryNode* root)
+{
+    if (drawable())
+        return false;
+    collapse(root);
+    for (QSGNode* child = root->firstChild(); child; child = child->nextSibling())
+        collapse(static_cast<QSGGeometryNode*>(child));
+    return true;
+}
+
 void KvGraphNodeItem::markNode(QSGNode* node, QSGNode::DirtyState state)
 {
     node->markDirty(state);

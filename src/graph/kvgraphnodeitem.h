@@ -44,6 +44,9 @@ protected:
     QSGGeometry::Point2D* rewrite(QSGGeometryNode* node);
     // Every vertex of the node at (0, 0).
     void collapse(QSGGeometryNode* node);
+    // Collapses a geometry root and all its children when the item is too
+    // small to draw; true when it did.
+    bool collapsedBeforeLayout(QSGGeometryNode* root);
 
     virtual void markNode(QSGNode* node, QSGNode::DirtyState state);
     virtual void requestRedraw();

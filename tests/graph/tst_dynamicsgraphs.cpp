@@ -449,12 +449,17 @@ private slots:
             Window {
                 width: 180; height: 80; visible: true; color: "black"
                 KvCompGraph { width: 80; height: 80; thresh: 20; ratio: 10; lineWidth: 2 }
-                KvGateGraph { x: 100; width: 80; height: 80; thresh: 40; range: 20; lineWidth: 2 }
+                KvGateGraph { id: gate; x: 100; width: 80; height: 80; thresh: 40; range: 20; lineWidth: 2 }
+                Item { objectName: "handle"; visible: false; y: gate.dthgy }
             })");
         QCOMPARE(engine.rootObjects().size(), 1);
         auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        // The output a screen places its handle with arrives from the drawing pass.
+        auto* handle = window->findChild<QQuickItem*>(QStringLiteral("handle"));
+        QVERIFY(handle);
+        QTRY_COMPARE(handle->y(), 60.0);
         const QImage image = window->grabWindow();
         auto pixel = [&image](int x, int y) {
             return QColor(image.pixel(qRound(x * image.devicePixelRatio()), qRound(y * image.devicePixelRatio())));
