@@ -1,15 +1,14 @@
 // One drawing pass (the direct updatePaintNode call) of each dynamics curve at
 // 240 x 240 with a 2-pixel line, with and without a knee: the work the scene
 // graph's synchronisation does for a changed parameter on the gate and
-// compressor screens.
+// compressor screens. Shown, never asserted.
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QSGNode>
 
-#include <benchmark/benchmark.h>
-
+#include <algorithm>
 #include <cstdio>
-#include <map>
-#include <string>
+#include <vector>
 
 #include "graph/kvcompgraph.h"
 #include "graph/kvduckergraph.h"
@@ -29,53 +28,47 @@ private:
     QSGNode* m_root = nullptr;
 };
 
+// Median nanoseconds of one pass with a changed threshold each time, as a drag does.
 template<class Item>
-void BM_Update(benchmark::State& state)
+double nsPerUpdate(const char* threshold, int knee)
 {
     Driven<Item> item;
     item.setProperty("lineWidth", 2);
-    item.setProperty("thresh", 20);
     item.setProperty("ratio", 4);
     item.setProperty("range", 20);
-    item.setProperty("threshStep", 3);
-    item.setProperty("knee", int(state.range(0)));
-    item.pass(); // nodes built once, outside the measurement
-    int step = 0;
-    for (auto _ : state) {
-        // A changed value each time, as a drag does.
-        item.setProperty("thresh", 20 + (++step & 7));
-        item.setProperty("threshStep", step & 7);
-        item.pass();
+    item.setProperty("knee", knee);
+    item.pass(); // nodes are built once, outside the measurement
+    constexpr int kPasses = 20000;
+    std::vector<double> runs;
+    for (int run = 0; run < 7; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < kPasses; ++i) {
+            item.setProperty(threshold, 2 + (i & 7));
+            item.pass();
+        }
+        runs.push_back(double(timer.nsecsElapsed()) / kPasses);
     }
+    std::sort(runs.begin(), runs.end());
+    return runs[runs.size() / 2];
 }
-BENCHMARK_TEMPLATE(BM_Update, KvCompGraph)->Name("BM_Update/compressor")->Arg(0)->Arg(2);
-BENCHMARK_TEMPLATE(BM_Update, KvExpanderGraph)->Name("BM_Update/expander")->Arg(0)->Arg(2);
-BENCHMARK_TEMPLATE(BM_Update, KvGateGraph)->Name("BM_Update/gate")->Arg(0);
-BENCHMARK_TEMPLATE(BM_Update, KvDuckerGraph)->Name("BM_Update/ducker")->Arg(0);
 
-class GoalReporter : public benchmark::ConsoleReporter
+void line(const char* figure, double ns)
 {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
+    // A pass is a small part of a 16 ms frame: a tenth of a millisecond at most.
+    const double goal = 100000;
+    std::printf("%s: %.0f ns; goal <= %.0f ns; ratio %.3f\n", figure, ns, goal, ns / goal);
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    GoalReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    // A pass is a small part of a 16 ms frame: a tenth of a millisecond at most.
-    const double goalNs = 100000;
-    for (const auto& [name, ns] : reporter.times)
-        std::printf("%s one update: %.0f ns; goal <= %.0f ns; ratio %.3f\n", name.c_str(), ns, goalNs, ns / goalNs);
+    line("compressor update, hard knee", nsPerUpdate<KvCompGraph>("thresh", 0));
+    line("compressor update, soft knee", nsPerUpdate<KvCompGraph>("thresh", 2));
+    line("expander update, hard knee", nsPerUpdate<KvExpanderGraph>("thresh", 0));
+    line("expander update, soft knee", nsPerUpdate<KvExpanderGraph>("thresh", 2));
+    line("gate update", nsPerUpdate<KvGateGraph>("thresh", 0));
+    line("ducker update", nsPerUpdate<KvDuckerGraph>("threshStep", 0));
     return 0;
 }
