@@ -28,3 +28,40 @@ function(aurivox_test name)
   set_tests_properties(${name} PROPERTIES TIMEOUT 600
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QML_DISABLE_DISK_CACHE=1")
 endfunction()
+
+# A pixel check of custom scene-graph geometry: the software scene graph
+# (offscreen, QT_QUICK_BACKEND=software) draws no geometry node, so these run on
+# the virtual X server (tests/xvfb.sh) with OpenGL from Mesa's llvmpipe.
+# AURIVOX_REQUIRE_GL makes a test that got no OpenGL fail instead of skip (see
+# tests/support/glwindow.h). One entry <name>_<loop> per render loop in LOOPS,
+# or a single <name> on the platform's default loop.
+#   aurivox_gl_test(<name> TARGET <test executable> [ARGS <args...>] [LOOPS basic threaded])
+function(aurivox_gl_test name)
+  cmake_parse_arguments(G "" "TARGET" "ARGS;LOOPS" ${ARGN})
+  set(_entries)
+  if(G_LOOPS)
+    foreach(_loop IN LISTS G_LOOPS)
+      list(APPEND _entries "${name}_${_loop}|${_loop}")
+    endforeach()
+  else()
+    set(_entries "${name}|")
+  endif()
+  foreach(_entry IN LISTS _entries)
+    string(REPLACE "|" ";" _entry "${_entry}")
+    list(GET _entry 0 _test)
+    list(LENGTH _entry _n)
+    set(_env "QSG_RHI_BACKEND=opengl;LIBGL_ALWAYS_SOFTWARE=1;AURIVOX_REQUIRE_GL=1;QML_DISABLE_DISK_CACHE=1")
+    set(_unset "QT_QUICK_BACKEND=unset:;QT_QPA_PLATFORM=unset:")
+    if(_n GREATER 1)
+      list(GET _entry 1 _loop)
+      list(APPEND _env "QSG_RENDER_LOOP=${_loop}")
+    else()
+      list(APPEND _unset "QSG_RENDER_LOOP=unset:")
+    endif()
+    add_test(NAME ${_test}
+      COMMAND "${PROJECT_SOURCE_DIR}/tests/isolate.sh" "${PROJECT_SOURCE_DIR}/tests/xvfb.sh"
+              "$<TARGET_FILE:${G_TARGET}>" ${G_ARGS})
+    set_tests_properties(${_test} PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77
+      ENVIRONMENT "${_env}" ENVIRONMENT_MODIFICATION "${_unset}")
+  endforeach()
+endfunction()

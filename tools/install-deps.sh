@@ -2,6 +2,8 @@
 # Installs every Debian package the project needs to build, run and test.
 # clang and its runtime libraries (sanitizers, libFuzzer) serve tools/run-fuzz.sh
 # and tools/run-sanitizers.sh.
+# The Mesa packages give the virtual X server software OpenGL (llvmpipe), which
+# the pixel checks of custom scene-graph geometry need (see aurivox_gl_test).
 # Idempotent and non-interactive: does nothing when all packages are present.
 set -euo pipefail
 
@@ -18,6 +20,7 @@ packages=(
   fonts-noto-core fonts-noto-extra fonts-noto-mono
   zip python3
   xvfb xauth iproute2
+  libgl1-mesa-dri libglx-mesa0 libegl-mesa0
   dbus gnome-keyring libsecret-1-0
   clang libclang-rt-dev
 )

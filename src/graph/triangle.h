@@ -1,16 +1,15 @@
 #pragma once
 
+#include "kvgraphnodeitem.h"
+
 #include <QColor>
 #include <QPointF>
-#include <QQuickItem>
 #include <QVector>
 
-class QSGNode;
-
 // A filled triangle pointing down: top edge along the item's top, apex at the
-// bottom centre. A band about one pixel wide along the three sides is drawn
-// over the fill in strokeColor (transparent by default, so no band shows).
-class Triangle : public QQuickItem
+// bottom centre, with an outline band inside it in strokeColor (transparent by
+// default, so no band shows).
+class Triangle : public KvGraphNodeItem
 {
     Q_OBJECT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
@@ -20,18 +19,16 @@ public:
     ~Triangle() override;
 
     QColor color() const { return m_color; }
-    void setColor(const QColor& color);
+    void setColor(const QColor& color) { setInput(m_color, color, &Triangle::colorChanged); }
     QColor strokeColor() const { return m_strokeColor; }
-    void setStrokeColor(const QColor& color);
+    void setStrokeColor(const QColor& color) { setInput(m_strokeColor, color, &Triangle::strokeColorChanged); }
 
-    // The corners of the fill (top left, top right, apex), empty for a size
-    // that holds no triangle.
+    // The corners of the fill (top left, top right, apex); all at (0, 0) for
+    // a size below one pixel.
     static QVector<QPointF> fillVertices(qreal width, qreal height);
-    // The edge band as a triangle strip: outer and inner corner in turn, the
-    // first pair repeated at the end to close the ring. The inner triangle is
-    // the outer one shrunk about its incentre so that each side moves `band`
-    // inwards; a triangle narrower than the band is filled by it whole.
-    static QVector<QPointF> strokeVertices(qreal width, qreal height, qreal band = 1.0);
+    // The outline as an eight-vertex strip: one pixel along the top edge and
+    // √(2·h / w) along the slopes, closing on its first pair.
+    static QVector<QPointF> strokeVertices(qreal width, qreal height);
 
 signals:
     void colorChanged();
@@ -39,9 +36,8 @@ signals:
 
 protected:
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
-    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     QColor m_color;
-    QColor m_strokeColor = Qt::transparent;
+    QColor m_strokeColor = QColor(0, 0, 0, 0);
 };

@@ -1,23 +1,15 @@
 #include "graph/triangle.h"
+#include "glwindow.h"
+#include "nodeprobe.h"
 #include "qmlwarningguard.h"
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QLineF>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtMath>
 
-namespace {
-// Distance of p from the infinite line through a and b.
-qreal distanceToLine(const QPointF& p, const QPointF& a, const QPointF& b)
-{
-    const QPointF d = b - a;
-    return qAbs(d.x() * (a.y() - p.y()) - d.y() * (a.x() - p.x())) / qSqrt(d.x() * d.x() + d.y() * d.y());
-}
-} // namespace
 
 class TestTriangle : public QObject
 {
@@ -41,60 +33,68 @@ private slots:
         QCOMPARE(fill, (QVector<QPointF>{QPointF(0, 0), QPointF(w, 0), QPointF(w / 2, h)}));
     }
 
-    void emptySizeHasNoGeometry_data()
+    // Below one pixel every vertex collapses to (0, 0); the counts stay fixed.
+    void emptySizeCollapses_data()
     {
         QTest::addColumn<qreal>("w");
         QTest::addColumn<qreal>("h");
         QTest::newRow("no width") << 0.0 << 14.0;
         QTest::newRow("no height") << 14.0 << 0.0;
         QTest::newRow("negative") << -3.0 << 14.0;
+        QTest::newRow("half a pixel") << 0.5 << 14.0;
     }
-    void emptySizeHasNoGeometry()
+    void emptySizeCollapses()
     {
         QFETCH(qreal, w);
         QFETCH(qreal, h);
-        QVERIFY(Triangle::fillVertices(w, h).isEmpty());
-        QVERIFY(Triangle::strokeVertices(w, h).isEmpty());
+        QCOMPARE(Triangle::fillVertices(w, h), QVector<QPointF>(3));
+        QCOMPARE(Triangle::strokeVertices(w, h), QVector<QPointF>(8));
     }
 
-    // Each inner corner lies one band inside both sides that meet at its
-    // outer corner, so the ring is one band wide all round.
-    void bandIsOneBandWide_data()
+    // The outline is a strip inside the triangle: one pixel along the top edge
+    // and b = √(2·h / w) along the slopes, closing on its first pair.
+    void outline_data()
     {
         QTest::addColumn<qreal>("w");
         QTest::addColumn<qreal>("h");
-        QTest::addColumn<qreal>("band");
-        QTest::newRow("arrow key") << 14.0 << 14.0 << 1.0;
-        QTest::newRow("wide") << 40.0 << 10.0 << 1.0;
-        QTest::newRow("thick band") << 30.0 << 30.0 << 3.0;
+        QTest::addColumn<QVector<QPointF>>("strip");
+        QTest::newRow("8 x 7") << 8.0 << 7.0
+                               << QVector<QPointF>{{0, 0}, {1.3229, 1}, {8, 0}, {6.6771, 1}, {4, 7}, {4, 5.6771}, {0, 0}, {1.3229, 1}};
+        QTest::newRow("12 x 8") << 12.0 << 8.0
+                                << QVector<QPointF>{{0, 0}, {1.1547, 1}, {12, 0}, {10.8453, 1}, {6, 8}, {6, 6.8453}, {0, 0}, {1.1547, 1}};
+        QTest::newRow("flat 40 x 10") << 40.0 << 10.0
+                                      << QVector<QPointF>{{0, 0}, {0.7071, 1}, {40, 0}, {39.2929, 1}, {20, 10}, {20, 9.2929}, {0, 0}, {0.7071, 1}};
     }
-    void bandIsOneBandWide()
+    void outline()
     {
         QFETCH(qreal, w);
         QFETCH(qreal, h);
-        QFETCH(qreal, band);
-        const QVector<QPointF> outer = Triangle::fillVertices(w, h);
-        const QVector<QPointF> strip = Triangle::strokeVertices(w, h, band);
-        QCOMPARE(strip.size(), 8);
-        QCOMPARE(strip[6], strip[0]); // the ring closes
-        QCOMPARE(strip[7], strip[1]);
-        for (int i = 0; i < 3; ++i) {
-            QCOMPARE(strip[2 * i], outer[i]);
-            const QPointF inner = strip[2 * i + 1];
-            const QPointF prev = outer[(i + 2) % 3];
-            const QPointF next = outer[(i + 1) % 3];
-            QVERIFY2(qAbs(distanceToLine(inner, outer[i], prev) - band) < 1e-9, qPrintable(QString::number(i)));
-            QVERIFY2(qAbs(distanceToLine(inner, outer[i], next) - band) < 1e-9, qPrintable(QString::number(i)));
-        }
+        QFETCH(QVector<QPointF>, strip);
+        const QVector<QPointF> got = Triangle::strokeVertices(w, h);
+        QCOMPARE(got.size(), strip.size());
+        for (int i = 0; i < got.size(); ++i)
+            QVERIFY2(near(got[i], strip[i], 1e-4), qPrintable(QString::number(i)));
     }
 
-    void bandFillsATriangleNarrowerThanIt()
+    // Two triangle strips of 3 and 8 vertices; an unset fill draws opaque black.
+    void nodes()
     {
-        // Inradius of a 2 × 2 triangle is below one unit: the inner corners meet.
-        const QVector<QPointF> strip = Triangle::strokeVertices(2, 2, 1.0);
-        QCOMPARE(strip.size(), 8);
-        QCOMPARE(strip[1], strip[3]);
-        QCOMPARE(strip[3], strip[5]);
+        NodeProbe<Triangle> t(8, 7);
+        QSGNode* root = t.pass();
+        QCOMPARE(root->childCount(), 2);
+        QCOMPARE(t.node(0)->geometry()->drawingMode(), QSGGeometry::DrawTriangleStrip);
+        QCOMPARE(t.node(1)->geometry()->drawingMode(), QSGGeometry::DrawTriangleStrip);
+        QCOMPARE(t.vertices(0), (QVector<QPointF>{{0, 0}, {8, 0}, {4, 7}}));
+        QCOMPARE(t.vertices(1).size(), 8);
+        const QColor fill = t.colour(0);
+        QCOMPARE(fill.rgba(), qRgba(0, 0, 0, 255));
+        QCOMPARE(t.colour(1).alpha(), 0);
+
+        t.setColor(Qt::white);
+        QCOMPARE(t.redraws, 1);
+        QCOMPARE(t.pass(), root);
+        QCOMPARE(t.materialMarks, 1);
+        QCOMPARE(t.colour(0), QColor(Qt::white));
     }
 
     void coloursSignalOnlyOnChange()
@@ -128,9 +128,8 @@ private slots:
         QCOMPARE(engine.rootObjects().size(), 1);
         auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
         QVERIFY(window);
-        if (window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
-            QSKIP("the software scene graph draws no custom geometry");
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        AURIVOX_SKIP_UNLESS_GL(window);
         auto* t = window->findChild<Triangle*>(QStringLiteral("t"));
         QVERIFY(t);
 
