@@ -34,20 +34,6 @@ void KvDeEsserGraph::setLowFreq(int v)
     update();
 }
 
-void KvDeEsserGraph::setQBarColor(const QColor& v)
-{
-    QColor colour = v;
-    colour.setAlphaF(0.2f);
-    kvStore(this, m_qBarColor, colour, &KvDeEsserGraph::qBarColorChanged);
-}
-
-void KvDeEsserGraph::setQCircleColor(const QColor& v)
-{
-    QColor colour = v;
-    colour.setAlphaF(0.5f);
-    kvStore(this, m_qCircleColor, colour, &KvDeEsserGraph::qCircleColorChanged);
-}
-
 float KvDeEsserGraph::calcLowBandGraph(int p) const
 {
     const KvEqTables::Caller caller{"KvDeEsserGraph", "calcLowBandGraph(int)"};

@@ -50,8 +50,9 @@ public:
     void setFillColor(const QColor& v) { kvStore(this, m_fillColor, v, &KvDeEsserGraph::fillColorChanged); }
     void setStrokeColor(const QColor& v) { kvStore(this, m_strokeColor, v, &KvDeEsserGraph::strokeColorChanged); }
     void setCenterColor(const QColor& v) { kvStore(this, m_centerColor, v, &KvDeEsserGraph::centerColorChanged); }
-    void setQBarColor(const QColor& v);
-    void setQCircleColor(const QColor& v);
+    // Drawn at fixed opacities: the alpha is set to 0.2 and 0.5.
+    void setQBarColor(const QColor& v) { kvStoreColour(this, m_qBarColor, v, 0.2f, &KvDeEsserGraph::qBarColorChanged); }
+    void setQCircleColor(const QColor& v) { kvStoreColour(this, m_qCircleColor, v, 0.5f, &KvDeEsserGraph::qCircleColorChanged); }
     void setCenterVisible(bool v) { kvStore(this, m_centerVisible, v, &KvDeEsserGraph::centerVisibleChanged); }
     void setQBarVisible(bool v) { kvStore(this, m_qBarVisible, v, &KvDeEsserGraph::qBarVisibleChanged); }
 

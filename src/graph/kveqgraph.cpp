@@ -82,20 +82,6 @@ bool KvEqGraph::hasHpfHandle(int channel)
     return !(stereoInput || fxReturn || mix || channel == 1024);
 }
 
-void KvEqGraph::setQBarColor(const QColor& v)
-{
-    QColor colour = v;
-    colour.setAlphaF(0.2f);
-    kvStore(this, m_qBarColor, colour, &KvEqGraph::qBarColorChanged);
-}
-
-void KvEqGraph::setQCircleColor(const QColor& v)
-{
-    QColor colour = v;
-    colour.setAlphaF(0.5f);
-    kvStore(this, m_qCircleColor, colour, &KvEqGraph::qCircleColorChanged);
-}
-
 QSGNode* KvEqGraph::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
     QSGNode* root = oldNode;

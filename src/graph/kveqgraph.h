@@ -62,8 +62,9 @@ public:
     void setHpColor(const QColor& v) { kvStore(this, m_handleColor[3], v, &KvEqGraph::hpColorChanged); }
     void setHpfpColor(const QColor& v) { kvStore(this, m_hpfpColor, v, &KvEqGraph::hpfpColorChanged); }
     void setLpfpColor(const QColor& v) { kvStore(this, m_lpfpColor, v, &KvEqGraph::lpfpColorChanged); }
-    void setQBarColor(const QColor& v);
-    void setQCircleColor(const QColor& v);
+    // Drawn at fixed opacities: the alpha is set to 0.2 and 0.5.
+    void setQBarColor(const QColor& v) { kvStoreColour(this, m_qBarColor, v, 0.2f, &KvEqGraph::qBarColorChanged); }
+    void setQCircleColor(const QColor& v) { kvStoreColour(this, m_qCircleColor, v, 0.5f, &KvEqGraph::qCircleColorChanged); }
     void setEnableQBar(bool v) { kvStore(this, m_enableQBar, v, &KvEqGraph::enableQBarChanged); }
     void setQGeqData(const QList<int>& v) { kvStore(this, m_geq, v, &KvEqGraph::qGeqDataChanged); }
     void setTypeMix(int v) { kvStore(this, m_typeMix, v, &KvEqGraph::typeMixChanged); }

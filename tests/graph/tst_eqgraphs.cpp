@@ -643,7 +643,7 @@ private slots:
     void drawsOnScreen()
     {
         QQmlApplicationEngine engine;
-        engine.loadData(R"(
+        QQuickWindow* window = exposedWindow(engine, R"(
             import QtQuick
             import KvEqGraph 1.0
             Window {
@@ -652,10 +652,7 @@ private slots:
                             lowBand: true; lowMidBand: true; highMidBand: true; highBand: true
                             lowFreq: 100; lowMidFreq: 1000; lowMidQ: 27; highMidFreq: 5000; highFreq: 10000 }
             })");
-        QCOMPARE(engine.rootObjects().size(), 1);
-        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         AURIVOX_SKIP_UNLESS_GL(window);
         QCOMPARE(grabbedPixel(window, 250, 132), kBlue);
         auto* eq = window->findChild<KvEqGraph*>(QStringLiteral("eq"));
