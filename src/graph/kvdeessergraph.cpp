@@ -50,7 +50,8 @@ QSGNode* KvDeEsserGraph::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         root->appendChildNode(N::make(0, QSGGeometry::DrawTriangleStrip));
         root->appendChildNode(N::make(42, QSGGeometry::DrawTriangleStrip));
         root->appendChildNode(N::make(4, QSGGeometry::DrawTriangleStrip));
-        root->appendChildNode(N::make(20, QSGGeometry::DrawTriangleFan));
+        // The dot's centre-first triples read as a strip too; Qt's RHI renderers draw no fans.
+        root->appendChildNode(N::make(20, QSGGeometry::DrawTriangleStrip));
     }
     N::setColor(N::child(root, Fill), m_fillColor);
     N::setColor(N::child(root, Ribbon), m_strokeColor);
