@@ -2,7 +2,6 @@
 #include "qmlwarningguard.h"
 
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QSGFlatColorMaterial>
 #include <QSGGeometryNode>
@@ -50,17 +49,14 @@ private slots:
     {
         qmlRegisterType<GeometrySquare>("GlEntry", 1, 0, "GeometrySquare");
         QQmlApplicationEngine engine;
-        engine.loadData(R"(
+        QQuickWindow* window = exposedWindow(engine, R"(
             import QtQuick
             import GlEntry 1.0
             Window {
                 width: 40; height: 40; visible: true; color: "black"
                 GeometrySquare { x: 10; y: 10; width: 20; height: 20 }
             })");
-        QCOMPARE(engine.rootObjects().size(), 1);
-        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         AURIVOX_SKIP_UNLESS_GL(window);
         QCOMPARE(grabbedPixel(window, 20, 20), QColor(Qt::red));
         QCOMPARE(grabbedPixel(window, 11, 28), QColor(Qt::red));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTest>
@@ -22,4 +23,15 @@ inline QColor grabbedPixel(QQuickWindow* window, int x, int y)
 {
     const QImage image = window->grabWindow();
     return QColor(image.pixel(qRound(x * image.devicePixelRatio()), qRound(y * image.devicePixelRatio())));
+}
+
+// Loads a window from QML text and waits until it is shown; null when the text
+// gives no window or the window is never exposed.
+inline QQuickWindow* exposedWindow(QQmlApplicationEngine& engine, const char* qml)
+{
+    engine.loadData(qml);
+    if (engine.rootObjects().size() != 1)
+        return nullptr;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
 }
