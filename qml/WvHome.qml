@@ -56,7 +56,8 @@ Item {
         } else if (bussSelectWindowEnabled && selectWindowScreen === screenId) {
             bussSelectWindowEnabled = manager.availableToShowBussSelectWindow(screenId)
         }
-        if (isDisplayed)
+        // The view manager is gone for a moment at shutdown.
+        if (isDisplayed && viewManager)
             viewManager.getViewModel(WvViewManager.KMainView, screenId).updateLedEncoder()
     }
 
