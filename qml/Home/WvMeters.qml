@@ -249,22 +249,29 @@ Item {
                 referenceLevelY: id_root.headroomY(manager.meterHeadroomDisp)
                 function convertHeight(l) { return id_root.homeScale(l) }
             }
-            WvMeter {
-                objectName: "levelMeterR"
-                visible: id_root.stereo
-                x: id_left.x + 7
-                y: id_left.y
-                width: 4
-                height: id_left.height
-                overloadHeight: 3
-                overloadMargin: 3
-                backgroundColor: "#292929"
-                level: id_root.meterValue(id_root.hm ? id_root.hm.meterR : null, "level", -100)
-                peakhold: id_root.meterValue(id_root.hm ? id_root.hm.meterR : null, "peak", -100)
-                overload: id_root.meterValue(id_root.hm ? id_root.hm.meterR : null, "overLoad", false)
-                overloadEmphasis: id_root.meterValue(id_root.hm ? id_root.hm.meterR : null, "overLoadReal", false)
-                referenceLevelY: id_left.referenceLevelY
-                function convertHeight(l) { return id_root.homeScale(l) }
+            // The right meter exists only while the module is linked.
+            Loader {
+                active: id_root.stereo
+                sourceComponent: id_rightMeter
+            }
+            Component {
+                id: id_rightMeter
+                WvMeter {
+                    objectName: "levelMeterR"
+                    x: id_left.x + 7
+                    y: id_left.y
+                    width: 4
+                    height: id_left.height
+                    overloadHeight: 3
+                    overloadMargin: 3
+                    backgroundColor: "#292929"
+                    level: id_root.meterValue(id_root.hm ? id_root.hm.meterR : null, "level", -100)
+                    peakhold: id_root.meterValue(id_root.hm ? id_root.hm.meterR : null, "peak", -100)
+                    overload: id_root.meterValue(id_root.hm ? id_root.hm.meterR : null, "overLoad", false)
+                    overloadEmphasis: id_root.meterValue(id_root.hm ? id_root.hm.meterR : null, "overLoadReal", false)
+                    referenceLevelY: id_left.referenceLevelY
+                    function convertHeight(l) { return id_root.homeScale(l) }
+                }
             }
         }
     }

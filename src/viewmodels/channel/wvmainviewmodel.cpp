@@ -34,6 +34,13 @@ bool stageBoxInput(int routerIn)
 WvMainViewModel::WvMainViewModel(WvDataManager* dataManager, QObject* parent)
     : WvViewModelBase(WvViewManager::KMainView, dataManager, parent)
 {
+    if (!dataManager)
+        return;
+    // The LEDs follow the selection and the strips shown while this page is current.
+    const auto refresh = [this] { updateLedEncoder(false); };
+    connect(dataManager, &WvDataManager::selectedSectionChanged, this, refresh);
+    connect(dataManager, &WvDataManager::blockIndexesChanged, this, refresh);
+    connect(dataManager, &WvDataManager::linkChanged, this, refresh);
 }
 
 WvMainViewModel::~WvMainViewModel() = default;

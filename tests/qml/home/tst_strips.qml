@@ -119,7 +119,7 @@ HomeScope {
             var left = findNamed(meters, "levelMeterL")
             compare([left.x, left.width], [data.x, data.width])
             var right = findNamed(meters, "levelMeterR")
-            compare(right.visible, data.link === 1)
+            compare(right !== null, data.link === 1)
             if (data.link === 1)
                 compare(right.x, 92)
             compare(findNamed(meters, "meterTick").x, data.tick)
