@@ -9,6 +9,9 @@
 #include "qmlwarningguard.h"
 
 #include "app/passwordstore.h"
+#include "dante/kvexdantedevice.h"
+#include "dante/kvexternaldante.h"
+#include "dante/kvinternaldante.h"
 #include "app/zdatasettings.h"
 #include "surface/kvmeterreceiver.h"
 #include "surface/kvrtareceiver.h"
@@ -287,6 +290,66 @@ private Q_SLOTS:
         QVERIFY(c->writes().isEmpty());
         vm->setAnalogGain_return_public(-2, true);
         QCOMPARE(c->gainOf(8), 40);
+    }
+
+    // CH 1 fed by router input 70: channel 4 of device 12 in mount slot 1.
+    KvExDanteDevice* stageBoxOnCh1(int preampControl)
+    {
+        KvExternalDante* ext = c->m->externalDante();
+        c->m->internalDanteObject()->setSamplingRate(false);
+        ext->setMountedDeviceDanteIndex(1, 12);
+        ext->setExDanteRoutingIn(70 - 65, 1, 3);
+        KvExDanteDevice* device = ext->device(12);
+        device->setPreampControl(preampControl);
+        device->setGain(3, 40);
+        device->setPad(3, false);
+        c->m->setQl16Init1(12, 1);
+        c->m->setQl16Init2(12, 1);
+        c->module(kCh1)->setRouterIn(70);
+        c->module(kCh1)->setInputSrc(c->m->getInputSource(70));
+        c->clear();
+        return device;
+    }
+
+    void stageBoxGain_data()
+    {
+        QTest::addColumn<int>("control");
+        QTest::addColumn<int>("gain");
+        QTest::addColumn<QString>("led");
+        QTest::newRow("control 0") << 0 << 42 << "0107";
+        QTest::newRow("control 1") << 1 << 42 << "0107";
+        QTest::newRow("held by another controller") << 2 << 40 << "0000";
+    }
+    void stageBoxGain()
+    {
+        QFETCH(int, control);
+        QFETCH(int, gain);
+        QFETCH(QString, led);
+        DebugLines quiet;
+        KvExDanteDevice* device = stageBoxOnCh1(control);
+        vm->setAnalogGain_public_Delta(2);
+        QCOMPARE(device->gain().at(3), gain);
+        QCOMPARE(c->writes().isEmpty(), control > 1);
+        vm->setAnalogGainVisible(true);
+        vm->setLcdKnobPosition({VM::KInputGain, 0, 0, 0, 0, 0, 0, 0});
+        vm->updateLedEncoder(true);
+        QCOMPARE(c->writesOf("e070").last().section(QLatin1Char(' '), 2).left(4), led);
+    }
+
+    void stageBoxPadReportsTheChannel()
+    {
+        DebugLines quiet;
+        KvExDanteDevice* device = stageBoxOnCh1(0);
+        QCOMPARE(vm->setPad(true), 0);
+        QVERIFY(device->pad().at(3));
+        // Device 12, mount slot 1, channel 4 (3), its gain after the pad, pad on.
+        const QString value = QStringLiteral("%1030101").arg(device->gain().at(3), 2, 16, QLatin1Char('0'));
+        QCOMPARE(c->writesOf("a03e"), QStringList{QStringLiteral("W a03e:000c ") + value});
+        c->clear();
+        device->setPreampControl(2);
+        vm->setPad(false);
+        vm->setPhantomPower(false);
+        QVERIFY(c->writes().isEmpty());
     }
 
     void dcaAssignCoversTheLinkedMixPair()
