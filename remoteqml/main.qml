@@ -848,6 +848,22 @@ Window {
         z: 666
         anchors.fill: parent
     }
+    // Focus catcher: shown while a text field of the window is being edited;
+    // the next click anywhere ends that edit instead of reaching what lies below.
+    MouseArea {
+        id: focusRobber
+        objectName: "focusRobber"
+        property var victim: null
+        visible: false
+        z: 999
+        anchors.fill: parent
+        onClicked: {
+            visible = false
+            if (victim)
+                victim.focus = false
+        }
+        onWheel: function (wheel) { wheel.accepted = true }
+    }
     Loader {
         id: id_info_loader
         objectName: "info_loader"
