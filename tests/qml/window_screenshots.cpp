@@ -24,6 +24,8 @@
 #include "dante/kvexternaldante.h"
 #include "did/wvdid.h"
 #include "model/wvmodule.h"
+#include "link/zpreconnect.h"
+#include "testconsole.h"
 
 namespace {
 QString outputFolder;
@@ -295,6 +297,76 @@ void grabOfflineStates()
     run(QStringLiteral("m_f_master_close = false"));
 }
 
+// ---- application menu: the menu and its popups, the debug windows, the
+// network-error and message screens (offline16), the remote-mode menu (online).
+void grabAppMenu(bool online)
+{
+    const QString tag = online ? QStringLiteral("online-") : QStringLiteral("offline16-");
+    run(QStringLiteral("id_appmenu_loader.active = true"));
+    grab(tag + QStringLiteral("appmenu"));
+    if (QQuickItem* popup = findItem(QStringLiteral("appmenu_disconnect_popup")))
+        popup->setVisible(true);
+    grab(tag + QStringLiteral("appmenu-disconnect"));
+    run(QStringLiteral("id_appmenu_loader.active = false"));
+    if (online)
+        return;
+    run(QStringLiteral("id_appmenu_loader.active = true"));
+    if (QQuickItem* dialog = findItem(QStringLiteral("customlayer_loader")))
+        dialog->setProperty("active", true);
+    grab(tag + QStringLiteral("custom-layer-name"));
+    run(QStringLiteral("id_appmenu_loader.active = false"));
+
+    run(QStringLiteral("manager.setAppDebugMode(2)"));
+    run(QStringLiteral("id_appmenu_loader.active = true"));
+    run(QStringLiteral("id_info_loader.active = true"));
+    grab(tag + QStringLiteral("debug-tools"));
+    run(QStringLiteral("id_appmenu_loader.active = false"));
+    run(QStringLiteral("readrequest_loader.active = true"));
+    grab(tag + QStringLiteral("read-request"));
+    run(QStringLiteral("readrequest_loader.active = false"));
+    run(QStringLiteral("id_didbank_value_loader.active = true"));
+    run(QStringLiteral("m_f_encoder = true"));
+    grab(tag + QStringLiteral("didbank-encoder"));
+    run(QStringLiteral("id_didbank_value_loader.active = false"));
+    run(QStringLiteral("m_f_encoder = false"));
+    run(QStringLiteral("id_info_loader.active = false"));
+
+    run(QStringLiteral("manager.sig_messageDisplay('The console finished storing the snapshot. "
+                       "This message is long enough to wrap over more than one line of the message screen.')"));
+    grab(tag + QStringLiteral("message"));
+    run(QStringLiteral("g_str_error_msg = 'RemoteHostClosed'; id_networkErrorScreen_loader.active = true"));
+    grab(tag + QStringLiteral("network-error"));
+    run(QStringLiteral("id_networkErrorScreen_loader.active = false"));
+}
+
+void shootOnline()
+{
+    QQuickWindow* win = window();
+    auto* console = new TestConsole(win);
+    if (!console->listen()) {
+        qWarning("the test console could not listen on loopback");
+        ++failures;
+        return;
+    }
+    g_preConnect->setPort(console->port());
+    run(QStringLiteral("datasettings.manualIp = '127.0.0.1'"));
+    QQuickItem* field = findItem(QStringLiteral("manual_ip_passwd"));
+    if (field)
+        field->setProperty("text", QString::fromLatin1(console->expectedPassword));
+    QQuickItem* login = findItem(QStringLiteral("manual_login"));
+    if (!login)
+        return;
+    QTest::mouseClick(win, Qt::LeftButton, Qt::NoModifier,
+                      login->mapToScene(QPointF(login->width() / 2, login->height() / 2)).toPoint());
+    if (!waitFor([] { return findItem(QStringLiteral("right_area")) != nullptr; }, 30000)) {
+        qInfo("the login did not reach the console frame; no online grab");
+        return;
+    }
+    waitFor([] { return !findItem(QStringLiteral("initializing_overlay")); }, 10000);
+    grabAppMenu(true);
+}
+// ---- end of the application menu
+
 void shoot()
 {
     QTimer::singleShot(0, [] {
@@ -305,6 +377,8 @@ void shoot()
         }
         waitFor([win] { return win->isExposed(); }, 5000);
         grab(QStringLiteral("connection"));
+        if (model == QLatin1String("online"))
+            shootOnline();
 
         QQuickItem* button = findItem(model);
         if (button) {
@@ -324,6 +398,7 @@ void shoot()
                     if (QQuickItem* wvmain = findItem(QStringLiteral("wvmain")))
                         grabPopups(wvmain);
                     grabKeyboardReview();
+                    grabAppMenu(false);
                 }
             } else {
                 qInfo("the offline start did not reach the console screen; no offline grab");
