@@ -362,6 +362,9 @@ void shootOnline()
         qInfo("the login did not reach the console frame; no online grab");
         return;
     }
+    // The test console never finishes the first synchronisation.
+    g_dataManager->setAppInitializingScreen(false);
+    g_dataManager->setAppRebuildLayer(false);
     waitFor([] { return !findItem(QStringLiteral("initializing_overlay")); }, 10000);
     grabAppMenu(true);
 }
