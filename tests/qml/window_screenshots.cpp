@@ -316,27 +316,27 @@ void grabAppMenu(bool online)
     grab(tag + QStringLiteral("custom-layer-name"));
     run(QStringLiteral("id_appmenu_loader.active = false"));
 
-    run(QStringLiteral("manager.setAppDebugMode(2)"));
-    run(QStringLiteral("id_appmenu_loader.active = true"));
-    run(QStringLiteral("id_info_loader.active = true"));
-    grab(tag + QStringLiteral("debug-tools"));
-    run(QStringLiteral("id_appmenu_loader.active = false"));
-    run(QStringLiteral("readrequest_loader.active = true"));
-    grab(tag + QStringLiteral("read-request"));
-    run(QStringLiteral("readrequest_loader.active = false"));
-    run(QStringLiteral("id_didbank_value_loader.active = true"));
-    run(QStringLiteral("m_f_encoder = true"));
-    grab(tag + QStringLiteral("didbank-encoder"));
-    run(QStringLiteral("id_didbank_value_loader.active = false"));
-    run(QStringLiteral("m_f_encoder = false"));
-    run(QStringLiteral("id_info_loader.active = false"));
-
-    run(QStringLiteral("manager.sig_messageDisplay('The console finished storing the snapshot. "
-                       "This message is long enough to wrap over more than one line of the message screen.')"));
-    grab(tag + QStringLiteral("message"));
-    run(QStringLiteral("g_str_error_msg = 'RemoteHostClosed'; id_networkErrorScreen_loader.active = true"));
-    grab(tag + QStringLiteral("network-error"));
-    run(QStringLiteral("id_networkErrorScreen_loader.active = false"));
+    // Each grab: the statements that show it, then those that take it away.
+    const struct { const char* show; const char* name; const char* hide; } shots[] = {
+        {"manager.setAppDebugMode(2); id_appmenu_loader.active = true; id_info_loader.active = true", "debug-tools",
+         "id_appmenu_loader.active = false"},
+        {"readrequest_loader.active = true", "read-request", "readrequest_loader.active = false"},
+        {"id_didbank_value_loader.active = true; m_f_encoder = true", "didbank-encoder",
+         "id_didbank_value_loader.active = false; m_f_encoder = false; id_info_loader.active = false"},
+        {"manager.sig_messageDisplay('The console finished storing the snapshot. This message is long enough"
+         " to wrap over more than one line of the message screen.')", "message", ""},
+        {"g_str_error_msg = 'RemoteHostClosed'; id_networkErrorScreen_loader.active = true", "network-error",
+         "id_networkErrorScreen_loader.active = false"},
+    };
+    auto runAll = [](const char* statements) {
+        for (const QString& statement : QString::fromUtf8(statements).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            run(statement.trimmed());
+    };
+    for (const auto& shot : shots) {
+        runAll(shot.show);
+        grab(tag + QLatin1String(shot.name));
+        runAll(shot.hide);
+    }
 }
 
 void shootOnline()
