@@ -89,6 +89,25 @@ double WvMeterManager::levelToDb(int word)
     return levelWordToDb(quint16(word & 0x7FFF));
 }
 
+int WvMeterManager::getMeterSerialIndex(int chid) const
+{
+    struct Type {
+        int count;
+        int first;
+        int stride;
+    };
+    // CH, ST IN (L, R), FX RTN (L, R), MIX, MAIN L/R.
+    static constexpr Type kTypes[] = {{40, 0, 1}, {2, 40, 2}, {4, 44, 2}, {22, 52, 1}, {2, 74, 1}};
+    const quint32 id = quint32(chid);
+    if (id > 0x4FF)
+        return -1;
+    const Type& t = kTypes[id >> 8];
+    const int index = int(id & 0xFF);
+    if (index >= t.count)
+        return -1;
+    return t.first + t.stride * index;
+}
+
 QObject* WvMeterManager::talkBackMeterObject() const
 {
     return m_talkBackMeter;

@@ -59,6 +59,11 @@ public:
     // A 15-bit level word in dB (bit 15 is not part of the level).
     static double levelToDb(int word);
 
+    // Index into `meters` of a channel id (type in the high byte); the right
+    // side of a stereo channel is the entry after it. -1 for a channel
+    // without a meter, so QML never indexes past the 76 entries.
+    Q_INVOKABLE int getMeterSerialIndex(int chid) const;
+
     QList<QObject*> homeScreenMeter() const { return m_homeScreenMeter; }
     QList<QObject*> meters() const { return m_meters; }
     QList<QObject*> monitorMeter() const { return m_monitorMeter; }
