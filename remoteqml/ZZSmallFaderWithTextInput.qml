@@ -34,7 +34,6 @@ ZZSmallFader {
     ZTextInput {
         id: id_text_input
         objectName: "textInput"
-        parent: id_root.m_ro_text.parent
         x: id_root.m_ro_text.x
         y: id_root.m_ro_text.y
         z: 10
@@ -49,6 +48,11 @@ ZZSmallFader {
         m_bind_text: Utils.levelLabel(id_root.m_internal_fader_value)
         function enterOrReturn() {
             id_root.enterOrReturn()
+        }
+        // A restore or an edit ends the text's binding; a new value shows once the edit is over.
+        onM_bind_textChanged: {
+            if (!activeFocus)
+                text = m_bind_text
         }
         ZWaku {}
     }

@@ -3,6 +3,8 @@
 #include "data/wvdatamanager.h"
 #include "view/wvviewmanager.h"
 
+#include <QDebug>
+
 KvSendsOnFaderViewModel::KvSendsOnFaderViewModel(WvDataManager* dataManager, QObject* parent)
     : WvViewModelBase(WvViewManager::KKvSendsOnFaderView, dataManager, parent)
 {
@@ -12,11 +14,11 @@ KvSendsOnFaderViewModel::~KvSendsOnFaderViewModel() = default;
 
 void KvSendsOnFaderViewModel::setSendsOnFaderMix(int mix)
 {
-    if (!m_dataManager) {
+    if (!dataManager()) {
         qWarning() << "KvSendsOnFaderViewModel: no data manager for bus" << mix;
         return;
     }
-    m_dataManager->setSendsOnFaderMix(mix);
+    dataManager()->setSendsOnFaderMix(mix);
 }
 
 void KvSendsOnFaderViewModel::setupLedEncoder()
