@@ -25,6 +25,8 @@ MouseArea {
     readonly property int m_bus_chid: manager?.sendsOnFaderMix ?? CHANNEL.KCHID_NoAsgn
     readonly property int m_bus_index: Utils.sendsOnFaderBusIndex(m_bus_chid)
     readonly property bool keylock_Faders: g_f_keylock_Faders
+    // Per strip: whether its slot holds a module to show (the strips report it).
+    property var m_visible_list: [false, false, false, false, false, false, false, false]
 
     onKeylock_FadersChanged: {
         if (!m_f_middle)
@@ -56,7 +58,7 @@ MouseArea {
             manager.hardsim("hsim_sendsonfaderlvl", arg_chid, arg_level)
     }
     function fieldShown(arg_index, arg_chid) {
-        if (!id_visible_list.get(arg_index).visible)
+        if (!m_visible_list[arg_index])
             return false
         if (!m_f_sendsonfader)
             return true
@@ -76,17 +78,6 @@ MouseArea {
         }
     }
 
-    ListModel {
-        id: id_visible_list
-        ListElement { visible: false }
-        ListElement { visible: false }
-        ListElement { visible: false }
-        ListElement { visible: false }
-        ListElement { visible: false }
-        ListElement { visible: false }
-        ListElement { visible: false }
-        ListElement { visible: false }
-    }
 
     Item {
         id: id_largefader_fader
@@ -123,7 +114,11 @@ MouseArea {
                         id_root.select(arg_index)
                     }
                     function changeActualVisible(arg_f) {
-                        id_visible_list.setProperty(index, "visible", arg_f)
+                        if (id_root.m_visible_list[index] === arg_f)
+                            return
+                        const list = id_root.m_visible_list.slice()
+                        list[index] = arg_f
+                        id_root.m_visible_list = list
                     }
                 }
             }

@@ -57,10 +57,11 @@ Item {
         readonly property int disp_block_index: id_main_gamen_loader.item?.dispBlockIndex ?? 0
         readonly property int layer_index: Math.floor(disp_block_index / g_numScreens)
         readonly property int assigned_layer: manager?.layerKeyAssign?.[layer_index] ?? 13
-        readonly property bool module_visible: {
-            id_root.changeActualVisible(!isEmpty)
-            return !isEmpty && assigned_layer < 13
-        }
+        readonly property bool module_visible: !isEmpty && assigned_layer < 13
+        // Reported apart from the layer test, from a handler so that the
+        // area's bookkeeping never joins this binding.
+        onIsEmptyChanged: id_root.changeActualVisible(!isEmpty)
+        Component.onCompleted: id_root.changeActualVisible(!isEmpty)
         anchors.fill: parent
         visible: module_visible
 

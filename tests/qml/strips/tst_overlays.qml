@@ -125,7 +125,7 @@ OverlayScope {
         }
         function test_typedValues(data) {
             open(largeComponent)
-            mouseClick(findChild(field(0), "fieldClick"))
+            mouseClick(fader(0).m_ro_text)
             compare(area.currentTextInputIndex, 0)
             typeInto(data.text)
             compare(levels("hsim_faderlvl"), [[0, data.level]])
@@ -134,6 +134,7 @@ OverlayScope {
 
         function test_enterWithoutChangeSendsNothing() {
             open(largeComponent)
+            area.m_f_kbinput_mode = true
             mouseClick(findChild(field(0), "fieldClick"))
             typeInto("")
             compare(scope.calls, [])
@@ -153,8 +154,8 @@ OverlayScope {
         function test_fieldSteps(data) {
             open(largeComponent)
             mods[0].faderLevel = data.start
-            scope.g_middlefader_index = 0
-            area.currentTextInputIndex = 0
+            mouseClick(fader(0).m_ro_text)
+            compare(area.currentTextInputIndex, 0)
             mouseClick(findChild(field(0), data.up ? "fieldUp" : "fieldDown"))
             compare(levels("hsim_faderlvl"), [[0, data.level]])
             compare(area.currentTextInputIndex, null)
@@ -173,6 +174,7 @@ OverlayScope {
 
         function test_emptySlotsAndLayers() {
             open(largeComponent)
+            area.m_f_kbinput_mode = true
             // Unassigned and hidden slots keep their place but show nothing.
             for (let i = 0; i < 8; ++i) {
                 const shown = i < 6
@@ -243,7 +245,7 @@ OverlayScope {
             mods[0].sendSwMix03 = true
             compare(mute.m_state, 0)
             mute.toggled()
-            const did = (DID.KDID_SendSwMix01 + 2) * 65536
+            const did = (DID.KDID_SendSwMix01 + 2) << 16
             compare(scope.callsNamed("hsim_sendson_mutesw"), [["hsim_sendson_mutesw", did, 1],
                                                               ["hsim_sendson_mutesw", did, 0]])
             // Red bus: even strips 0.45, odd 0.35.
@@ -275,6 +277,7 @@ OverlayScope {
             scope.manager.sendsOnFaderMix = 772
             scope.g_sendsOnFaderMix_chid = 772
             open(largeSofComponent)
+            area.m_f_kbinput_mode = true
             // CH 1, DCA 1, CH 3, MAIN L/R, FX RTN 2, MIX 5 (the bus), hidden, unassigned.
             const shown = [true, false, true, false, true, false, false, false]
             for (let i = 0; i < 8; ++i)
@@ -297,14 +300,17 @@ OverlayScope {
         }
 
         function test_largeSendsOnFaderStartsFromMiddleIndex() {
-            scope.g_middlefader_index = 6
+            scope.g_middlefader_index = 2
             open(largeSofComponent)
-            compare(area.currentTextInputIndex, 6)
+            compare(area.currentTextInputIndex, 2)
             verify(!area.m_f_kbinput_mode)
-            area.m_f_kbinput_mode = true
+            verify(findChild(fader(2), "dbFrame").visible)
+            mouseClick(fader(0).m_ro_text)
+            verify(area.m_f_kbinput_mode)
             mouseClick(findChild(area, "keypadOff"))
             compare(scope.g_middlefader_index, null)
-            compare(area.currentTextInputIndex, 6)
+            compare(area.currentTextInputIndex, 0)
+            verify(findChild(fader(0), "dbFrame").visible)
         }
 
         function test_lockKey_data() {

@@ -17,6 +17,8 @@ OverlayScope {
     property int errorPopupIndex: 0
     property string errorPopupText: ""
     property bool redLineBlink: false
+    readonly property int marqueeMillisPerChar: 300
+    readonly property int marqueeInitPause: 2000
     property var pickedBuses: []
     property int backs: 0
     function changePreviousView() { backs += 1 }
