@@ -99,6 +99,7 @@ void measureAll(QQuickWindow* win)
     }
     reportPercentiles("overlays, one meter update of the page's 24 cells to the next frame", updates, 20);
     g_dataManager->appSendsOnFaderStateTransition(-1);
+    g_dataManager->appSendsOnFaderStateTransition(-1);
 }
 
 void startChild()

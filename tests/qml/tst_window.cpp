@@ -1480,6 +1480,9 @@ private Q_SLOTS:
             typeAndEnter(QStringLiteral("-10"));
             QTRY_COMPARE(ch1->sendLvlFx2(), 615);
             js(QStringLiteral("g_func_request_fader_kbinput('large_fader')"));
+            // The key shows the page again, and a second press leaves the mode.
+            g_dataManager->appSendsOnFaderStateTransition(-1);
+            QTRY_COMPARE(int(views->ulx_currentView()), int(WvViewManager::KKvSendsOnFaderView));
             g_dataManager->appSendsOnFaderStateTransition(-1);
             QTRY_COMPARE(js(QStringLiteral("g_fader_mode")).toInt(), 0);
         });

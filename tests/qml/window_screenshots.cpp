@@ -326,6 +326,8 @@ void grabOverlays(const QString& tag)
     run(QStringLiteral("g_func_request_fader_kbinput('large_fader')"));
     grab(tag + QStringLiteral("large-sendsonfader-fx2"));
     run(QStringLiteral("g_func_request_fader_kbinput('large_fader')"));
+    // The key shows the page again, and a second press leaves the mode.
+    run(QStringLiteral("manager.appSendsOnFaderStateTransition(-1)"));
     run(QStringLiteral("manager.appSendsOnFaderStateTransition(-1)"));
 }
 // ---- end of the fader overlays
