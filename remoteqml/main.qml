@@ -797,6 +797,8 @@ Window {
     }
     Loader {
         id: id_middlefader_loader
+        // On the overlay layer, above the console screen's popup.
+        parent: Overlay.overlay
         objectName: "middlefader_loader"
         active: false
         visible: !g_f_fulldisplay_mode
@@ -809,6 +811,8 @@ Window {
     }
     Loader {
         id: id_largefader_loader
+        // On the overlay layer, above the console screen's popup.
+        parent: Overlay.overlay
         objectName: "largefader_loader"
         active: g_f_largefader && g_fader_mode === 0
         z: 555
@@ -820,6 +824,8 @@ Window {
     }
     Loader {
         id: id_large_sends_on_fader_loader
+        // On the overlay layer, above the console screen's popup.
+        parent: Overlay.overlay
         objectName: "large_sends_on_fader_loader"
         active: g_f_largefader && g_fader_mode === 1
         z: 555
@@ -831,6 +837,8 @@ Window {
     }
     Loader {
         id: id_middle_sendsonfader_loader
+        // On the overlay layer, above the console screen's popup.
+        parent: Overlay.overlay
         objectName: "middle_sendsonfader_loader"
         active: g_f_middle_sendsonfader
         visible: !g_f_fulldisplay_mode

@@ -10,6 +10,7 @@ import "qrc:/qml/Menu/Meter"
 // never changes the fader mode.
 Rectangle {
     id: id_root
+    objectName: "KKvSendsOnFaderView"
     width: 800
     height: 480
     color: "black"
