@@ -48,6 +48,10 @@ Window {
     property bool g_f_fulldisplay_mode: false
     property string _fontFamilyName: "Noto Sans"
     property string _fontStyleName: "Bold"
+    property string _condFontFamilyName: "Noto Sans"
+    property string _condFontStyleName: "Condensed Bold"
+    property string _extCondFontFamilyName: "Noto Sans"
+    property string _extCondFontStyleName: "ExtraCondensed Bold"
     property bool g_f_offline_mode: true
     property bool g_f_hontai_processing: false
     property bool g_f_largefader: false
@@ -177,6 +181,7 @@ struct Host {
         ctx->setContextProperty(QStringLiteral("manager"), &manager);
         ctx->setContextProperty(QStringLiteral("viewManager"), manager.viewManager());
         ctx->setContextProperty(QStringLiteral("isDebugMode"), false);
+        ctx->setContextProperty(QStringLiteral("channels"), &channels);
         for (const char* c : kColours)
             ctx->setContextProperty(QString::fromLatin1(c), QColor(Qt::gray));
         QQmlComponent component(&engine);
@@ -205,6 +210,7 @@ struct Host {
     QQuickWindow* window() const { return qobject_cast<QQuickWindow*>(root.get()); }
 
     WvDataManager manager;
+    WvChannels channels;
     QQmlEngine engine;
     std::unique_ptr<QObject> root;
     QObject* wvmain = nullptr;
@@ -293,6 +299,10 @@ private Q_SLOTS:
     void initTestCase()
     {
         qmlRegisterType<WvFont>("WvFont", 1, 0, "WvFont");
+        // As start-up registers them for the screens that import them.
+        qmlRegisterType<WvDid>("WvDid", 1, 0, "DID");
+        qmlRegisterType<WvChannels>("WvChannel", 1, 0, "CHANNEL");
+        qmlRegisterUncreatableType<WvViewManager>("WvViewManager", 1, 0, "WvViewManager", QStringLiteral("enums"));
     }
 
     void hostHasAPagePerBlock_data()
