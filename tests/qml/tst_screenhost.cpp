@@ -190,7 +190,6 @@ struct Host {
         for (const char* c : kColours)
             ctx->setContextProperty(QString::fromLatin1(c), QColor(Qt::gray));
         // The home pages' names from start-up.
-        ctx->setContextProperty(QStringLiteral("channels"), &channels);
         for (const char* c : {"wvInputSelectedFillColorBlue", "mixSendLevelOrangeBarColorMinus",
                               "fxSendLevelGreenBarColorMinus"})
             ctx->setContextProperty(QString::fromLatin1(c), QStringLiteral("#808080"));
