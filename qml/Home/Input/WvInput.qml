@@ -286,11 +286,11 @@ Item {
                 model: 2
                 Rectangle {
                     id: id_side
-                    readonly property bool right: index === 1
-                    readonly property bool osc: right ? id_root.oscActiveR : id_root.oscActive
-                    readonly property var port: right ? id_root.portNameR : id_root.portName
-                    objectName: right ? "plateR" : "plateL"
-                    x: right ? 50 : 2
+                    readonly property bool isRight: index === 1
+                    readonly property bool osc: isRight ? id_root.oscActiveR : id_root.oscActive
+                    readonly property var port: isRight ? id_root.portNameR : id_root.portName
+                    objectName: isRight ? "plateR" : "plateL"
+                    x: isRight ? 50 : 2
                     y: 1
                     width: 46
                     height: 14
@@ -303,7 +303,7 @@ Item {
                         color: "#FFFF01"
                         border.color: "#000000"
                         border.width: id_root.isAInputAB ? 0 : 1
-                        visible: (id_side.right ? id_root.isVirtualR : id_root.isVirtual) && !id_side.osc
+                        visible: (id_side.isRight ? id_root.isVirtualR : id_root.isVirtual) && !id_side.osc
                     }
                     Text {
                         id: id_sideText
@@ -403,18 +403,18 @@ Item {
                 model: 2
                 WvKnob {
                     id: id_sideKnob
-                    readonly property bool right: index === 1
-                    readonly property bool sideAnalog: right ? id_root.isAnalogR : id_root.isAnalog
-                    readonly property bool sidePad: right ? id_root.padR : id_root.pad
-                    objectName: right ? "knobR" : "knobL"
-                    x: right ? 41 : 16
+                    readonly property bool isRight: index === 1
+                    readonly property bool sideAnalog: isRight ? id_root.isAnalogR : id_root.isAnalog
+                    readonly property bool sidePad: isRight ? id_root.padR : id_root.pad
+                    objectName: isRight ? "knobR" : "knobL"
+                    x: isRight ? 41 : 16
                     y: 33
                     z: 1
                     _analogStereo: true
                     stereo: true
                     analog: sideAnalog
-                    ql16_noPreAmpControl: right ? id_root.noPreAmpControlR : id_root.noPreAmpControl
-                    spanAngle: right ? Rules.knobSpan(sideAnalog, id_root.gainValueR, id_root.dTrimR)
+                    ql16_noPreAmpControl: isRight ? id_root.noPreAmpControlR : id_root.noPreAmpControl
+                    spanAngle: isRight ? Rules.knobSpan(sideAnalog, id_root.gainValueR, id_root.dTrimR)
                                      : Rules.knobSpan(sideAnalog, id_root.gainValue, id_root.dTrim)
                     Rectangle {
                         objectName: "padMark"

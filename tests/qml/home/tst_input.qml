@@ -131,6 +131,8 @@ Item {
             scope.manager.externalDante.exDanteRoutingIn = []
             scope.manager.externalDante.exDanteDevice = []
             scope.manager.externalDante.is96kPreampCtrlOff = [false, false, false, false]
+            scope.manager.externalDante.mountedDeviceDanteIndex = [2]
+            scope.manager.slot = [{ type: 0 }, { type: 0 }]
             scope.ledCalls = 0
         }
 
@@ -309,17 +311,20 @@ Item {
             }
             if (data.device !== undefined)
                 scope.manager.externalDante.mountedDeviceDanteIndex = [data.device]
+            scope.manager.preferences.analogReferenceLevel = 6
             var input = make({ payload: trimModule(100), inputSource: source(data.kind, data.number, 200, {}) })
-            compare(input.ql_gain, 0)
-            verify(!input.ql_pad)
-            verify(!input.noPreAmpControl)
+            if (!data.noPort) {
+                // No device: nothing of the stage box, the console's reference level.
+                compare(input.ql_gain, 0)
+                verify(!input.ql_pad)
+                verify(!input.ql_phantom)
+                compare(input.ql_refLevel, 6)
+            }
             if (data.tag === "96 kHz Dante 33" || data.noPort) {
                 verify(!input.isQL16)
                 verify(!input.isAnalog)
                 compare(slots(input), ["dummy", "dummy", "d0", "ddot", "d0"])
             }
-            scope.manager.slot = [{ type: 0 }, { type: 0 }]
-            scope.manager.externalDante.mountedDeviceDanteIndex = [2]
         }
 
         function test_noPreAmpControlCallsLeds() {

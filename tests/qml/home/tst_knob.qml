@@ -103,9 +103,15 @@ Item {
             var mark = findNamed(knob, "mark")
             var pointer = findNamed(knob, "knobPointer")
             // The mark's layer comes after the image (which holds the pointer) among the knob's children.
-            var layers = knob.children
-            var markLayer = layers.indexOf(mark.parent)
-            var imageLayer = layers.indexOf(findNamed(knob, "knobImage"))
+            var markLayer = -1
+            var imageLayer = -1
+            for (var i = 0; i < knob.children.length; ++i) {
+                if (knob.children[i] === mark.parent)
+                    markLayer = i
+                if (knob.children[i] === findNamed(knob, "knobImage"))
+                    imageLayer = i
+            }
+            verify(imageLayer >= 0)
             verify(markLayer > imageLayer)
             verify(pointer)
             knob.destroy()
