@@ -13,6 +13,9 @@ Item {
 
     Component { id: deesserComponent; WvDeEsserGraph { width: 240; height: 240; linecolor: "white" } }
     Component { id: duckerComponent; WvDuckerGraph {} }
+    Component { id: expanderComponent; WvExpanderGraph {} }
+    Component { id: compComponent; WvCompGraph {} }
+    Component { id: hpfComponent; WvHpfGraph { width: 135; height: 76 } }
 
     TestCase {
         name: "PathShapes"
@@ -89,6 +92,53 @@ Item {
             d.payload = { value: function (did) { return v[did] ?? 0 } }
             // Full attenuation drops to the bottom edge.
             compare(path.pathElements[2].y, 100)
+        }
+
+        function set(values) {
+            return { value: function (did) { return values[did] ?? 0 } }
+        }
+
+        function test_expanderRatioBelowOne() {
+            var v = {}
+            v[DID.KDID_ExpanderThreshold] = 40
+            v[DID.KDID_ExpanderRatio] = 0
+            var e = createTemporaryObject(expanderComponent, scope, { payload: set(v) })
+            compare(e.ethx, 50)
+            compare(e.x0, 0)
+            v[DID.KDID_ExpanderRatio] = 2
+            e.revision++
+            compare(e.x0, 25)
+        }
+
+        function test_compMakeUp_data() {
+            return [
+                { tag: "gain 8", automake: 0, gain: 8, want: 10 },
+                { tag: "automatic, ratio 10", automake: 1, gain: 8, ratio: 10, want: 12.5 },
+            ]
+        }
+        function test_compMakeUp(data) {
+            var v = {}
+            v[DID.KDID_CompThresh] = 40
+            v[DID.KDID_CompGain] = data.gain
+            v[DID.KDID_CompAutomake] = data.automake
+            v[DID.KDID_CompRatio] = data.ratio ?? 0
+            var c = createTemporaryObject(compComponent, scope, { payload: set(v) })
+            compare(c.cthy, 50)
+            compare(c.gain, data.want)
+        }
+
+        function test_hpfStaysInsideTheRow_data() {
+            return [{ tag: "20 Hz", index: 0 }, { tag: "1 kHz", index: 68 }, { tag: "20 kHz", index: 120 },
+                    { tag: "past the table", index: 500 }]
+        }
+        function test_hpfStaysInsideTheRow(data) {
+            var v = {}
+            v[DID.KDID_HPF_OnOff] = 1
+            v[DID.KDID_InputCHHPF] = data.index
+            var g = createTemporaryObject(hpfComponent, scope, { payload: set(v) })
+            compare(g.points.length, 136)
+            for (var i = 0; i < g.points.length; ++i)
+                verify(isFinite(g.points[i].y), "point " + i)
         }
 
         function test_kneeOffsets() {
