@@ -169,7 +169,7 @@ Item {
             compare(findNamed(eq, "background").y, data.top ? 1 : 0)
             compare(findNamed(eq, "title").y, data.titleY)
             compare(String(findNamed(eq, "title").source), "qrc:/images/GateEQ/" + data.title + ".png")
-            verify(!findNamed(eq, "curve").activated === !data.on)
+            compare(findNamed(eq, "curve").activated, data.on)
         }
 
         function test_eqCurveValues() {
