@@ -11,6 +11,7 @@
 #include "model/wvrouter.h"
 #include "data/wvdatamanager.h"
 #include "view/wvviewmanager.h"
+#include "minigraphtypes.h"
 #include "qmlwarningguard.h"
 
 #include <QQmlContext>
@@ -84,6 +85,7 @@ public slots:
         qmlRegisterType<WvRouter>("WvRouter", 1, 0, "ROUTER");
         qmlRegisterUncreatableType<WvDataManager>("WvDataManager", 1, 0, "WvDataManager", QStringLiteral("enums"));
         qmlRegisterUncreatableType<WvViewManager>("WvViewManager", 1, 0, "WvViewManager", QStringLiteral("enums"));
+        registerMiniGraphTypes();
         engine->rootContext()->setContextProperty(QStringLiteral("homeFactory"), new HomeFactory(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("channels"), new WvChannels(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("wvInputSelectedFillColorBlue"),

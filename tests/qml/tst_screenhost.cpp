@@ -29,6 +29,7 @@
 #include "model/wvchannels.h"
 #include "model/wvmodule.h"
 #include "model/wvrouter.h"
+#include "minigraphtypes.h"
 #include "qmlwarningguard.h"
 #include "sim/zhardsim.h"
 #include "view/wvviewmanager.h"
@@ -314,6 +315,7 @@ private Q_SLOTS:
         qmlRegisterType<WvRouter>("WvRouter", 1, 0, "ROUTER");
         qmlRegisterUncreatableType<WvDataManager>("WvDataManager", 1, 0, "WvDataManager", QStringLiteral("enums"));
         qmlRegisterUncreatableType<WvViewManager>("WvViewManager", 1, 0, "WvViewManager", QStringLiteral("enums"));
+        registerMiniGraphTypes();
     }
 
     void hostHasAPagePerBlock_data()

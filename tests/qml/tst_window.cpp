@@ -1498,9 +1498,11 @@ private Q_SLOTS:
             g_dataManager->requestReadDid(quint32(WvDid::KDID_PreAmpGain) << 16 | quint32(r - 1));
             g_dataManager->flushReadRequests();
             QTRY_COMPARE(qobject_cast<WvDataSet*>(source->data())->value(WvDid::KDID_PreAmpGain), 35);
-            QObject* gainText = find(QStringLiteral("inputGainText"), strip(0));
+            // The head amp's gain reaches the strip's digit pictures.
+            QObject* gainText = find(QStringLiteral("gainText"), strip(0));
             QVERIFY(gainText);
-            QVERIFY(!gainText->property("text").toString().isEmpty());
+            QVERIFY(gainText->property("isAnalog").toBool());
+            QVERIFY(gainText->property("text").toString().startsWith(QLatin1Char('+')));
 
             // A layer key assigned to nothing shows eight empty strips.
             g_dataManager->setLayerKeyAssign(2, 13);
