@@ -517,6 +517,19 @@ def right_column_keys():
     key_svg("MASTER_up.svg", 44, 45, "MASTER\n\u25b2", False)
 
 
+def zmenu_disconnect():
+    # A plug pulled out of its socket, above the menu's "Disconnect" button.
+    ink = "#2c2c2c"
+    body = ('<rect x="2" y="11" width="12" height="14" rx="2" fill="%s"/>\n'
+            '<rect x="14" y="14" width="6" height="3" fill="%s"/>\n'
+            '<rect x="14" y="19" width="6" height="3" fill="%s"/>\n'
+            '<rect x="30" y="11" width="12" height="14" rx="2" fill="none" stroke="%s" stroke-width="2"/>\n'
+            '<rect x="42" y="16" width="6" height="4" fill="%s"/>\n'
+            '<path d="M22 6 L28 30" stroke="#c02020" stroke-width="2.5" stroke-linecap="round"/>\n'
+            % (ink, ink, ink, ink, ink))
+    svg("zmenu-disconnect.svg", 50, 36, body)
+
+
 def main_snapshot_yajirusi():
     # A small right-pointing arrow.
     c = Canvas(11, 11)
@@ -582,6 +595,7 @@ def main():
     splash()
     zmenu_batten()
     zmenu_triangle_down()
+    zmenu_disconnect()
     svgs()
     widget_pictures()
     popup_pictures()

@@ -26,7 +26,9 @@
 #include "app/zsingleinstanceguard.h"
 #include "app/startup.h"
 #include "app/zdatasettings.h"
+#include "model/wvinputsource.h"
 #include "model/wvmodule.h"
+#include "did/wvdataset.h"
 #include "data/wvdatamanager.h"
 #include "did/kvdidbank.h"
 #include "did/wvdid.h"
@@ -39,6 +41,7 @@
 #include "settings/wvuserdefinedcontrols.h"
 #include "settings/wvuserkey.h"
 #include "settings/wvkeyassign.h"
+#include "settings/kvslotsetting.h"
 #include "surface/wvfaderhandler.h"
 #include "qmlwarningguard.h"
 #include "testconsole.h"
@@ -1376,6 +1379,148 @@ private Q_SLOTS:
     }
     // ---- end of the fader strips
 
+    // ---- the home screen in the offline editor (AURIVOX_HOME_MODEL: offline16 or offline24)
+    void offlineHomeWorks()
+    {
+        const QString model = qEnvironmentVariable("AURIVOX_HOME_MODEL");
+        if (model.isEmpty())
+            QSKIP("run by its own ctest entries");
+        runWindow([model] {
+            const bool big = model == QLatin1String("offline24");
+            click(find(model));
+            QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, 30000));
+            QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
+            QMetaObject::invokeMethod(g_dataManager.data(), "releaseDoubleBoot");
+            QQuickWindow* win = window();
+            QObject* repeater = find(QStringLiteral("mainViewRepeater"));
+            QVERIFY(repeater);
+            const int pages = big ? 21 : 14;
+            QCOMPARE(repeater->property("count").toInt(), pages);
+            auto page = [repeater](int i) {
+                QQuickItem* host = nullptr;
+                QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem*, host), Q_ARG(int, i));
+                return host ? find(QStringLiteral("mainview"), host) : nullptr;
+            };
+            auto rowOf = [](QObject* home) {
+                QObject* loader = find(QStringLiteral("homeBlockLoader"), home);
+                return loader ? loader->property("item").value<QObject*>() : nullptr;
+            };
+            const QVariantList blocks = g_dataManager->property("blocks").toList();
+            QVERIFY(blocks.size() >= pages);
+            // Every page loads its row; page b shows block b.
+            for (int b = 0; b < pages; ++b)
+                QTRY_VERIFY(rowOf(page(b)));
+            for (int b = 0; b < pages; ++b)
+                QCOMPARE(rowOf(page(b))->property("payload").value<QObject*>(), blocks.at(b).value<QObject*>());
+            if (big)
+                QCOMPARE(page(10)->property("m_layerKeyIndex").toInt(), 3);
+
+            // Screen 0 shows CH 1-8 with their names and colours.
+            QObject* home = page(0);
+            QVERIFY(isShown(home));
+            auto strip = [home](int i) { return find(QStringLiteral("homeStrip%1").arg(i), home); };
+            for (int i = 0; i < 8; ++i) {
+                auto* module = qobject_cast<WvModule*>(g_dataManager->getModule(i));
+                QVERIFY(module);
+                const QString user = module->dataSet()->string(WvDid::KDID_ChName);
+                QObject* name = find(QStringLiteral("name_plate_name"), strip(i));
+                QVERIFY(isShown(name));
+                QCOMPARE(name->property("text").toString(),
+                         user.isEmpty() ? WvModule::defaultName(i, false, false) : user);
+            }
+
+            // The simulator announces CH 2 red: its plate follows without a page change.
+            QObject* plate2 = find(QStringLiteral("name_plate"), strip(1));
+            g_didbank->setValue(WvDid::KDID_ChColor, 1, 7);
+            g_dataManager->requestReadDid(quint32(WvDid::KDID_ChColor) << 16 | 1);
+            g_dataManager->flushReadRequests();
+            QTRY_COMPARE(plate2->property("color").value<QColor>(), QColor(QStringLiteral("#be0000")));
+
+            // First touch on CH 1's indicator with the pan row selected: the indicator
+            // row and the focus, no screen; a second plain touch opens the input screen.
+            WvViewManager* views = g_dataManager->viewManager();
+            js(QStringLiteral("manager.selectedSection = 5"));
+            QObject* touch = find(QStringLiteral("indicatorTouch"), strip(0));
+            QVERIFY(isShown(touch));
+            click(touch);
+            QCOMPARE(g_dataManager->property("selectedSection").toInt(), int(WvDataManager::KSelectIndicators));
+            QCOMPARE(g_dataManager->property("selectedHeight").toInt(), 73);
+            QCOMPARE(js(QStringLiteral("g_YF_home_module_index")).toInt(), 0);
+            QCOMPARE(int(views->ulx_currentView()), int(WvViewManager::KMainView));
+            QVERIFY(isShown(find(QStringLiteral("homeYellowFrame"), home)));
+            click(touch);
+            QTRY_COMPARE(int(views->ulx_currentView()), int(WvViewManager::KEditInputView));
+            QMetaObject::invokeMethod(find(QStringLiteral("wvmain")), "resetHome");
+            QTRY_COMPARE(int(views->ulx_currentView()), int(WvViewManager::KMainView));
+            // The screen loader is a popup over the home pages: it must be gone.
+            QTRY_VERIFY(!find(QStringLiteral("view1"))->property("visible").toBool());
+
+            // A 7-pixel drag turns CH 1's analog gain one coarse notch (2 dB): 30 -> 32.
+            auto* ch1 = qobject_cast<WvModule*>(g_dataManager->getModule(0));
+            auto* source = qobject_cast<WvInputSource*>(ch1->inputSrc());
+            if (!source || source->routerIn() < 1 || source->routerIn() > 24) {
+                // Patch CH 1 to analog input 1 for this case.
+                source = g_dataManager->getInputSource(1);
+                ch1->setInputSrc(source);
+            }
+            QVERIFY(source);
+            const int r = source->routerIn();
+            QVERIFY2(r >= 1 && r <= 24, "CH 1 is fed by a local analog input");
+            source->setParam(WvDid::KDID_AnalogGain, 1);
+            source->setParam(WvDid::KDID_PreAmpGain, 30);
+            g_dataManager->sendInt32(quint32(WvDid::KDID_PreAmpGain) << 16 | quint32(r - 1), 30);
+            const QPoint at = centreOf(touch).toPoint();
+            auto drag = [win, at](Qt::KeyboardModifiers mods) {
+                QTest::mousePress(win, Qt::LeftButton, mods, at);
+                QTest::mouseMove(win, at + QPoint(3, 0));
+                QTest::mouseMove(win, at + QPoint(7, 0));
+                QTest::mouseRelease(win, Qt::LeftButton, mods, at + QPoint(7, 0));
+            };
+            drag(Qt::NoModifier);
+            auto bankGain = [r] {
+                qint32 v = -1;
+                g_didbank->value(quint32(WvDid::KDID_PreAmpGain) << 16 | quint32(r - 1), v);
+                return int(v);
+            };
+            QTRY_COMPARE(bankGain(), 32);
+            QCOMPARE(qobject_cast<WvDataSet*>(source->data())->value(WvDid::KDID_PreAmpGain), 32);
+            QCOMPARE(int(views->ulx_currentView()), int(WvViewManager::KMainView));
+            // With the drag setting swapped (Ctrl's role) the same drag is one fine notch (1 dB).
+            ZDataSettings::instance()->set_dragFineCoarse(1);
+            drag(Qt::NoModifier);
+            ZDataSettings::instance()->set_dragFineCoarse(0);
+            QTRY_COMPARE(bankGain(), 33);
+            drag(Qt::NoModifier);
+            QTRY_COMPARE(bankGain(), 35);
+            // A read answered by the simulator brings the same value back to the strip.
+            source->setParam(WvDid::KDID_PreAmpGain, 12);
+            QTRY_COMPARE(qobject_cast<WvDataSet*>(source->data())->value(WvDid::KDID_PreAmpGain), 12);
+            g_dataManager->requestReadDid(quint32(WvDid::KDID_PreAmpGain) << 16 | quint32(r - 1));
+            g_dataManager->flushReadRequests();
+            QTRY_COMPARE(qobject_cast<WvDataSet*>(source->data())->value(WvDid::KDID_PreAmpGain), 35);
+            QObject* gainText = find(QStringLiteral("inputGainText"), strip(0));
+            QVERIFY(gainText);
+            QVERIFY(!gainText->property("text").toString().isEmpty());
+
+            // A layer key assigned to nothing shows eight empty strips.
+            g_dataManager->setLayerKeyAssign(2, 13);
+            const int emptyPage = 2 * (big ? 3 : 2);
+            QTRY_COMPARE(rowOf(page(emptyPage))->property("payload").value<QObject*>(),
+                         g_dataManager->property("empty_blocks").value<QObject*>());
+            for (int i = 0; i < 8; ++i)
+                QVERIFY(!isShown(find(QStringLiteral("homeIndicatorArea"),
+                                      find(QStringLiteral("homeStrip%1").arg(i), page(emptyPage)))));
+
+            // During a recall only the shown page keeps its row; afterwards all load again.
+            g_dataManager->set_recalling(true);
+            QTRY_VERIFY(!rowOf(page(1)));
+            QVERIFY(rowOf(page(0)));
+            g_dataManager->set_recalling(false);
+            for (int b = 0; b < pages; ++b)
+                QTRY_VERIFY(rowOf(page(b)));
+        });
+    }
+
     // ---- the offline state across restarts --------------------------------------------
     // One step per process, all in one HOME (tests/qml/resume-roundtrip.sh):
     // "save" sets CH 1 to 600 and "Vocal" and saves on close; "discard" finds
@@ -1430,6 +1575,350 @@ private Q_SLOTS:
         if (step != QLatin1String("save"))
             QCOMPARE(after, before); // not saved: byte-identical
     }
+
+    // ---- application menu, debug tools, network-error and message screens ----------------
+    // The menu as a user walks it in the offline editor, one model per process
+    // (ctest sets AURIVOX_APPMENU_MODEL and AURIVOX_APPMENU_CLOSE).
+    void appMenuOffline()
+    {
+        const QString model = qEnvironmentVariable("AURIVOX_APPMENU_MODEL");
+        const QString close = qEnvironmentVariable("AURIVOX_APPMENU_CLOSE");
+        if (model.isEmpty())
+            QSKIP("run by its own ctest entries");
+        static QString resumePath;
+        static bool resumeBefore = false;
+        runWindow([model, close] {
+            click(find(model));
+            QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, 30000));
+            QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
+            QTRY_VERIFY(find(QStringLiteral("right_area")));
+            auto text = [](const QString& name) { return propOf(name, "text").toString(); };
+            auto openMenu = [] {
+                click(find(QStringLiteral("appmenu_button")));
+                QTRY_VERIFY(isShown(find(QStringLiteral("appmenu"))));
+            };
+
+            // ---- identity, slots, drag step ----
+            openMenu();
+            const bool big = model.startsWith(QLatin1String("offline24"));
+            const bool dp = model.endsWith(QLatin1String("dp"));
+            QCOMPARE(text(QStringLiteral("appmenu_model")),
+                     QString(big ? QStringLiteral("Aurivox 24") : QStringLiteral("Aurivox 16"))
+                         + (dp ? QStringLiteral("dp") : QString()));
+            QCOMPARE(text(QStringLiteral("appmenu_mode")), QStringLiteral("OFFLINE EDITOR"));
+            QVERIFY(text(QStringLiteral("appmenu_version")).startsWith(QStringLiteral("Vantrel Aurivox Control \nV")));
+            QVERIFY(text(QStringLiteral("appmenu_hint")).contains(QStringLiteral("holding down the control key")));
+            QVERIFY(isShown(find(QStringLiteral("appmenu_slot_row"))));
+            QObject* slot2 = find(QStringLiteral("appmenu_slot_1"));
+            slot2->setProperty("currentIndex", 3);
+            QVERIFY(hardsimCalls(QStringLiteral("hsim_virtual_slot_setting"))
+                        .contains(QStringLiteral("hsim_virtual_slot_setting 1 4")));
+            auto* slot1Setting = qobject_cast<KvSlotSetting*>(g_dataManager->slotObjects().at(0));
+            QVERIFY(slot1Setting);
+            slot1Setting->setType(KvSlotSetting::XRKE64F);
+            QTRY_COMPARE(propOf(QStringLiteral("appmenu_slot_0"), "currentIndex").toInt(), 5);
+
+            QObject* step = find(QStringLiteral("appmenu_drag_step"));
+            QCOMPARE(step->property("currentIndex").toInt(), 0);
+            QMetaObject::invokeMethod(step, "activated", Q_ARG(int, 1));
+            QCOMPARE(ZDataSettings::instance()->dragFineCoarse(), 1);
+            click(find(QStringLiteral("appmenu_close")));
+            QTRY_VERIFY(!find(QStringLiteral("appmenu")));
+            openMenu();
+            QCOMPARE(propOf(QStringLiteral("appmenu_drag_step"), "displayText").toString(), QStringLiteral("Small step"));
+
+            // ---- full display modes; leaving the view ends them ----
+            const QList<std::pair<QString, int>> fullModes{{QStringLiteral("appmenu_full_meter"), 39},
+                                                          {QStringLiteral("appmenu_full_userkey"), 87}};
+            for (const auto& [button, view] : fullModes) {
+                if (!find(QStringLiteral("appmenu")))
+                    openMenu();
+                click(find(button));
+                QTRY_VERIFY(!find(QStringLiteral("appmenu")));
+                QVERIFY(prop("g_f_fulldisplay_mode").toBool());
+                QTRY_COMPARE(js(QStringLiteral("viewManager.ulx_currentView")).toInt(), view);
+                g_dataManager->ulx_resetHome();
+                QTRY_VERIFY(!prop("g_f_fulldisplay_mode").toBool());
+            }
+
+            // ---- lock setup ----
+            openMenu();
+            click(find(QStringLiteral("appmenu_lock_setup")));
+            QTRY_VERIFY(!find(QStringLiteral("appmenu")));
+            QTRY_COMPARE(js(QStringLiteral("viewManager.ulx_currentView")).toInt(), 43);
+            g_dataManager->ulx_resetHome();
+
+            // ---- custom layer names ----
+            openMenu();
+            click(find(QStringLiteral("appmenu_custom_layer_name")));
+            QTRY_VERIFY(find(QStringLiteral("customlayer_dialog")));
+            QCOMPARE(typeInto(QStringLiteral("customlayer_field_2"), QStringLiteral("#A")), QStringLiteral("A"));
+            QCOMPARE(typeInto(QStringLiteral("customlayer_field_2"), QStringLiteral("abcdefghijklmnopq")),
+                     QStringLiteral("abcdefghijklmnop"));
+            QCOMPARE(typeInto(QStringLiteral("customlayer_field_2"), QStringLiteral("Drums")), QStringLiteral("Drums"));
+            // While a field is edited the focus catcher is up and "Apply" waits.
+            QVERIFY(isShown(find(QStringLiteral("focusRobber"))));
+            QVERIFY(!propOf(QStringLiteral("customlayer_apply"), "enabled").toBool());
+            click(find(QStringLiteral("customlayer_apply")));
+            QTRY_VERIFY(!isShown(find(QStringLiteral("focusRobber"))));
+            QVERIFY(!find(QStringLiteral("customlayer_field_2"))->property("activeFocus").toBool());
+            QVERIFY(find(QStringLiteral("customlayer_dialog")));
+            click(find(QStringLiteral("customlayer_apply")));
+            QTRY_VERIFY(!find(QStringLiteral("customlayer_dialog")));
+            QVERIFY(isShown(find(QStringLiteral("appmenu"))));
+            const QByteArray* record = g_didbank->findBytes((quint32(WvDid::KDID_CustomLayerName) << 16) | 2);
+            QTRY_VERIFY(record && record->startsWith("Drums"));
+            g_dataManager->setLayerKeyAssignNoSignal(2, 8); // row 3 shows custom layer 3
+            Q_EMIT g_dataManager->layerKeyAssignChanged(g_dataManager->layerKeyAssign());
+            const int columns = big ? 3 : 2;
+            QObject* layerKey = find(QStringLiteral("layer_key_%1").arg(2 * columns));
+            QTRY_VERIFY(propOf(QStringLiteral("layer_key_text"), "text", layerKey).toString().contains(QStringLiteral("Drums")));
+
+            click(find(QStringLiteral("appmenu_custom_layer_name")));
+            QTRY_VERIFY(find(QStringLiteral("customlayer_dialog")));
+            QCOMPARE(propOf(QStringLiteral("customlayer_field_2"), "text").toString(), QStringLiteral("Drums"));
+            typeInto(QStringLiteral("customlayer_field_2"), QStringLiteral("Keys"));
+            click(find(QStringLiteral("focusRobber")));
+            click(find(QStringLiteral("customlayer_cancel")));
+            QTRY_VERIFY(!find(QStringLiteral("customlayer_dialog")));
+            QCOMPARE(js(QStringLiteral("manager.customLayerName.customLayerName3")).toString(), QStringLiteral("Drums"));
+
+            // ---- debug tools: absent in mode 0 ----
+            QVERIFY(!isShown(find(QStringLiteral("appmenu_debug_tools"))));
+            QVERIFY(!isShown(find(QStringLiteral("debug_button"))));
+            g_dataManager->setAppDebugMode(2);
+            QTRY_VERIFY(isShown(find(QStringLiteral("appmenu_debug_tools"))));
+            QVERIFY(isShown(find(QStringLiteral("debug_button"))));
+            QCOMPARE(propOf(QStringLiteral("debug_meter_rta"), "m_text").toString(), QStringLiteral("meter/rta:0"));
+            click(find(QStringLiteral("debug_meter_rta")));
+            QTRY_COMPARE(propOf(QStringLiteral("debug_meter_rta"), "m_text").toString(), QStringLiteral("meter/rta:1"));
+            QTRY_VERIFY(find(QStringLiteral("debug_info")));
+            QVERIFY(js(QStringLiteral("id_info_loader.item.m_list === manager.meterManager.meterStrs")).toBool());
+            QCOMPARE(text(QStringLiteral("debug_info_scale")), QStringLiteral("g_home_pt:1"));
+
+            const bool meter = g_dataManager->appMeterEnable();
+            click(find(QStringLiteral("debug_meter")));
+            QCOMPARE(g_dataManager->appMeterEnable(), !meter);
+            QCOMPARE(propOf(QStringLiteral("debug_meter"), "m_text").toString(),
+                     meter ? QStringLiteral("MeterOFF") : QStringLiteral("MeterON"));
+            click(find(QStringLiteral("debug_meter")));
+
+            // The encoder dial lies over the bottom area, usable once the menu is closed.
+            click(find(QStringLiteral("debug_encoder")));
+            QTRY_VERIFY(isShown(find(QStringLiteral("encoder_dial"))));
+            click(find(QStringLiteral("appmenu_close")));
+            QTRY_VERIFY(!find(QStringLiteral("appmenu")));
+            QObject* fine = find(QStringLiteral("encoder_fine_2"));
+            click(fine);
+            QTRY_VERIFY(fine->property("checked").toBool());
+            click(fine);
+            QTRY_VERIFY(!fine->property("checked").toBool());
+            openMenu();
+            click(find(QStringLiteral("debug_encoder")));
+            QTRY_VERIFY(!find(QStringLiteral("encoder_dial")));
+
+            // Read request: a hexadecimal DID is asked for; junk and the password are not.
+            click(find(QStringLiteral("debug_read_request")));
+            QTRY_VERIFY(isShown(find(QStringLiteral("readrequest_window"))));
+            const struct { const char* text; bool sent; } requests[] = {
+                {"zz", false}, {"f217", false}, {"f2170000", false}, {"e1000000", true}};
+            for (const auto& request : requests) {
+                const int before = hardsimCalls(QStringLiteral("hsim_readrequest")).size();
+                find(QStringLiteral("readrequest_did"))->setProperty("text", QLatin1String(request.text));
+                click(find(QStringLiteral("readrequest_send")));
+                QCOMPARE(hardsimCalls(QStringLiteral("hsim_readrequest")).size(), before + (request.sent ? 1 : 0));
+            }
+            click(find(QStringLiteral("readrequest_close")));
+            QTRY_VERIFY(!find(QStringLiteral("readrequest_window")));
+
+            // Parameter bank: opens centred, moves, centred again on the next opening.
+            click(find(QStringLiteral("debug_didbank")));
+            QTRY_VERIFY(!find(QStringLiteral("appmenu")));
+            QTRY_VERIFY(isShown(find(QStringLiteral("didbank_box"))));
+            QVERIFY(find(QStringLiteral("debug_info")));
+            auto boxAt = [] {
+                auto* box = qobject_cast<QQuickItem*>(find(QStringLiteral("didbank_box")));
+                return box ? box->position() : QPointF(-1, -1);
+            };
+            const QPointF centred((1024 - 256) / 2.0, (748 - 182) / 2.0);
+            QCOMPARE(boxAt(), centred);
+            click(find(QStringLiteral("didbank_top_right")));
+            QCOMPARE(boxAt(), QPointF(1024 - 256, 0));
+            click(find(QStringLiteral("didbank_bottom_left")));
+            QCOMPARE(boxAt(), QPointF(0, 748 - 182));
+            click(find(QStringLiteral("didbank_close")));
+            QTRY_VERIFY(!find(QStringLiteral("didbank_box")));
+            js(QStringLiteral("id_didbank_value_loader.active = true"));
+            QTRY_COMPARE(boxAt(), centred);
+            QCOMPARE(propOf(QStringLiteral("didbank_did"), "text").toString(), QStringLiteral("e1000000"));
+            QCOMPARE(propOf(QStringLiteral("didbank_data"), "text").toString(), QStringLiteral("12"));
+
+            // "check" reads the bank into the debug lines; "write" feeds a value in.
+            const quint32 gain = quint32(WvDid::KDID_FaderLvl) << 16;
+            find(QStringLiteral("didbank_did"))->setProperty("text", QString::number(gain, 16));
+            click(find(QStringLiteral("didbank_check")));
+            QTRY_VERIFY(!js(QStringLiteral("zatta.didhackStrs")).toStringList()
+                             .filter(QStringLiteral("didbank(%1)").arg(gain, 8, 16, QLatin1Char('0'))).isEmpty());
+            QCOMPARE(prop("g_str_did").toString(), QString::number(gain, 16));
+            // CH 1's fader level as the model holds it.
+            auto level = [] {
+                int value = -1;
+                g_dataManager->getModuleValue(0, WvDid::KDID_FaderLvl, value);
+                return value;
+            };
+            const int original = level();
+            const int target = original == 0x1f ? 0x20 : 0x1f;
+            find(QStringLiteral("didbank_data"))->setProperty("text", QStringLiteral("zz"));
+            click(find(QStringLiteral("didbank_write")));
+            QCOMPARE(prop("g_str_data").toString(), QStringLiteral("zz"));
+            QCOMPARE(level(), original);
+            find(QStringLiteral("didbank_data"))->setProperty("text", QString::number(target, 16));
+            click(find(QStringLiteral("didbank_write")));
+            QTRY_COMPARE(level(), target);
+            // The network password never shows: nothing asked, nothing fed in.
+            const int lines = js(QStringLiteral("zatta.didhackStrs")).toStringList().size();
+            find(QStringLiteral("didbank_did"))->setProperty("text", QStringLiteral("f2170000"));
+            click(find(QStringLiteral("didbank_check")));
+            click(find(QStringLiteral("didbank_write")));
+            QCOMPARE(js(QStringLiteral("zatta.didhackStrs")).toStringList().size(), lines);
+            click(find(QStringLiteral("didbank_close")));
+
+            // "debug Info" hides the information; "log" opens the log screen and closes the menu.
+            openMenu();
+            click(find(QStringLiteral("debug_info_button")));
+            QTRY_VERIFY(!js(QStringLiteral("id_info_loader.active")).toBool());
+            click(find(QStringLiteral("debug_log")));
+            QTRY_VERIFY(!find(QStringLiteral("appmenu")));
+            QTRY_VERIFY(find(QStringLiteral("popup_logscreen"))->property("opened").toBool());
+            QMetaObject::invokeMethod(find(QStringLiteral("popup_logscreen")), "close");
+            QTRY_VERIFY(!find(QStringLiteral("popup_logscreen"))->property("visible").toBool());
+
+            // ---- disconnect ----
+            openMenu();
+            click(find(QStringLiteral("appmenu_disconnect")));
+            QTRY_VERIFY(isShown(find(QStringLiteral("appmenu_disconnect_popup"))));
+            QVERIFY(text(QStringLiteral("appmenu_disconnect_text")).startsWith(QStringLiteral("Do you want to save")));
+            click(find(QStringLiteral("appmenu_disconnect_cancel_offline")));
+            QTRY_VERIFY(!isShown(find(QStringLiteral("appmenu_disconnect_popup"))));
+            QVERIFY(find(QStringLiteral("gamen_loader"))->property("active").toBool());
+
+            resumePath = g_dataManager->resumeFilePath();
+            resumeBefore = QFile::exists(resumePath);
+            QFile::remove(resumePath);
+            click(find(QStringLiteral("appmenu_disconnect")));
+            QTRY_VERIFY(isShown(find(QStringLiteral("appmenu_disconnect_popup"))));
+            click(find(close));
+            QTRY_VERIFY(isShown(find(QStringLiteral("zsselect"))));
+            QVERIFY(!find(QStringLiteral("appmenu")));
+            QVERIFY(!find(QStringLiteral("gamen_loader"))->property("active").toBool());
+            QCOMPARE(g_dataManager->selectedSection(), WvDataManager::KSelectNone);
+            QMetaObject::invokeMethod(g_dataManager.data(), "releaseDoubleBoot");
+        });
+        const bool big = model.startsWith(QLatin1String("offline24"));
+        const QString expected = QStringLiteral("/resume/resume_xa%1%2.asd5")
+                                     .arg(big ? 24 : 16).arg(model.endsWith(QLatin1String("dp")) ? "dp" : "");
+        QVERIFY2(resumePath.endsWith(expected), qPrintable(resumePath));
+        QVERIFY(resumePath.contains(QStringLiteral("/Vantrel/AurivoxControl/root/")));
+        QCOMPARE(QFile::exists(resumePath), close == QLatin1String("appmenu_save_and_disconnect"));
+        Q_UNUSED(resumeBefore);
+    }
+
+    // Against the loopback test console, one way out per process (ctest sets
+    // AURIVOX_APPMENU_ONLINE): "confirm" leaves through the disconnect
+    // confirmation, "error" through the network-error screen.
+    void appMenuOnline()
+    {
+        const QString way = qEnvironmentVariable("AURIVOX_APPMENU_ONLINE");
+        if (way.isEmpty())
+            QSKIP("run by its own ctest entries");
+        runWindow([way] {
+            TestConsole console;
+            QVERIFY(console.listen());
+            console.modelType = 0;
+            g_preConnect->setPort(console.port());
+            window()->requestActivate();
+            QTRY_VERIFY(window()->isActive());
+            typeInto(QStringLiteral("manual_ip_address"), QStringLiteral("127.0.0.1"));
+            typeInto(QStringLiteral("manual_ip_passwd"), QString::fromLatin1(console.expectedPassword));
+            click(find(QStringLiteral("manual_login")));
+            QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("right_area")), 30000);
+            // The test console never finishes the first synchronisation.
+            g_dataManager->setAppInitializingScreen(false);
+            g_dataManager->setAppRebuildLayer(false);
+            QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
+            auto disconnects = [] {
+                return int(std::count(allLines.cbegin(), allLines.cend(), QStringLiteral("releaseDoubleBoot")));
+            };
+            auto text = [](const QString& name) { return propOf(name, "text").toString(); };
+            auto openConfirmation = [] {
+                click(find(QStringLiteral("appmenu_button")));
+                QTRY_VERIFY(isShown(find(QStringLiteral("appmenu"))));
+                click(find(QStringLiteral("appmenu_disconnect")));
+                QTRY_VERIFY(isShown(find(QStringLiteral("appmenu_disconnect_popup"))));
+            };
+
+            click(find(QStringLiteral("appmenu_button")));
+            QTRY_VERIFY(isShown(find(QStringLiteral("appmenu"))));
+            QCOMPARE(text(QStringLiteral("appmenu_mode")), QStringLiteral("REMOTE MODE"));
+            QVERIFY(!isShown(find(QStringLiteral("appmenu_slot_row"))));
+            QVERIFY(!isShown(find(QStringLiteral("appmenu_slot_heading"))));
+            QVERIFY(!find(QStringLiteral("appmenu_slot_0")));
+            click(find(QStringLiteral("appmenu_close")));
+            QTRY_VERIFY(!find(QStringLiteral("appmenu")));
+
+            // "Cancel" keeps the connection.
+            openConfirmation();
+            QCOMPARE(text(QStringLiteral("appmenu_disconnect_text")), QStringLiteral("Disconnecting..."));
+            QVERIFY(isShown(find(QStringLiteral("appmenu_disconnect_ok"))));
+            QVERIFY(!isShown(find(QStringLiteral("appmenu_save_and_disconnect"))));
+            const int before = disconnects();
+            click(find(QStringLiteral("appmenu_disconnect_cancel")));
+            QTRY_VERIFY(!isShown(find(QStringLiteral("appmenu_disconnect_popup"))));
+            QCOMPARE(disconnects(), before);
+            QVERIFY(find(QStringLiteral("gamen_loader"))->property("active").toBool());
+
+            if (way == QLatin1String("confirm")) {
+                // The confirmation's "OK" ends the connection once.
+                click(find(QStringLiteral("appmenu_disconnect")));
+                QTRY_VERIFY(isShown(find(QStringLiteral("appmenu_disconnect_popup"))));
+                click(find(QStringLiteral("appmenu_disconnect_ok")));
+                QTRY_VERIFY(isShown(find(QStringLiteral("zsselect"))));
+                QCOMPARE(disconnects(), before + 1);
+                QVERIFY(!js(QStringLiteral("id_appmenu_loader.active")).toBool());
+                // A stall found by the discovery object.
+                Q_EMIT g_machineList->closeNetworkRequestToUI();
+                QTRY_VERIFY(isShown(find(QStringLiteral("networkerror_screen"))));
+                QCOMPARE(text(QStringLiteral("networkerror_text")), QStringLiteral("Disconnected."));
+                QCOMPARE(prop("g_int_error_code").toInt(), -1);
+                return;
+            }
+
+            // A message, then network errors from the data manager: the error closes the
+            // message, a second error only replaces the text.
+            openConfirmation();
+            js(QStringLiteral("readrequest_loader.active = true"));
+            Q_EMIT g_dataManager->sig_messageDisplay(QStringLiteral("first"));
+            QTRY_VERIFY(isShown(find(QStringLiteral("message_text"))));
+            const quint32 errorDid = 0xAF01;
+            g_dataManager->receiveDid(errorDid, 1);
+            QTRY_VERIFY(isShown(find(QStringLiteral("networkerror_screen"))));
+            QCOMPARE(text(QStringLiteral("networkerror_text")), QStringLiteral("RemoteHostClosed"));
+            QTRY_VERIFY(!find(QStringLiteral("message_text")));
+            g_dataManager->receiveDid(errorDid, 99);
+            QCOMPARE(text(QStringLiteral("networkerror_text")), QStringLiteral("Unkown code:99"));
+            QCOMPARE(prop("g_int_error_code").toInt(), 99);
+            // "OK" with the read-request window, the menu and its confirmation open
+            // closes them all and disconnects once.
+            QVERIFY(isShown(find(QStringLiteral("appmenu_disconnect_popup"))));
+            click(find(QStringLiteral("networkerror_ok")));
+            QTRY_VERIFY(isShown(find(QStringLiteral("zsselect"))));
+            QCOMPARE(disconnects(), before + 1);
+            QVERIFY(!js(QStringLiteral("id_appmenu_loader.active")).toBool());
+            QVERIFY(!js(QStringLiteral("readrequest_loader.active")).toBool());
+            QVERIFY(!js(QStringLiteral("id_networkErrorScreen_loader.active")).toBool());
+        });
+    }
+    // ---- end of the application menu
 };
 
 AURIVOX_TEST_APPLESS_MAIN(TestWindow)

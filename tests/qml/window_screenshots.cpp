@@ -27,6 +27,8 @@
 #include "did/wvdid.h"
 #include "graph/triangle.h"
 #include "model/wvmodule.h"
+#include "link/zpreconnect.h"
+#include "testconsole.h"
 
 namespace {
 QString outputFolder;
@@ -184,6 +186,27 @@ void grabPopups(QQuickItem* wvmain)
     grab(QStringLiteral("lock-banner"));
 }
 
+// ---- home screen: idle, strip 2 focused in the indicator row, the bus select
+// window and a MIX layer.
+void shootHome(const std::function<void(const QString&)>& grabAs)
+{
+    QQuickItem* wvmain = findItem(QStringLiteral("wvmain"));
+    if (!wvmain)
+        return;
+    grabAs(QStringLiteral("home-idle"));
+    evalIn(wvmain, QStringLiteral("manager.selectedSection = 1; manager.selectedHeight = 73;"
+                                  " g_func_request_focus(1, 1, null)"));
+    grabAs(QStringLiteral("home-indicators-strip2"));
+    evalIn(wvmain, QStringLiteral("g_func_request_focus(null, null, null); manager.selectedSection = 0"));
+    evalIn(wvmain, QStringLiteral("selectWindowScreen = 0; bussSelectWindowEnabled = true"));
+    grabAs(QStringLiteral("home-bus-select"));
+    evalIn(wvmain, QStringLiteral("bussSelectWindowEnabled = false"));
+    evalIn(wvmain, QStringLiteral("changeScreen(3 * manager.numScreens)"));
+    grabAs(QStringLiteral("home-mix-layer"));
+    evalIn(wvmain, QStringLiteral("changeScreen(0)"));
+}
+// ---- end of the home screen
+
 // --- Name keyboard review: no naming screen hosts the keyboard yet, so a
 // review item puts it over the console screen with a stand-in palette state
 // and the first channel's module.
@@ -298,6 +321,79 @@ void grabOfflineStates()
     run(QStringLiteral("m_f_master_close = false"));
 }
 
+// ---- application menu: the menu and its popups, the debug windows, the
+// network-error and message screens (offline16), the remote-mode menu (online).
+void grabAppMenu(bool online)
+{
+    const QString tag = online ? QStringLiteral("online-") : QStringLiteral("offline16-");
+    run(QStringLiteral("id_appmenu_loader.active = true"));
+    grab(tag + QStringLiteral("appmenu"));
+    if (QQuickItem* popup = findItem(QStringLiteral("appmenu_disconnect_popup")))
+        popup->setVisible(true);
+    grab(tag + QStringLiteral("appmenu-disconnect"));
+    run(QStringLiteral("id_appmenu_loader.active = false"));
+    if (online)
+        return;
+    run(QStringLiteral("id_appmenu_loader.active = true"));
+    if (QQuickItem* dialog = findItem(QStringLiteral("customlayer_loader")))
+        dialog->setProperty("active", true);
+    grab(tag + QStringLiteral("custom-layer-name"));
+    run(QStringLiteral("id_appmenu_loader.active = false"));
+
+    // Each grab: the statements that show it, then those that take it away.
+    const struct { const char* show; const char* name; const char* hide; } shots[] = {
+        {"manager.setAppDebugMode(2); id_appmenu_loader.active = true; id_info_loader.active = true", "debug-tools",
+         "id_appmenu_loader.active = false"},
+        {"readrequest_loader.active = true", "read-request", "readrequest_loader.active = false"},
+        {"id_didbank_value_loader.active = true; m_f_encoder = true", "didbank-encoder",
+         "id_didbank_value_loader.active = false; m_f_encoder = false; id_info_loader.active = false"},
+        {"manager.sig_messageDisplay('The console finished storing the snapshot. This message is long enough"
+         " to wrap over more than one line of the message screen.')", "message", ""},
+        {"g_str_error_msg = 'RemoteHostClosed'; id_networkErrorScreen_loader.active = true", "network-error",
+         "id_networkErrorScreen_loader.active = false"},
+    };
+    auto runAll = [](const char* statements) {
+        for (const QString& statement : QString::fromUtf8(statements).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            run(statement.trimmed());
+    };
+    for (const auto& shot : shots) {
+        runAll(shot.show);
+        grab(tag + QLatin1String(shot.name));
+        runAll(shot.hide);
+    }
+}
+
+void shootOnline()
+{
+    QQuickWindow* win = window();
+    auto* console = new TestConsole(win);
+    if (!console->listen()) {
+        qWarning("the test console could not listen on loopback");
+        ++failures;
+        return;
+    }
+    g_preConnect->setPort(console->port());
+    run(QStringLiteral("datasettings.manualIp = '127.0.0.1'"));
+    QQuickItem* field = findItem(QStringLiteral("manual_ip_passwd"));
+    if (field)
+        field->setProperty("text", QString::fromLatin1(console->expectedPassword));
+    QQuickItem* login = findItem(QStringLiteral("manual_login"));
+    if (!login)
+        return;
+    QTest::mouseClick(win, Qt::LeftButton, Qt::NoModifier,
+                      login->mapToScene(QPointF(login->width() / 2, login->height() / 2)).toPoint());
+    if (!waitFor([] { return findItem(QStringLiteral("right_area")) != nullptr; }, 30000)) {
+        qInfo("the login did not reach the console frame; no online grab");
+        return;
+    }
+    // The test console never finishes the first synchronisation.
+    g_dataManager->setAppInitializingScreen(false);
+    g_dataManager->setAppRebuildLayer(false);
+    waitFor([] { return !findItem(QStringLiteral("initializing_overlay")); }, 10000);
+    grabAppMenu(true);
+}
+// ---- end of the application menu
+
 void shoot()
 {
     QTimer::singleShot(0, [] {
@@ -308,6 +404,8 @@ void shoot()
         }
         waitFor([win] { return win->isExposed(); }, 5000);
         grab(QStringLiteral("connection"));
+        if (model == QLatin1String("online"))
+            shootOnline();
 
         QQuickItem* button = findItem(model);
         if (button) {
@@ -321,12 +419,14 @@ void shoot()
                 if (!waitFor([] { return !findItem(QStringLiteral("initializing_overlay")); }, 30000))
                     qInfo("the initial load did not finish; the grab shows the initializing overlay");
                 grabOfflineStates();
+                shootHome([](const QString& name) { grab(model + QLatin1Char('-') + name); });
                 shootStrips([](const QString& name) { grab(model + QLatin1Char('-') + name); });
                 // Popups and the keyboard review look the same on both models.
                 if (model == QLatin1String("offline16")) {
                     if (QQuickItem* wvmain = findItem(QStringLiteral("wvmain")))
                         grabPopups(wvmain);
                     grabKeyboardReview();
+                    grabAppMenu(false);
                 }
             } else {
                 qInfo("the offline start did not reach the console screen; no offline grab");
