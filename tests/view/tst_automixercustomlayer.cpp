@@ -5,11 +5,13 @@
 #include <QtTest>
 
 #include "../data/sentcapture.h"
+#include "app/processobjects.h"
 #include "app/zatta.h"
 #include "model/wvcustomlayer.h"
 #include "names/kvautomixer.h"
 #include "names/kvlayersetup.h"
-#include "sim/zhardsim.h"
+#include "../sim/simfixture.h"
+#include "debuglines.h"
 #include "viewfixture.h"
 #include "viewmodels/channel/kvautomixerviewmodel.h"
 #include "viewmodels/channel/kvcustomlayerviewmodel.h"
@@ -48,7 +50,6 @@ private Q_SLOTS:
     {
         if (!Zatta::instance())
             new Zatta(qApp);
-        g_hardsim = new ZHardSim(qApp);
     }
     void init()
     {
@@ -177,16 +178,22 @@ private Q_SLOTS:
 
     void spreadOverScreens()
     {
+        const QString request = QStringLiteral("pageChangeRequest");
         m_mixerModel->setAutoMixerIndexOffset(0);
+        DebugLines lines;
         // The first screen has no left neighbour: only the offset changes.
         m_mixerModel->displayLeftScreen();
         QCOMPARE(m_mixerModel->autoMixerIndexOffset(), 8);
-        QCOMPARE(m_data->viewManager()->currentView(0), VM::KMainView);
+        QCOMPARE(lines.count(request), 0);
         m_mixerModel->displayRightScreen();
         QCOMPARE(m_mixerModel->autoMixerIndexOffset(), 0);
-        QCOMPARE(m_data->viewManager()->currentView(1), VM::KAutoMixerView);
+        QCOMPARE(lines.count(request), 1);
+        QVERIFY2(lines.lines.filter(request).first().endsWith(QStringLiteral(" 1 77")),
+                 qPrintable(lines.lines.filter(request).first()));
         auto* right = qobject_cast<KvAutoMixerViewModel*>(m_data->viewManager()->getViewModel(VM::KAutoMixerView, 1));
-        QCOMPARE(right->autoMixerIndexOffset(), 8);
+        lines.lines.clear();
+        right->displayLeftScreen();
+        QVERIFY(lines.lines.filter(request).value(0).endsWith(QStringLiteral(" 0 77")));
     }
 
     void resetThroughSimulator()
@@ -194,9 +201,13 @@ private Q_SLOTS:
         SentCapture sent(m_data);
         m_mixerModel->execReset();
         QCOMPARE(sent.traces(), QStringList{QStringLiteral("W f268:0000 01")});
-        const QStringList answers = simAnswers(sent.messages.first());
-        // Release time back to its default of 59 for group A.
-        QVERIFY2(answers.contains(QStringLiteral("70 00 05 72 E3 56 00 00 3B")), qPrintable(answers.join('\n')));
+        SimFixture sim;
+        sim.setUp();
+        const QString answers = simAnswers(sent.messages.first()).join(QLatin1Char('\n'));
+        sim.tearDown();
+        // Every automatic-mixer value is announced again, release time of group D among them.
+        QVERIFY2(answers.contains(QStringLiteral("E3 56 00 03")), qPrintable(answers));
+        QVERIFY2(answers.contains(QStringLiteral("E3 59 00 0F")), qPrintable(answers));
     }
 
     // ---- Custom layer

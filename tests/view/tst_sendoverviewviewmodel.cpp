@@ -267,7 +267,8 @@ private Q_SLOTS:
         QCOMPARE(valueOf(*m_data, valueChannel, did), 501);
 
         m_model->setBlankView(true);
-        QCOMPARE(leds(*m_data), QList<QPair<int, int>>(8, {0, 0}));
+        const QList<QPair<int, int>> dark(8, qMakePair(0, 0));
+        QCOMPARE(leds(*m_data), dark);
         m_model->handleEncoderEvent(7, true, 1);
         QCOMPARE(valueOf(*m_data, valueChannel, did), 502);
     }
