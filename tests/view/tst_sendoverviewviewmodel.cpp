@@ -6,6 +6,9 @@
 #include "../data/sentcapture.h"
 #include "copy/wvmodulecopybase.h"
 #include "copy/wvsendoverviewcopy.h"
+#include "settings/wvkeyassign.h"
+#include "settings/wvuserdefinedcontrols.h"
+#include "settings/wvuserkey.h"
 #include "surface/wvkeyhandler.h"
 #include "viewfixture.h"
 #include "viewmodels/channel/wvsendoverviewviewmodel.h"
@@ -413,6 +416,29 @@ private Q_SLOTS:
         store.copyBuffer(1, values, &link);
         QCOMPARE(values, QList<int>(23, 0));
         QCOMPARE(link, 1);
+    }
+
+    void userKeyLedsFollowTheBus()
+    {
+        WvUserDefinedControls* controls = m_data->userDefinedControls();
+        // Key 5 (LED 17) opens MIX 4, the right half of MIX 3-4; key 20 opens MIX 6.
+        controls->userKeyAt(5)->assign()->setKeyFuncParam(21, {VM::KSendOverviewView, 771, 0});
+        controls->userKeyAt(20)->assign()->setKeyFuncParam(21, {VM::KSendOverviewView, 773, 0});
+        linkMixPair(3);
+        WvKeyHandler* keys = m_data->keyHandler();
+        open({770});
+        QCOMPARE(keys->userKeyLedStatus(17), 1);
+        QCOMPARE(keys->userKeyLedStatus(20), 0);
+        m_model->nextChannel();
+        m_model->nextChannel();
+        QCOMPARE(m_model->currentCh(), 773);
+        QCOMPARE(keys->userKeyLedStatus(17), 0);
+        QCOMPARE(keys->userKeyLedStatus(20), 1);
+        // Screen 1's overview never touches the keys.
+        m_data->viewManager()->changeView(VM::KSendOverviewView, 1, {770}, true);
+        QCOMPARE(keys->userKeyLedStatus(17), 0);
+        m_data->viewManager()->changeView(VM::KMainView, 0, {}, true);
+        QCOMPARE(keys->userKeyLedStatus(20), 0);
     }
 
     void fxInputLevelRange_data()
