@@ -57,6 +57,7 @@
 #include "settings/wvsystemerrorinformation.h"
 #include "sim/zhardsim.h"
 #include "surface/kvrtareceiver.h"
+#include "surface/kvtcpmeterserver.h"
 #include "surface/wvrtadatamanager.h"
 #include "view/wvviewmanager.h"
 
@@ -258,6 +259,8 @@ int runApplication(int& argc, char** argv, const QUrl& mainUrl)
     registerType<WvViewManager>("WvViewManager", "WvViewManager");
     registerType<WvModuleCopyBase>("WvModuleCopyBase", "COPY");
     qRegisterMetaType<WvModuleCopyBase::State>("WvModuleCopyBase::State");
+    // Known by type only: the application never starts the meter server.
+    qRegisterMetaType<KvTcpMeterServer*>("KvTcpMeterServer*");
     registerType<WvFont>("WvFont", "WvFont");
     registerType<WvLinks>("WvLinks", "WvLinks");
     qRegisterMetaType<WvLinks::LinkStatus>("WvLinks::LinkStatus");

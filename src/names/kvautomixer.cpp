@@ -36,6 +36,7 @@ void KvAutoMixer::setIsTopPriorityOn(bool on)
 
 void KvAutoMixer::setIsGroupPriorityOn(int group, bool on)
 {
+    on = on && !m_isPriorityInhibitOn;
     if (group < 0 || group >= m_isGroupPriorityOn.size() || m_isGroupPriorityOn.at(group) == on)
         return;
     m_isGroupPriorityOn[group] = on;
@@ -53,6 +54,8 @@ void KvAutoMixer::setIsPriorityInhibitOn(bool on)
     setIsTopPriorityOn(false);
     for (int g = 0; g < m_isGroupPriorityOn.size(); ++g)
         setIsGroupPriorityOn(g, false);
+    for (int c = 0; c < m_chPriority.size(); ++c)
+        setChPriorityAt(c, false);
 }
 
 void KvAutoMixer::setIsGroupOn(int group, bool on)
@@ -134,7 +137,19 @@ void KvAutoMixer::setChPriority(int channel, bool on, bool send)
 {
     // Nothing to write back here: callers that pass send have not been built yet.
     Q_UNUSED(send)
-    setChPriorityAt(channel, on);
+    setChPriorityAt(channel, on && !m_isPriorityInhibitOn);
+}
+
+int KvAutoMixer::setWeights(int channel, int weight, const QList<bool>& link)
+{
+    if (channel < 0 || channel >= m_chWeight.size())
+        return kNoWeight;
+    weight = qBound(-15, weight, 15);
+    setChWeightAt(channel, weight);
+    // The right half of a linked pair follows locally; the console links it itself.
+    if (channel < 15 && channel < link.size() && link.at(channel))
+        setChWeightAt(channel + 1, weight);
+    return weight;
 }
 
 void KvAutoMixer::setWeights(int chid, int weight)

@@ -42,6 +42,11 @@ public:
     void setIsPriorityInhibitOn(bool on);
     void setIsGroupOn(int group, bool on);
     void setChPriority(int channel, bool on, bool send);
+    // Stores a channel's weight clamped to -15..15 (and its linked right half, as
+    // `link` says) and returns the weight the caller writes to the console;
+    // kNoWeight for a channel outside 0-15.
+    int setWeights(int channel, int weight, const QList<bool>& link);
+    static constexpr int kNoWeight = -1000;
 
     QList<int> groupBpf() const { return m_groupBpf; }
     // Element 0-3; others are refused (-1).

@@ -335,9 +335,9 @@ private Q_SLOTS:
     {
         WvDataManager data(2, nullptr);
         QSignalSpy copyState(data.sendOverviewCopyObject(), &WvSendOverviewCopy::copyStateChanged);
-        data.sendOverviewCopyObject()->setBusState(4, 1);
+        data.sendOverviewCopyObject()->setBusCopyState(4, 1, 772);
         data.resetAllCopies();
-        QCOMPARE(data.sendOverviewCopyObject()->copyState(), QList<int>(26, 0));
+        QCOMPARE(data.sendOverviewCopyObject()->busCopyState(4, 772), 0);
         QCOMPARE(copyState.count(), 2);
         for (QObject* object : data.copyObjects()) {
             auto* copy = qobject_cast<WvModuleCopyBase*>(object);

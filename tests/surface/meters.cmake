@@ -1,2 +1,4 @@
 # Meter values, the meter manager and the record decoders.
 aurivox_test(tst_meters SOURCES tst_meters.cpp LIBS aurivox_surface aurivox_data aurivox_link aurivox_sim aurivox_app aurivox_resources Qt6::Test)
+# The loopback meter server (listens on 127.0.0.1, any free port).
+aurivox_test(tst_tcpmeterserver SOURCES tst_tcpmeterserver.cpp LIBS aurivox_surface Qt6::Test)
