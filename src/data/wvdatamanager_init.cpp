@@ -278,6 +278,7 @@ void WvDataManager::createSettingsAndRecorders()
     m_autoMixer->setWeightWriter([this](int chid, int weight) {
         sendInt8(address(WvDid::KDID_AutoMixerChWeight, chid), weight);
     });
+    m_autoMixer->setLinkReader([this] { return m_linkList; });
 }
 
 void WvDataManager::createLibrariesAndSettings()

@@ -1,5 +1,7 @@
 #include "kvautomixer.h"
 
+#include <QDebug>
+
 KvAutoMixer::KvAutoMixer(QObject* parent)
     : QObject(parent)
     , m_isGroupPriorityOn(kGroups, false)
@@ -140,23 +142,17 @@ void KvAutoMixer::setChPriority(int channel, bool on, bool send)
     setChPriorityAt(channel, on && !m_isPriorityInhibitOn);
 }
 
-int KvAutoMixer::setWeights(int channel, int weight, const QList<bool>& link)
-{
-    if (channel < 0 || channel >= m_chWeight.size())
-        return kNoWeight;
-    weight = qBound(-15, weight, 15);
-    setChWeightAt(channel, weight);
-    // The right half of a linked pair follows locally; the console links it itself.
-    if (channel < 15 && channel < link.size() && link.at(channel))
-        setChWeightAt(channel + 1, weight);
-    return weight;
-}
-
 void KvAutoMixer::setWeights(int chid, int weight)
 {
     const int value = qBound(-15, weight, 15);
-    if (setChWeightAt(chid, value) != 0)
+    if (chid < 0 || chid >= m_chWeight.size())
         return;
+    setChWeightAt(chid, value);
     if (m_weightWriter)
         m_weightWriter(chid, value);
+    const QList<bool> link = m_linkReader ? m_linkReader() : QList<bool>();
+    if (chid < m_chWeight.size() - 1 && chid < link.size() && link.at(chid)) {
+        setChWeightAt(chid + 1, value);
+        qDebug() << "void KvAutoMixer::setWeights(int, int)" << "right half" << chid + 1 << "kept locally, not sent";
+    }
 }

@@ -42,11 +42,6 @@ public:
     void setIsPriorityInhibitOn(bool on);
     void setIsGroupOn(int group, bool on);
     void setChPriority(int channel, bool on, bool send);
-    // Stores a channel's weight clamped to -15..15 (and its linked right half, as
-    // `link` says) and returns the weight the caller writes to the console;
-    // kNoWeight for a channel outside 0-15.
-    int setWeights(int channel, int weight, const QList<bool>& link);
-    static constexpr int kNoWeight = -1000;
 
     QList<int> groupBpf() const { return m_groupBpf; }
     // Element 0-3; others are refused (-1).
@@ -64,11 +59,15 @@ public:
     // Element 0-15; others are refused (-1).
     int setChWeightAt(int index, int value);
     // The weight of CH 1-16 (channel id 0-15) from an operation: limited to -15..15,
-    // stored and written to the console as one byte.
+    // stored and written to the console as one byte; the right half of a linked
+    // pair follows locally (the console links it itself).
     void setWeights(int chid, int weight);
-    // Writes one channel's weight to the console; set by the data manager.
+    // Writes one channel's weight to the console, and reads the stereo-link list;
+    // both set by the data manager.
     using WeightWriter = std::function<void(int chid, int weight)>;
     void setWeightWriter(WeightWriter writer) { m_weightWriter = std::move(writer); }
+    using LinkReader = std::function<QList<bool>()>;
+    void setLinkReader(LinkReader reader) { m_linkReader = std::move(reader); }
     QList<bool> chPriority() const { return m_chPriority; }
     // Element 0-15; others are refused (-1).
     int setChPriorityAt(int index, bool value);
@@ -101,4 +100,5 @@ private:
     QList<int> m_chWeight = QList<int>(16, 0);
     QList<bool> m_chPriority = QList<bool>(16, false);
     WeightWriter m_weightWriter;
+    LinkReader m_linkReader;
 };

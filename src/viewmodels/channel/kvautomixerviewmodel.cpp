@@ -222,9 +222,7 @@ void KvAutoMixerViewModel::handleEncoderEvent(int index, bool fine, int delta)
     // The right half of a linked pair follows its left half.
     if (channel >= 1 && link.value(channel - 1))
         return;
-    const int weight = m->setWeights(channel, m->chWeight().value(channel) + delta, link);
-    if (weight != KvAutoMixer::kNoWeight)
-        send(WvDid::KDID_AutoMixerChWeight, channel, quint8(qint8(weight)));
+    m->setWeights(channel, m->chWeight().value(channel) + delta);
 }
 
 void KvAutoMixerViewModel::updateLedEncoder(bool force)
