@@ -4,6 +4,7 @@ import QtQuick
 // root that hosts it is handed in as consoleRoot.
 WvHome {
     id: home
+    objectName: "mainview"
 
     property var consoleRoot: null
     property bool errorPopupOpening: consoleRoot ? consoleRoot.errorPopupOpening1 : false

@@ -11,6 +11,7 @@ import "Library/common"
 import "WvErrorTable.js" as ErrorTable
 import "WvViewTable.js" as ViewTable
 import "WvManagerMembers.js" as Members
+import "Home/WvHomeFrames.js" as HomeFrames
 
 // The console's 800 x 480 touch screen: the home pages, the one screen loader
 // and what must outlive the screens. The data manager calls its functions by
@@ -119,8 +120,8 @@ Item {
     }
 
     // ---- home selection frame
-    readonly property var homeSelectRect: selectRect(manager.selectedSection, manager.verticalOffset,
-                                                     manager.selectedHeight)
+    readonly property var homeSelectRect: HomeFrames.selectRect(manager.selectedSection, manager.verticalOffset,
+                                                                manager.selectedHeight)
 
     // ---- error state
     property var errorHistories: manager.systemErrorInformation ? manager.systemErrorInformation.errorHistories
@@ -551,6 +552,11 @@ Item {
             if (manager.showSendAll)
                 wvmain.bussSelectWindowEnabled = false
         }
+        // The all-sends section never keeps a frame: it falls back to none at once.
+        function onSelectedSectionChanged() {
+            if (manager.selectedSection === 3) // KSelectSendsAll
+                manager.selectedSection = 0
+        }
         function onSig_closeAlertPopup() {
             console.log("[WvMain] sig_closeAlertPopup")
             alertPopup.close()
@@ -630,28 +636,6 @@ Item {
             _scrY = (idx && idx.length > 6 ? idx[6] : 0) * sends4xHeight
             _send4XIndex = sendsIndexes.length >= 4 ? sendsIndexes[sendsIndexes.length - 4] : 0
         }
-    }
-
-    // Section numbers as in WvDataManager::SelectSection.
-    function selectRect(section, offset, h) {
-        offset = typeof offset === "number" ? offset : 0
-        h = typeof h === "number" ? h : 0
-        switch (section) {
-        case 1: // KSelectIndicators
-            return { y: 0, height: 74, border: 2 }
-        case 2: // KSelectSends4X
-            if (offset < -h || offset > 164)
-                return { y: 0, height: 0, border: 2 }
-            if (offset < 0)
-                return { y: 211, height: h + offset, border: 2 }
-            return { y: 211 + offset, height: offset + h > 164 ? 164 - offset : h, border: 2 }
-        case 5: // KSelectPan
-            return { y: 404, height: h, border: 2 }
-        case 3: // KSelectSendsAll
-            Qt.callLater(function () { manager.selectedSection = 0 })
-            return { y: 0, height: 0, border: 1 }
-        }
-        return { y: 0, height: 0, border: 2 }
     }
 
     function leftWidth() {

@@ -1,12 +1,13 @@
 import QtQuick
+import WvDid 1.0
 import WvChannel 1.0
 
 // Channel name plate: the module's short upper label and its name on a plate
-// in the channel colour. Plain form: no DCA or mute-group marks yet.
+// in the channel colour, with the DCAs and mute groups it belongs to.
 Item {
     id: id_root
     property var module: null
-    property int chcolor: 0
+    property int chcolor: module && module.module ? module.module.value(DID.KDID_ChColor) : 0
     readonly property int chid: module ? module.chid : CHANNEL.KCHID_NoAsgn
     readonly property var payload: module ? module.module : null
 
@@ -15,10 +16,27 @@ Item {
     readonly property var m_bandColours: ["#999999", "#9C9CDA", "#9CD9EC", "#9AC9BA", "#B8E1A8", "#DDDC99", "#EABEAE",
         "#E49999", "#F199CD", "#CFA1D3", "#999999"]
 
+    // Entry n: assigned, digit picture, extra space after the cell.
+    function markList(prefix, folder) {
+        var list = []
+        for (var n = 1; n <= 8; ++n) {
+            list.push({ state: module ? module[prefix + "0" + n] === true : false,
+                        picture: "qrc:/images/Common/digits/" + folder + "/" + n + ".png",
+                        space: n === 4 ? 2 : (n === 8 ? 0 : 1) })
+        }
+        return list
+    }
+    readonly property var dcaAsgnList: markList("dcaAsgn", "DCA")
+    readonly property var muteGrpAsgnList: markList("muteGrpAsgn", "MUTE")
+    readonly property bool m_anyDca: dcaAsgnList.some(function (e) { return e.state })
+    readonly property bool m_anyMute: muteGrpAsgnList.some(function (e) { return e.state })
+
     function func_name(lists) {
         if (chid === CHANNEL.KCHID_NoAsgn || !lists)
             return ""
         var byType = lists[channels.type(chid)]
+        if (!byType || byType.length === undefined)
+            return ""
         var entry = byType ? byType[channels.id(chid)] : null
         return entry ? entry.name : ""
     }
@@ -78,5 +96,61 @@ Item {
         font.styleName: _condFontStyleName
         font.pixelSize: 18
         text: id_name.text
+    }
+
+    // ---- DCA and mute-group marks
+    component MarkRow: Row {
+        property var entries: []
+        property string hyphen: ""
+        x: 1
+        anchors.verticalCenter: parent.verticalCenter
+        Repeater {
+            model: parent.entries
+            Item {
+                width: modelData.space + 4
+                height: 6
+                Image {
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: modelData.state ? modelData.picture : hyphen
+                }
+            }
+        }
+    }
+    Rectangle {
+        objectName: "name_marks_back"
+        x: 55
+        width: 41
+        height: 13
+        color: "Black"
+        visible: id_root.m_anyDca || id_root.m_anyMute
+    }
+    Loader {
+        objectName: "name_mute_marks"
+        x: 55
+        width: 41
+        height: 6
+        active: id_root.m_anyMute
+        sourceComponent: Item {
+            MarkRow {
+                objectName: "muteRow"
+                entries: id_root.muteGrpAsgnList
+                hyphen: "qrc:/images/Common/digits/MUTE/hyphen.png"
+            }
+        }
+    }
+    Loader {
+        objectName: "name_dca_marks"
+        x: 55
+        y: 7
+        width: 41
+        height: 6
+        active: id_root.m_anyDca
+        sourceComponent: Item {
+            MarkRow {
+                objectName: "dcaRow"
+                entries: id_root.dcaAsgnList
+                hyphen: "qrc:/images/Common/digits/DCA/hyphen.png"
+            }
+        }
     }
 }

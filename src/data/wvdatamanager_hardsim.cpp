@@ -86,9 +86,10 @@ void WvDataManager::updateEncoderValFineCtrl(int channel, int value)
 {
     const bool known = m_keyHandler && channel >= 0 && channel < kEncoders;
     const int remembered = known ? m_keyHandler->keyState(0xE004, channel) : kNoKeyStatus;
-    // The encoder's switch held is a fine turn: "Large step" is coarse, Ctrl gives fine.
+    // The encoder's switch held is a coarse turn: a plain drag is coarse, Ctrl gives
+    // fine (the drag setting swaps the two), so the switch is released for fine.
     if (m_keyHandler)
-        m_keyHandler->updateEncoderKeyStatus(channel, appCtrlkeyPressed() ? 1 : 0);
+        m_keyHandler->updateEncoderKeyStatus(channel, appCtrlkeyPressed() ? 0 : 1);
     updateEncoderVal(channel, value);
     if (m_keyHandler)
         m_keyHandler->updateEncoderKeyStatus(channel, quint8(remembered));

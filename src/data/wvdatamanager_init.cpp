@@ -48,6 +48,7 @@
 #include "names/kvfilesave.h"
 #include "names/kvfxparams.h"
 #include "names/kvlayersetup.h"
+#include "did/wvdataset.h"
 #include "names/kvnames.h"
 #include "names/kvporttoport.h"
 #include "recorder/kvmultitrackrecorder.h"
@@ -162,6 +163,21 @@ void WvDataManager::init()
     m_fileSave->moveToThread(m_fileSaveThread);
     m_names = new KvNames(this);
     connect(m_names, &KvNames::savePortNamesData, m_fileSave, &KvFileSave::saveToFileAB, Qt::QueuedConnection);
+    m_names->createModuleNames([this](int chid) {
+        KvNames::ModuleTexts texts;
+        WvModule* module = m_resourcePool->moduleByChid(chid);
+        texts.module = module;
+        texts.userName = [module] {
+            WvDataSet* set = module ? module->dataSet() : nullptr;
+            return set ? set->string(WvDid::KDID_ChName) : QString();
+        };
+        texts.fixedName = [module, chid] {
+            const bool linked = module && module->param(WvDid::KDID_Link) != 0;
+            const bool withPrev = module && module->param(WvDid::KDID_LinkedWithPrev) != 0;
+            return WvModule::defaultName(chid, linked, withPrev);
+        };
+        return texts;
+    });
 
     // 6-9. Libraries, settings mirrors, meters and the snapshot manager.
     createLibrariesAndSettings();

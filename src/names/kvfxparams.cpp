@@ -23,3 +23,11 @@ double KvFxParams::getFxParamValue_app(double x, int fxType, int paramNo) const
     Q_UNUSED(paramNo)
     return 0.0;
 }
+
+QString KvFxParams::doubleToText(double value, int fxType, int paramNo) const
+{
+    Q_UNUSED(value)
+    Q_UNUSED(fxType)
+    Q_UNUSED(paramNo)
+    return QString();
+}

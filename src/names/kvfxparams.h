@@ -21,6 +21,8 @@ public:
     // Stored 0-1 value of a displayed parameter value; 0 for a parameter the
     // tables do not hold (none are loaded yet).
     Q_INVOKABLE double getFxParamValue_app(double x, int fxType, int paramNo) const;
+    // Display text of a parameter's stored 0-1 value; empty while no tables are loaded.
+    Q_INVOKABLE QString doubleToText(double value, int fxType, int paramNo) const;
 
 Q_SIGNALS:
     void libraryNameChanged();

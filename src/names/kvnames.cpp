@@ -1,8 +1,39 @@
 #include "kvnames.h"
 
+#include "kvmodulename.h"
+#include "kvportname.h"
+
 KvNames::KvNames(QObject* parent)
     : QObject(parent)
 {
+    for (int port = 0; port < kInputPorts; ++port)
+        m_inputPorts.append(new KvPortName(this, QString(), port, true));
+    for (int port = 0; port < kOutputPorts; ++port)
+        m_outputPorts.append(new KvPortName(this, QString(), port, false));
+}
+
+void KvNames::createModuleNames(const std::function<ModuleTexts(int chid)>& textsOf)
+{
+    for (int kind = 0; kind < kKinds; ++kind) {
+        if (!m_moduleNames[listIndex(kind, false)].isEmpty())
+            continue;
+        for (int i = 0; i < kKindCounts[kind]; ++i) {
+            const ModuleTexts texts = textsOf(kind * 256 + i);
+            for (bool upper : {false, true}) {
+                m_moduleNames[listIndex(kind, upper)].append(
+                    new KvModuleName(texts.module, texts.userName, texts.fixedName, upper, this));
+            }
+        }
+    }
+}
+
+void KvNames::announceLists(bool upper)
+{
+#define KV_NAMES_EMIT(n, kind, isUpper) \
+    if (isUpper == upper) \
+        Q_EMIT n##Changed();
+    KV_NAMES_LISTS(KV_NAMES_EMIT)
+#undef KV_NAMES_EMIT
 }
 
 KvNames::~KvNames() = default;
@@ -18,14 +49,24 @@ void KvNames::setModuleNameSelect(int value)
 {
     m_moduleNameSelect = value;
     QMetaObject::invokeMethod(
-        this, [this, value] { Q_EMIT moduleNameSelectChanged(value); }, Qt::QueuedConnection);
+        this,
+        [this, value] {
+            Q_EMIT moduleNameSelectChanged(value);
+            announceLists(false);
+        },
+        Qt::QueuedConnection);
 }
 
 void KvNames::setModuleNameUpperSelect(int value)
 {
     m_moduleNameUpperSelect = value;
     QMetaObject::invokeMethod(
-        this, [this, value] { Q_EMIT moduleNameUpperSelectChanged(value); }, Qt::QueuedConnection);
+        this,
+        [this, value] {
+            Q_EMIT moduleNameUpperSelectChanged(value);
+            announceLists(true);
+        },
+        Qt::QueuedConnection);
 }
 
 void KvNames::setInputPortName(int port, const QString& name)
@@ -35,6 +76,7 @@ void KvNames::setInputPortName(int port, const QString& name)
     if (m_inputPortNames.size() < kInputPorts)
         m_inputPortNames.resize(kInputPorts);
     m_inputPortNames[port] = name;
+    static_cast<KvPortName*>(m_inputPorts.at(port))->setUserName(name);
     Q_EMIT inputPortNamesChanged();
 }
 
@@ -45,6 +87,7 @@ void KvNames::setOutputPortName(int port, const QString& name)
     if (m_outputPortNames.size() < kOutputPorts)
         m_outputPortNames.resize(kOutputPorts);
     m_outputPortNames[port] = name;
+    static_cast<KvPortName*>(m_outputPorts.at(port))->setUserName(name);
     Q_EMIT outputPortNamesChanged();
 }
 

@@ -28,6 +28,7 @@
 #include "did/wvdid.h"
 #include "model/wvchannels.h"
 #include "model/wvmodule.h"
+#include "model/wvrouter.h"
 #include "qmlwarningguard.h"
 #include "sim/zhardsim.h"
 #include "view/wvviewmanager.h"
@@ -48,6 +49,14 @@ Window {
     property bool g_f_fulldisplay_mode: false
     property string _fontFamilyName: "Noto Sans"
     property string _fontStyleName: "Bold"
+    property string _condFontFamilyName: "Noto Sans"
+    property string _condFontStyleName: "Condensed Bold"
+    property string _extCondFontFamilyName: "Noto Sans"
+    property string _extCondFontStyleName: "ExtraCondensed Bold"
+    property var g_YF_home_module_index: null
+    property var g_YF_chedit_index_from_left: null
+    function g_func_request_focus(index, section, send) { g_YF_home_module_index = index }
+    function g_func_request_keypad(f, suppress) {}
     property bool g_f_offline_mode: true
     property bool g_f_hontai_processing: false
     property bool g_f_largefader: false
@@ -179,6 +188,11 @@ struct Host {
         ctx->setContextProperty(QStringLiteral("isDebugMode"), false);
         for (const char* c : kColours)
             ctx->setContextProperty(QString::fromLatin1(c), QColor(Qt::gray));
+        // The home pages' names from start-up.
+        ctx->setContextProperty(QStringLiteral("channels"), &channels);
+        for (const char* c : {"wvInputSelectedFillColorBlue", "mixSendLevelOrangeBarColorMinus",
+                              "fxSendLevelGreenBarColorMinus"})
+            ctx->setContextProperty(QString::fromLatin1(c), QStringLiteral("#808080"));
         QQmlComponent component(&engine);
         component.setData(kWindow, QUrl(QStringLiteral("qrc:/tests/window.qml")));
         root.reset(component.create());
@@ -205,6 +219,7 @@ struct Host {
     QQuickWindow* window() const { return qobject_cast<QQuickWindow*>(root.get()); }
 
     WvDataManager manager;
+    WvChannels channels;
     QQmlEngine engine;
     std::unique_ptr<QObject> root;
     QObject* wvmain = nullptr;
@@ -293,6 +308,12 @@ private Q_SLOTS:
     void initTestCase()
     {
         qmlRegisterType<WvFont>("WvFont", 1, 0, "WvFont");
+        // The types the home pages import.
+        qmlRegisterType<WvDid>("WvDid", 1, 0, "DID");
+        qmlRegisterType<WvChannels>("WvChannel", 1, 0, "CHANNEL");
+        qmlRegisterType<WvRouter>("WvRouter", 1, 0, "ROUTER");
+        qmlRegisterUncreatableType<WvDataManager>("WvDataManager", 1, 0, "WvDataManager", QStringLiteral("enums"));
+        qmlRegisterUncreatableType<WvViewManager>("WvViewManager", 1, 0, "WvViewManager", QStringLiteral("enums"));
     }
 
     void hostHasAPagePerBlock_data()

@@ -26,7 +26,9 @@
 #include "app/zsingleinstanceguard.h"
 #include "app/startup.h"
 #include "app/zdatasettings.h"
+#include "model/wvinputsource.h"
 #include "model/wvmodule.h"
+#include "did/wvdataset.h"
 #include "data/wvdatamanager.h"
 #include "did/kvdidbank.h"
 #include "did/wvdid.h"
@@ -1375,6 +1377,148 @@ private Q_SLOTS:
         });
     }
     // ---- end of the fader strips
+
+    // ---- the home screen in the offline editor (AURIVOX_HOME_MODEL: offline16 or offline24)
+    void offlineHomeWorks()
+    {
+        const QString model = qEnvironmentVariable("AURIVOX_HOME_MODEL");
+        if (model.isEmpty())
+            QSKIP("run by its own ctest entries");
+        runWindow([model] {
+            const bool big = model == QLatin1String("offline24");
+            click(find(model));
+            QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, 30000));
+            QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
+            QMetaObject::invokeMethod(g_dataManager.data(), "releaseDoubleBoot");
+            QQuickWindow* win = window();
+            QObject* repeater = find(QStringLiteral("mainViewRepeater"));
+            QVERIFY(repeater);
+            const int pages = big ? 21 : 14;
+            QCOMPARE(repeater->property("count").toInt(), pages);
+            auto page = [repeater](int i) {
+                QQuickItem* host = nullptr;
+                QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem*, host), Q_ARG(int, i));
+                return host ? find(QStringLiteral("mainview"), host) : nullptr;
+            };
+            auto rowOf = [](QObject* home) {
+                QObject* loader = find(QStringLiteral("homeBlockLoader"), home);
+                return loader ? loader->property("item").value<QObject*>() : nullptr;
+            };
+            const QVariantList blocks = g_dataManager->property("blocks").toList();
+            QVERIFY(blocks.size() >= pages);
+            // Every page loads its row; page b shows block b.
+            for (int b = 0; b < pages; ++b)
+                QTRY_VERIFY(rowOf(page(b)));
+            for (int b = 0; b < pages; ++b)
+                QCOMPARE(rowOf(page(b))->property("payload").value<QObject*>(), blocks.at(b).value<QObject*>());
+            if (big)
+                QCOMPARE(page(10)->property("m_layerKeyIndex").toInt(), 3);
+
+            // Screen 0 shows CH 1-8 with their names and colours.
+            QObject* home = page(0);
+            QVERIFY(isShown(home));
+            auto strip = [home](int i) { return find(QStringLiteral("homeStrip%1").arg(i), home); };
+            for (int i = 0; i < 8; ++i) {
+                auto* module = qobject_cast<WvModule*>(g_dataManager->getModule(i));
+                QVERIFY(module);
+                const QString user = module->dataSet()->string(WvDid::KDID_ChName);
+                QObject* name = find(QStringLiteral("name_plate_name"), strip(i));
+                QVERIFY(isShown(name));
+                QCOMPARE(name->property("text").toString(),
+                         user.isEmpty() ? WvModule::defaultName(i, false, false) : user);
+            }
+
+            // The simulator announces CH 2 red: its plate follows without a page change.
+            QObject* plate2 = find(QStringLiteral("name_plate"), strip(1));
+            g_didbank->setValue(WvDid::KDID_ChColor, 1, 7);
+            g_dataManager->requestReadDid(quint32(WvDid::KDID_ChColor) << 16 | 1);
+            g_dataManager->flushReadRequests();
+            QTRY_COMPARE(plate2->property("color").value<QColor>(), QColor(QStringLiteral("#be0000")));
+
+            // First touch on CH 1's indicator with the pan row selected: the indicator
+            // row and the focus, no screen; a second plain touch opens the input screen.
+            WvViewManager* views = g_dataManager->viewManager();
+            js(QStringLiteral("manager.selectedSection = 5"));
+            QObject* touch = find(QStringLiteral("indicatorTouch"), strip(0));
+            QVERIFY(isShown(touch));
+            click(touch);
+            QCOMPARE(g_dataManager->property("selectedSection").toInt(), int(WvDataManager::KSelectIndicators));
+            QCOMPARE(g_dataManager->property("selectedHeight").toInt(), 73);
+            QCOMPARE(js(QStringLiteral("g_YF_home_module_index")).toInt(), 0);
+            QCOMPARE(int(views->ulx_currentView()), int(WvViewManager::KMainView));
+            QVERIFY(isShown(find(QStringLiteral("homeYellowFrame"), home)));
+            click(touch);
+            QTRY_COMPARE(int(views->ulx_currentView()), int(WvViewManager::KEditInputView));
+            QMetaObject::invokeMethod(find(QStringLiteral("wvmain")), "resetHome");
+            QTRY_COMPARE(int(views->ulx_currentView()), int(WvViewManager::KMainView));
+            // The screen loader is a popup over the home pages: it must be gone.
+            QTRY_VERIFY(!find(QStringLiteral("view1"))->property("visible").toBool());
+
+            // A 7-pixel drag turns CH 1's analog gain one coarse notch (2 dB): 30 -> 32.
+            auto* ch1 = qobject_cast<WvModule*>(g_dataManager->getModule(0));
+            auto* source = qobject_cast<WvInputSource*>(ch1->inputSrc());
+            if (!source || source->routerIn() < 1 || source->routerIn() > 24) {
+                // Patch CH 1 to analog input 1 for this case.
+                source = g_dataManager->getInputSource(1);
+                ch1->setInputSrc(source);
+            }
+            QVERIFY(source);
+            const int r = source->routerIn();
+            QVERIFY2(r >= 1 && r <= 24, "CH 1 is fed by a local analog input");
+            source->setParam(WvDid::KDID_AnalogGain, 1);
+            source->setParam(WvDid::KDID_PreAmpGain, 30);
+            g_dataManager->sendInt32(quint32(WvDid::KDID_PreAmpGain) << 16 | quint32(r - 1), 30);
+            const QPoint at = centreOf(touch).toPoint();
+            auto drag = [win, at](Qt::KeyboardModifiers mods) {
+                QTest::mousePress(win, Qt::LeftButton, mods, at);
+                QTest::mouseMove(win, at + QPoint(3, 0));
+                QTest::mouseMove(win, at + QPoint(7, 0));
+                QTest::mouseRelease(win, Qt::LeftButton, mods, at + QPoint(7, 0));
+            };
+            drag(Qt::NoModifier);
+            auto bankGain = [r] {
+                qint32 v = -1;
+                g_didbank->value(quint32(WvDid::KDID_PreAmpGain) << 16 | quint32(r - 1), v);
+                return int(v);
+            };
+            QTRY_COMPARE(bankGain(), 32);
+            QCOMPARE(qobject_cast<WvDataSet*>(source->data())->value(WvDid::KDID_PreAmpGain), 32);
+            QCOMPARE(int(views->ulx_currentView()), int(WvViewManager::KMainView));
+            // With the drag setting swapped (Ctrl's role) the same drag is one fine notch (1 dB).
+            ZDataSettings::instance()->set_dragFineCoarse(1);
+            drag(Qt::NoModifier);
+            ZDataSettings::instance()->set_dragFineCoarse(0);
+            QTRY_COMPARE(bankGain(), 33);
+            drag(Qt::NoModifier);
+            QTRY_COMPARE(bankGain(), 35);
+            // A read answered by the simulator brings the same value back to the strip.
+            source->setParam(WvDid::KDID_PreAmpGain, 12);
+            QTRY_COMPARE(qobject_cast<WvDataSet*>(source->data())->value(WvDid::KDID_PreAmpGain), 12);
+            g_dataManager->requestReadDid(quint32(WvDid::KDID_PreAmpGain) << 16 | quint32(r - 1));
+            g_dataManager->flushReadRequests();
+            QTRY_COMPARE(qobject_cast<WvDataSet*>(source->data())->value(WvDid::KDID_PreAmpGain), 35);
+            QObject* gainText = find(QStringLiteral("inputGainText"), strip(0));
+            QVERIFY(gainText);
+            QVERIFY(!gainText->property("text").toString().isEmpty());
+
+            // A layer key assigned to nothing shows eight empty strips.
+            g_dataManager->setLayerKeyAssign(2, 13);
+            const int emptyPage = 2 * (big ? 3 : 2);
+            QTRY_COMPARE(rowOf(page(emptyPage))->property("payload").value<QObject*>(),
+                         g_dataManager->property("empty_blocks").value<QObject*>());
+            for (int i = 0; i < 8; ++i)
+                QVERIFY(!isShown(find(QStringLiteral("homeIndicatorArea"),
+                                      find(QStringLiteral("homeStrip%1").arg(i), page(emptyPage)))));
+
+            // During a recall only the shown page keeps its row; afterwards all load again.
+            g_dataManager->set_recalling(true);
+            QTRY_VERIFY(!rowOf(page(1)));
+            QVERIFY(rowOf(page(0)));
+            g_dataManager->set_recalling(false);
+            for (int b = 0; b < pages; ++b)
+                QTRY_VERIFY(rowOf(page(b)));
+        });
+    }
 
     // ---- the offline state across restarts --------------------------------------------
     // One step per process, all in one HOME (tests/qml/resume-roundtrip.sh):

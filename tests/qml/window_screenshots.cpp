@@ -184,6 +184,27 @@ void grabPopups(QQuickItem* wvmain)
     grab(QStringLiteral("lock-banner"));
 }
 
+// ---- home screen: idle, strip 2 focused in the indicator row, the bus select
+// window and a MIX layer.
+void shootHome(const std::function<void(const QString&)>& grabAs)
+{
+    QQuickItem* wvmain = findItem(QStringLiteral("wvmain"));
+    if (!wvmain)
+        return;
+    grabAs(QStringLiteral("home-idle"));
+    evalIn(wvmain, QStringLiteral("manager.selectedSection = 1; manager.selectedHeight = 73;"
+                                  " g_func_request_focus(1, 1, null)"));
+    grabAs(QStringLiteral("home-indicators-strip2"));
+    evalIn(wvmain, QStringLiteral("g_func_request_focus(null, null, null); manager.selectedSection = 0"));
+    evalIn(wvmain, QStringLiteral("selectWindowScreen = 0; bussSelectWindowEnabled = true"));
+    grabAs(QStringLiteral("home-bus-select"));
+    evalIn(wvmain, QStringLiteral("bussSelectWindowEnabled = false"));
+    evalIn(wvmain, QStringLiteral("changeScreen(3 * manager.numScreens)"));
+    grabAs(QStringLiteral("home-mix-layer"));
+    evalIn(wvmain, QStringLiteral("changeScreen(0)"));
+}
+// ---- end of the home screen
+
 // --- Name keyboard review: no naming screen hosts the keyboard yet, so a
 // review item puts it over the console screen with a stand-in palette state
 // and the first channel's module.
@@ -321,6 +342,7 @@ void shoot()
                 if (!waitFor([] { return !findItem(QStringLiteral("initializing_overlay")); }, 30000))
                     qInfo("the initial load did not finish; the grab shows the initializing overlay");
                 grabOfflineStates();
+                shootHome([](const QString& name) { grab(model + QLatin1Char('-') + name); });
                 shootStrips([](const QString& name) { grab(model + QLatin1Char('-') + name); });
                 // Popups and the keyboard review look the same on both models.
                 if (model == QLatin1String("offline16")) {

@@ -1,12 +1,46 @@
 #include "wvmainviewmodel.h"
 
-#include "data/wvdatamanager.h"
+#include <QDebug>
 
+#include <algorithm>
+
+#include "data/wvdatamanager.h"
+#include "did/didaddress.h"
+#include "did/wvdataset.h"
+#include "did/wvdid.h"
+#include "model/wvinputsource.h"
+#include "model/wvmodule.h"
 #include "view/wvviewmanager.h"
+
+namespace {
+using DidAddress::address;
+
+constexpr int kNoChannel = 0xFFFF;
+constexpr int kGainMin = 12;
+constexpr int kGainMax = 66;
+constexpr int kTrimMax = 140;
+
+bool localInput(int routerIn)
+{
+    return routerIn >= 1 && routerIn <= 24;
+}
+
+bool stageBoxInput(int routerIn)
+{
+    return routerIn >= 65 && routerIn <= 256;
+}
+} // namespace
 
 WvMainViewModel::WvMainViewModel(WvDataManager* dataManager, QObject* parent)
     : WvViewModelBase(WvViewManager::KMainView, dataManager, parent)
 {
+    if (!dataManager)
+        return;
+    // The LEDs follow the selection and the strips shown while this page is current.
+    const auto refresh = [this] { updateLedEncoder(false); };
+    connect(dataManager, &WvDataManager::selectedSectionChanged, this, refresh);
+    connect(dataManager, &WvDataManager::blockIndexesChanged, this, refresh);
+    connect(dataManager, &WvDataManager::linkChanged, this, refresh);
 }
 
 WvMainViewModel::~WvMainViewModel() = default;
@@ -16,4 +50,192 @@ void WvMainViewModel::setBusMasterFaderLavelToZero(int chid, WvChannels::Type ty
     Q_UNUSED(type)
     if (WvDataManager* manager = dataManager())
         manager->setFaderLevelToZero(chid);
+}
+
+WvModule* WvMainViewModel::stripModule(int index) const
+{
+    WvDataManager* manager = dataManager();
+    return manager ? manager->moduleFromIndex(index + 8 * screenId()) : nullptr;
+}
+
+void WvMainViewModel::handleEncoderEvent_public(int index, int delta)
+{
+    handleEncoderEvent(index, true, delta);
+}
+
+void WvMainViewModel::handleEncoderEvent(int index, bool fine, int delta)
+{
+    WvModule* module = stripModule(index);
+    if (!module) {
+        qDebug() << Q_FUNC_INFO << "module is nullptr" << screenId() << index;
+        return;
+    }
+    if (module->param(WvDid::KDID_Visible) == 0 || module->chid() == kNoChannel)
+        return;
+    switch (dataManager()->selectedSection()) {
+    case WvDataManager::KSelectIndicators:
+        stepIndicator(module, fine, delta);
+        break;
+    default:
+        // The sends, automatic-mixer and pan turns belong to the sections' own work.
+        break;
+    }
+}
+
+int WvMainViewModel::localGain(int routerIn) const
+{
+    WvInputSource* source = dataManager()->getInputSource(routerIn);
+    auto* set = source ? qobject_cast<WvDataSet*>(source->data()) : nullptr;
+    if (!set) {
+        qDebug() << Q_FUNC_INFO << "inputSource invalid" << routerIn;
+        return -1;
+    }
+    return set->value(WvDid::KDID_AnalogGain) != 0 ? set->value(WvDid::KDID_PreAmpGain) : -1;
+}
+
+void WvMainViewModel::stepLocalGain(int routerIn, int delta)
+{
+    const int gain = localGain(routerIn);
+    if (gain < 0)
+        return;
+    const int next = qBound(kGainMin, gain + delta, kGainMax);
+    if (next == gain)
+        return;
+    WvInputSource* source = dataManager()->getInputSource(routerIn);
+    source->setParam(WvDid::KDID_PreAmpGain, next);
+    dataManager()->sendInt32(address(WvDid::KDID_PreAmpGain, routerIn - 1), next);
+}
+
+void WvMainViewModel::stepIndicator(WvModule* module, bool fine, int delta)
+{
+    const int chid = module->chid();
+    const int type = chid >> 8;
+    if (type == WvChannels::KTYPE_FXRTN) {
+        // The effect parameter turns once the effect tables carry their encoder steps.
+        return;
+    }
+    if (type != WvChannels::KTYPE_CH && type != WvChannels::KTYPE_STIN)
+        return;
+    const int step = fine ? delta : 2 * delta;
+    const int trimStep = fine ? delta : 4 * delta;
+    auto* left = qobject_cast<WvInputSource*>(module->inputSrc());
+    if (!left) {
+        qDebug() << Q_FUNC_INFO << "inputSource is nullptr" << chid;
+        return;
+    }
+    WvDataManager* manager = dataManager();
+    const int r = left->routerIn();
+    int stageGain = 0;
+    const bool leftStage = stageBoxInput(r) && manager->ql16api_getGainByChid(chid, stageGain);
+    const bool leftLocal = localInput(r) && localGain(r) >= 0;
+
+    if (module->param(WvDid::KDID_Link) == 0) {
+        if (leftStage)
+            manager->ql16api_setGainDelta(quint16(chid), step);
+        else if (leftLocal)
+            stepLocalGain(r, step);
+        else
+            stepChannelParamU8(WvDid::KDID_DTrimLvl, trimStep, 0, kTrimMax, chid);
+        return;
+    }
+
+    // A linked pair moves both sides by one common step.
+    const int partner = type == WvChannels::KTYPE_STIN ? chid : chid + 1;
+    WvInputSource* right = nullptr;
+    if (type == WvChannels::KTYPE_STIN) {
+        right = qobject_cast<WvInputSource*>(module->inputSrcR());
+    } else if (auto* other = qobject_cast<WvModule*>(manager->getModule(partner))) {
+        right = qobject_cast<WvInputSource*>(other->inputSrc());
+    }
+    if (!right) {
+        qDebug() << Q_FUNC_INFO << "inputSourceR is nullptr" << chid;
+        return;
+    }
+    const int rr = right->routerIn();
+    int stageGainR = 0;
+    const bool rightStage = stageBoxInput(rr) && manager->ql16api_getGainByChid(partner, stageGainR);
+    const bool rightLocal = localInput(rr) && localGain(rr) >= 0;
+    const bool leftKnown = leftStage || leftLocal;
+    const bool rightKnown = rightStage || rightLocal;
+    auto applyLeft = [&](int s) {
+        if (leftStage)
+            manager->ql16api_setGainDelta(quint16(chid), s);
+        else
+            stepLocalGain(r, s);
+    };
+    auto applyRight = [&](int s) {
+        if (rightStage)
+            manager->ql16api_setGainDelta(quint16(partner), s);
+        else
+            stepLocalGain(rr, s);
+    };
+    if (leftKnown && rightKnown) {
+        const int gl = leftStage ? stageGain : localGain(r);
+        const int gr = rightStage ? stageGainR : localGain(rr);
+        int s = step;
+        if (s > 0)
+            s = std::min({s, kGainMax - gl, kGainMax - gr});
+        else if (s < 0)
+            s = std::max({s, kGainMin - gl, kGainMin - gr});
+        if (s == 0)
+            return;
+        applyLeft(s);
+        applyRight(s);
+    } else if (rightKnown) {
+        applyRight(step);
+    } else if (leftKnown) {
+        applyLeft(step);
+    } else {
+        stepLinkedDigitalTrim(trimStep, chid);
+    }
+}
+
+QPair<int, int> WvMainViewModel::ledFor(WvModule* module) const
+{
+    const QPair<int, int> off(0, 0);
+    if (!module || module->param(WvDid::KDID_Visible) == 0)
+        return off;
+    WvDataManager* manager = dataManager();
+    const int chid = module->chid();
+    const int type = module->param(WvDid::KDID_ChannelType);
+    switch (manager->selectedSection()) {
+    case WvDataManager::KSelectIndicators:
+        if (type == WvChannels::KTYPE_CH || type == WvChannels::KTYPE_STIN)
+            return qMakePair(1, 7);
+        if (type == WvChannels::KTYPE_FXRTN)
+            return module->param(WvDid::KDID_FxType) == 7 ? off : qMakePair(1, 4);
+        return off;
+    case WvDataManager::KSelectAutoMixer:
+        return chid <= 15 ? qMakePair(1, 2) : off;
+    case WvDataManager::KSelectPan:
+        return chid < 1024 ? qMakePair(1, 5) : off;
+    default:
+        return off;
+    }
+}
+
+void WvMainViewModel::updateLedEncoder(bool force)
+{
+    if (!isActive() || !dataManager())
+        return;
+    const int section = dataManager()->selectedSection();
+    if ((section == WvDataManager::KSelectSends4X || section == WvDataManager::KSelectSendsAll)
+        && dataManager()->sendsAreaMode() == 1) {
+        qDebug() << Q_FUNC_INFO << "the automatic mixer lights its own section";
+        return;
+    }
+    QList<QPair<int, int>> leds;
+    for (int i = 0; i < 8; ++i)
+        leds.append(ledFor(stripModule(i)));
+    setLedEncoderBlock(leds, force);
+}
+
+void WvMainViewModel::refreshLedEncoder()
+{
+    updateLedEncoder(true);
+}
+
+void WvMainViewModel::onActivated()
+{
+    updateLedEncoder(false);
 }

@@ -3,7 +3,11 @@
 #include "model/wvchannels.h"
 #include "view/wvviewmodelbase.h"
 
-// View model of the KMainView page, one object per screen.
+class WvModule;
+
+// View model of the KMainView page, one object per screen: the eight screen
+// encoders turn the parameters of the strips shown, and the encoder LEDs follow
+// the selected home section.
 class WvMainViewModel : public WvViewModelBase
 {
     Q_OBJECT
@@ -13,4 +17,20 @@ public:
 
     // The master strip's bus fader to 0 dB.
     Q_INVOKABLE void setBusMasterFaderLavelToZero(int chid, WvChannels::Type type);
+    // Rebuilds the eight LED entries and sends them when one changed (always when forced).
+    Q_INVOKABLE void updateLedEncoder(bool force = false);
+    // A fine turn of encoder `index`.
+    Q_INVOKABLE void handleEncoderEvent_public(int index, int delta);
+
+    void handleEncoderEvent(int index, bool fine, int delta) override;
+    void refreshLedEncoder() override;
+    void onActivated() override;
+
+private:
+    WvModule* stripModule(int index) const;
+    void stepIndicator(WvModule* module, bool fine, int delta);
+    // Preamp gain of a local analog input, or -1 when it has none.
+    int localGain(int routerIn) const;
+    void stepLocalGain(int routerIn, int delta);
+    QPair<int, int> ledFor(WvModule* module) const;
 };
