@@ -120,7 +120,7 @@ bool WvDataManager::refusedWhileBusy(const char* signature, char tag)
 
 bool WvDataManager::miscKeyHeld(int key) const
 {
-    return m_keyHandler && m_keyHandler->isKeyHeld(kKeyMiscDid, key);
+    return m_keyHandler && m_keyHandler->isKeyPressed(kKeyMiscDid, key);
 }
 
 void WvDataManager::showMenuChild(int viewType, int param, bool force, bool history)
@@ -234,7 +234,7 @@ void WvDataManager::handleMiscKeyEvent(WvKeyHandler::eMiscKey type, char value)
             m_menuKeyComboUsed = false;
             int held = -1;
             for (int k = 0; k < WvKeyHandler::kUserKeys && held < 0; ++k) {
-                if (m_keyHandler->isKeyHeld(kKeyUserDid, k))
+                if (m_keyHandler->isKeyPressed(kKeyUserDid, k))
                     held = k;
             }
             if (held >= 0 && openUserKeyMenu(held))

@@ -1,4 +1,4 @@
-// Meter packets of the console (and the standby packet of the 100 ms tick)
+// Meter packets of the console (and the silent packet of the 100 ms tick)
 // into the meter, analyser and automatic-mixer objects.
 #include "wvdatamanager.h"
 
@@ -9,6 +9,8 @@
 #include "surface/wvrtadata.h"
 #include "surface/wvrtadatamanager.h"
 #include "view/wvviewmanager.h"
+
+#include <iterator>
 
 namespace {
 // Packet layout: byte offsets from the start of the payload.
@@ -56,9 +58,10 @@ constexpr MeterRun kChannelRuns[] = {
     {234, 2, WvMeterManager::KRowMainEtc} // MAIN L/R
 };
 
-inline int levelWord(const uchar* p, int offset)
+// Every word of this packet is read with bit 15 masked, the oscillator's too.
+inline quint16 levelWord(const uchar* p, int offset)
 {
-    return (p[offset] | p[offset + 1] << 8) & 0x7FFF;
+    return quint16((p[offset] | p[offset + 1] << 8) & 0x7FFF);
 }
 
 // Home strips 1-8 (L, R, gate and compressor reduction, signal LEDs) and the master.
@@ -75,23 +78,25 @@ void decodeHomeStrips(WvMeterManager* mm, const uchar* p, qint64 interval)
         mm->appendMeterWord(WvMeterManager::KRowHomeR, r);
         mm->appendMeterGrWord(WvMeterManager::KRowGateGR, gate);
         mm->appendMeterGrWord(WvMeterManager::KRowCompGR, comp);
-        strip->setLevels(WvMeterManager::levelToDb(l), WvMeterManager::levelToDb(r), interval);
-        strip->setGateGR(WvMeterManager::levelToDb(gate));
-        strip->setCompGR(WvMeterManager::levelToDb(comp));
-        strip->meterL()->setOverLoadReal(l == kFullScale);
-        strip->meterR()->setOverLoadReal(r == kFullScale);
+        strip->setLevels(levelWordToDb(l), levelWordToDb(r), interval);
+        strip->setGateGR(levelWordToDb(gate));
+        strip->setCompGR(levelWordToDb(comp));
+        strip->setOverLoadReal(l == kFullScale, r == kFullScale);
         strip->setOverLeds(l > kOverLedThreshold, r > kOverLedThreshold);
         strip->setSignalLeds((signalBits >> (2 * k)) & 1, (signalBits >> (2 * k + 1)) & 1);
+        const bool flags[] = {strip->meterL()->overLoadReal(), strip->meterR()->overLoadReal(), strip->overLedL(),
+                              strip->overLedR(), strip->signalLedL(), strip->signalLedR()};
+        for (int row = 0; row < int(std::size(flags)); ++row)
+            mm->appendMeterGrFlag(WvMeterManager::KRowOverLoadL + row, flags[row]);
     }
     WvHomeScreenMeter* master = mm->homeStrip(8);
     const int l = levelWord(p, kMasterOffset);
     const int r = levelWord(p, kMasterOffset + 2);
     mm->appendMeterWord(WvMeterManager::KRowMaster, l);
     mm->appendMeterWord(WvMeterManager::KRowMaster, r);
-    master->setLevels(WvMeterManager::levelToDb(l), WvMeterManager::levelToDb(r), interval);
+    master->setLevels(levelWordToDb(l), levelWordToDb(r), interval);
     master->setOverLeds(l == kFullScale, r == kFullScale);
-    master->meterL()->setOverLoadReal(l == kFullScale);
-    master->meterR()->setOverLoadReal(r == kFullScale);
+    master->setOverLoadReal(l == kFullScale, r == kFullScale);
 }
 
 // Level words from offset on as hex text rows of eight for the automatic-mixer debug view.
@@ -132,7 +137,7 @@ struct MeterPacket {
     void busMeter(WvMeterData* m, int w, int row)
     {
         mm->appendMeterWord(row, w);
-        m->setLevel(WvMeterManager::levelToDb(w), interval);
+        m->setLevel(levelWordToDb(w), interval);
         m->setOverLoadReal(w == kFullScale);
         overload = overload || w == kFullScale;
     }
@@ -158,8 +163,8 @@ void decodeBusMeters(MeterPacket& mp)
     mp.mm->appendMeterWord(WvMeterManager::KRowMainEtc, tb);
     mp.mm->appendMeterWord(WvMeterManager::KRowMainEtc, osc);
     // Talkback and oscillator never count as an overload.
-    mp.mm->talkBackMeter()->setLevel(WvMeterManager::levelToDb(tb), mp.interval);
-    mp.mm->oscillatorMeter()->setLevel(WvMeterManager::levelToDb(osc), mp.interval);
+    mp.mm->talkBackMeter()->setLevel(levelWordToDb(tb), mp.interval);
+    mp.mm->oscillatorMeter()->setLevel(levelWordToDb(osc), mp.interval);
     mp.monitorPair(&WvMeterManager::monitor, kMonitorOffset);
 }
 
@@ -200,7 +205,7 @@ void decodeAutoMixer(MeterPacket& mp)
         for (int i = 0; i < WvMeterManager::kAutoMixerChannels; ++i) {
             const int w = levelWord(mp.p, run.offset + 2 * i);
             WvMeterData* m = (mm->*run.meter)(i);
-            m->feedLevel(WvMeterManager::levelToDb(w), mp.interval);
+            m->feedLevel(levelWordToDb(w), mp.interval);
             m->setOverLoadReal(w == kFullScale);
         }
         addHexRows(mm, mp.p, run.offset, WvMeterManager::kAutoMixerChannels);
@@ -220,7 +225,6 @@ void decodeKeyIn(MeterPacket& mp)
     for (int i = 0; i < 16; ++i)
         keyIn += QLatin1Char((bits >> i) & 1 ? '1' : '0');
     mp.mm->addAutoMixerText(keyIn);
-    mp.mm->emitAutoMixerTexts();
 }
 
 void emitAutoMixerTexts(MeterPacket& mp)
@@ -267,16 +271,16 @@ void WvDataManager::decodeMeterPacket(const QByteArray& packet)
         rtaPresent = (rtaFlags & 0x01) && n >= end;
     }
 
-    mm->beginMeterTexts();
+    mm->decrementSkipHomePackets();
+    mm->rebuildMeterDebugRows();
     const quint8 flags = p[0];
-    mm->decrementHomeSkip();
     mm->setMeterText(WvMeterManager::KRowFlags,
                      QStringLiteral("flags: ") + QLatin1String((flags & 1) ? "1 " : "0 ")
                          + QLatin1String((flags & 2) ? "1 " : "0 ") + QLatin1String((flags & 4) ? "1 " : "0 ")
                          + QStringLiteral("len: ") + QString::number(n));
 
     // Home-screen strips and the master.
-    if ((flags & 0x01) && mm->homeSkipCount() == 0)
+    if ((flags & 0x01) && mm->skipHomePackets() == 0)
         decodeHomeStrips(mm, p, interval);
 
     MeterPacket mp{mm, packet, p, interval, m_appDebugMode != 0};

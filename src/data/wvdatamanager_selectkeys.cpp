@@ -41,7 +41,7 @@ void WvDataManager::handleSelectKeyEvent(int index, char value)
         resetGeqBand(strip);
         return;
     }
-    const bool blocked = m_keyHandler && m_keyHandler->isKeyHeld(kLayerKeyDid, kSelectBlockLayerKey);
+    const bool blocked = m_keyHandler && m_keyHandler->isKeyPressed(kLayerKeyDid, kSelectBlockLayerKey);
     if (value == WvKeyHandler::KPush) {
         if (blocked)
             return;
@@ -119,7 +119,7 @@ void WvDataManager::handleSelectKeyPushEvent(int strip)
         return;
     const int chid = module->chid();
     const int type = moduleValue(module, WvDid::KDID_ChannelType);
-    if (m_keyHandler && m_keyHandler->isKeyHeld(0xE006, WvKeyHandler::KMiscHome)) {
+    if (m_keyHandler && m_keyHandler->isKeyPressed(0xE006, WvKeyHandler::KMiscHome)) {
         m_homeComboFlag = true;
         if (!m_keyHandler->isLocked(kLockHome)) {
             switch (m_faderHandler ? m_faderHandler->mode() : WvFaderHandler::KNormal) {
@@ -258,7 +258,7 @@ void WvDataManager::handleSelectKeyReleaseEvent(int strip)
     WvModule* module = selectStripModule(strip);
     if (!module)
         return;
-    if (m_keyHandler && m_keyHandler->isKeyHeld(0xE006, WvKeyHandler::KMiscHome)) {
+    if (m_keyHandler && m_keyHandler->isKeyPressed(0xE006, WvKeyHandler::KMiscHome)) {
         m_homeComboFlag = true;
         if (!m_keyHandler->isLocked(kLockHome))
             return;

@@ -30,8 +30,10 @@ constexpr int kExpectedProtocolVersion = 2300;
 void WvDataManager::finishFirstSynchronisation()
 {
     closeModuleBatch();
-    if (m_meterManager)
+    if (m_meterManager) {
         m_meterManager->resetHomeScreenMeters();
+        m_meterManager->resetAllMeters();
+    }
     Q_EMIT dcaChanged(dca());
     if (m_router)
         Q_EMIT m_router->routersChanged(m_router->routers());

@@ -47,7 +47,7 @@ bool WvDataManager::setDataSurface(WvDid::sEXDID exdid, int32_t value, uint8_t* 
         if (m_keyHandler && data) {
             // The record holds 24 steps; no more are read whatever the screen count.
             for (int e = 0; e < qMin(kEncodersPerScreen * m_numScreens, kEncoderSteps); ++e)
-                m_keyHandler->encoderStep(e, int(leU32(data, 4 * e)));
+                m_keyHandler->updateEncoderValue(e, int(leU32(data, 4 * e)));
         }
         return true;
     case WvDid::KDID_FaderCtrl:

@@ -343,7 +343,7 @@ QList<int> WvDataManager::heldUserKeys() const
 {
     QList<int> held;
     for (int key = 0; m_keyHandler && key < WvKeyHandler::kUserKeys; ++key) {
-        if (m_keyHandler->isKeyHeld(kKeyUserDid, key))
+        if (m_keyHandler->isKeyPressed(kKeyUserDid, key))
             held.append(key);
     }
     return held;
@@ -386,10 +386,10 @@ const WvKeyAssign* firstHeld(const WvDataManager* manager, Match match)
         if (matches(a))
             return a;
     }
-    if (keys->isKeyHeld(kKeyMiscDid, kFootSwitchKey) && matches(controls->footSwAt(0)))
+    if (keys->isKeyPressed(kKeyMiscDid, kFootSwitchKey) && matches(controls->footSwAt(0)))
         return controls->footSwAt(0);
     for (int n = 0; n < WvUserDefinedControls::kGpios; ++n) {
-        if (keys->isKeyHeld(kKeyGpioDid, n) && matches(controls->gpioInAt(n)))
+        if (keys->isKeyPressed(kKeyGpioDid, n) && matches(controls->gpioInAt(n)))
             return controls->gpioInAt(n);
     }
     return nullptr;

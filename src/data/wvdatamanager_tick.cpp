@@ -15,7 +15,7 @@ namespace {
 constexpr int kKeepAliveEvery = 20;
 constexpr int kMeterRequestPhases = 10;
 constexpr int kSilenceAfterTicks = 10;
-constexpr int kStandbyAfterTicks = 20;
+constexpr int kSilentPacketAfterTicks = 20;
 constexpr int kBusyFlushAfterTicks = 10;
 constexpr int kUserKeyRepeatFromTick = 4;
 constexpr int kHeldTickCap = 32760;
@@ -42,12 +42,12 @@ void WvDataManager::uiTimer_100msec_tick(int arg)
             m_meterRequestPhase = 0;
 
         if (m_meterManager) {
-            if (m_meterManager->noMeterTicks() > kStandbyAfterTicks)
-                decodeMeterPacket(m_meterManager->standbyPacket());
-            m_meterManager->setNoMeterTicks(m_meterManager->noMeterTicks() + 1);
+            if (m_meterManager->ticksSinceMeterPacket() > kSilentPacketAfterTicks)
+                decodeMeterPacket(m_meterManager->silentPacket());
+            m_meterManager->setTicksSinceMeterPacket(m_meterManager->ticksSinceMeterPacket() + 1);
         }
         if (++m_ticksSinceMeter == kSilenceAfterTicks && m_meterManager)
-            m_meterManager->silenceAllMeters();
+            m_meterManager->fallToSilence();
     }
 
     ++m_ticksSinceKeepAlive;
@@ -120,5 +120,5 @@ void WvDataManager::noteMeterPacketArrived()
     m_meterRequestPhase = 0;
     m_ticksSinceMeter = 0;
     if (m_meterManager)
-        m_meterManager->setNoMeterTicks(0);
+        m_meterManager->setTicksSinceMeterPacket(0);
 }

@@ -2,7 +2,16 @@
 
 KvStorageMount::KvStorageMount(QObject* parent)
     : QObject(parent)
+    , m_mountInfo(new KvStorageMountInfo(this))
 {
+}
+
+void KvStorageMount::setUsbMountPoint(const QString& path)
+{
+    if (m_mountInfo->usb_mount_point == path)
+        return;
+    m_mountInfo->usb_mount_point = path;
+    Q_EMIT m_mountInfo->usbMountPointChanged();
 }
 
 KvStorageMount::~KvStorageMount() = default;

@@ -4,9 +4,12 @@
 #include <QObject>
 #include <QString>
 
+#include "recorder/kvstoragemountinfo.h"
+
 class KvStorageMount : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QObject* mountInfo READ mountInfoObject CONSTANT)
 public:
     explicit KvStorageMount(QObject* parent = nullptr);
     ~KvStorageMount() override;
@@ -20,8 +23,9 @@ public:
     // Where the SD card is mounted on this computer; empty while none is.
     QString sdMountPath() const { return m_sdMountPath; }
     // Where the USB medium is mounted; empty while none is (window grabs go there).
-    QString usbMountPoint() const { return m_usbMountPoint; }
-    void setUsbMountPoint(const QString& path) { m_usbMountPoint = path; }
+    KvStorageMountInfo* mountInfo() const { return m_mountInfo; }
+    QString usbMountPoint() const { return m_mountInfo->usb_mount_point; }
+    void setUsbMountPoint(const QString& path);
 
 Q_SIGNALS:
     void changeStateSD();
@@ -30,5 +34,7 @@ Q_SIGNALS:
 private:
     QList<bool> m_mediaState = QList<bool>(kMediaFlags, false);
     QString m_sdMountPath;
-    QString m_usbMountPoint;
+    KvStorageMountInfo* m_mountInfo;
+
+    QObject* mountInfoObject() const { return m_mountInfo; }
 };

@@ -4,31 +4,31 @@
 
 WvChEditDynMeter::WvChEditDynMeter(QObject* parent)
     : WvChEditInputMeter(parent)
-    , m_keyInL(new WvMeterData(this))
-    , m_keyInR(new WvMeterData(this))
+    , m_keyInMeterL(new WvMeterData(this))
+    , m_keyInMeterR(new WvMeterData(this))
 {
 }
 
-QObject* WvChEditDynMeter::keyInLObject() const
+QObject* WvChEditDynMeter::keyInMeterLObject() const
 {
-    return m_keyInL;
+    return m_keyInMeterL;
 }
 
-QObject* WvChEditDynMeter::keyInRObject() const
+QObject* WvChEditDynMeter::keyInMeterRObject() const
 {
-    return m_keyInR;
+    return m_keyInMeterR;
 }
 
 void WvChEditDynMeter::setKeyInLevels(double left, double right, qint64 intervalMs)
 {
-    m_keyInL->feedLevel(left, intervalMs);
-    m_keyInR->feedLevel(right, intervalMs);
+    m_keyInMeterL->feedLevel(left, intervalMs);
+    m_keyInMeterR->feedLevel(right, intervalMs);
 }
 
 void WvChEditDynMeter::setKeyInOverLoadReal(bool left, bool right)
 {
-    m_keyInL->setOverLoadReal(left);
-    m_keyInR->setOverLoadReal(right);
+    m_keyInMeterL->setOverLoadReal(left);
+    m_keyInMeterR->setOverLoadReal(right);
 }
 
 void WvChEditDynMeter::setGainReduction(double db)
@@ -36,15 +36,33 @@ void WvChEditDynMeter::setGainReduction(double db)
     if (db > 10000.0 || db == m_gainReduction)
         return;
     m_gainReduction = db;
-    Q_EMIT gainReductionChanged(db);
+    Q_EMIT gainReductionChanged();
+}
+
+void WvChEditDynMeter::updateHold(qint64 now, int holdTime)
+{
+    WvChEditInputMeter::updateHold(now, holdTime);
+    m_keyInMeterL->updateHold(now, holdTime);
+    m_keyInMeterR->updateHold(now, holdTime);
+}
+
+void WvChEditDynMeter::clearPeak()
+{
+    WvChEditInputMeter::clearPeak();
+    m_keyInMeterL->clearPeak();
+    m_keyInMeterR->clearPeak();
+}
+
+void WvChEditDynMeter::clearOverLoad()
+{
+    WvChEditInputMeter::clearOverLoad();
+    m_keyInMeterL->clearOverLoad();
+    m_keyInMeterR->clearOverLoad();
 }
 
 void WvChEditDynMeter::reset()
 {
-    WvChEditInputMeter::reset();
-    for (WvMeterData* m : {m_keyInL, m_keyInR}) {
-        m->setDecayFloor(WvMeterData::kSilence);
-        m->reset();
-    }
-    setGainReduction(0.0);
+    resetInputPart();
+    m_keyInMeterL->reset();
+    m_keyInMeterR->reset();
 }

@@ -4,55 +4,55 @@
 
 WvChEditInputMeter::WvChEditInputMeter(QObject* parent)
     : QObject(parent)
-    , m_preL(new WvMeterData(this))
-    , m_preR(new WvMeterData(this))
-    , m_postL(new WvMeterData(this))
-    , m_postR(new WvMeterData(this))
+    , m_preMeterL(new WvMeterData(this))
+    , m_preMeterR(new WvMeterData(this))
+    , m_postMeterL(new WvMeterData(this))
+    , m_postMeterR(new WvMeterData(this))
 {
 }
 
-QObject* WvChEditInputMeter::preLObject() const
+QObject* WvChEditInputMeter::preMeterLObject() const
 {
-    return m_preL;
+    return m_preMeterL;
 }
 
-QObject* WvChEditInputMeter::preRObject() const
+QObject* WvChEditInputMeter::preMeterRObject() const
 {
-    return m_preR;
+    return m_preMeterR;
 }
 
-QObject* WvChEditInputMeter::postLObject() const
+QObject* WvChEditInputMeter::postMeterLObject() const
 {
-    return m_postL;
+    return m_postMeterL;
 }
 
-QObject* WvChEditInputMeter::postRObject() const
+QObject* WvChEditInputMeter::postMeterRObject() const
 {
-    return m_postR;
+    return m_postMeterR;
 }
 
 void WvChEditInputMeter::setPreLevels(double left, double right, qint64 intervalMs)
 {
-    m_preL->feedLevel(left, intervalMs);
-    m_preR->feedLevel(right, intervalMs);
+    m_preMeterL->feedLevel(left, intervalMs);
+    m_preMeterR->feedLevel(right, intervalMs);
 }
 
 void WvChEditInputMeter::setPostLevels(double left, double right, qint64 intervalMs)
 {
-    m_postL->feedLevel(left, intervalMs);
-    m_postR->feedLevel(right, intervalMs);
+    m_postMeterL->feedLevel(left, intervalMs);
+    m_postMeterR->feedLevel(right, intervalMs);
 }
 
 void WvChEditInputMeter::setPreOverLoadReal(bool left, bool right)
 {
-    m_preL->setOverLoadReal(left);
-    m_preR->setOverLoadReal(right);
+    m_preMeterL->setOverLoadReal(left);
+    m_preMeterR->setOverLoadReal(right);
 }
 
 void WvChEditInputMeter::setPostOverLoadReal(bool left, bool right)
 {
-    m_postL->setOverLoadReal(left);
-    m_postR->setOverLoadReal(right);
+    m_postMeterL->setOverLoadReal(left);
+    m_postMeterR->setOverLoadReal(right);
 }
 
 void WvChEditInputMeter::setOverLeds(bool left, bool right)
@@ -79,12 +79,33 @@ void WvChEditInputMeter::setSignalLeds(bool left, bool right)
     }
 }
 
-void WvChEditInputMeter::reset()
+void WvChEditInputMeter::updateHold(qint64 now, int holdTime)
 {
-    for (WvMeterData* m : {m_preL, m_preR, m_postL, m_postR}) {
-        m->setDecayFloor(WvMeterData::kSilence);
+    for (WvMeterData* m : {m_preMeterL, m_preMeterR, m_postMeterL, m_postMeterR})
+        m->updateHold(now, holdTime);
+}
+
+void WvChEditInputMeter::clearPeak()
+{
+    for (WvMeterData* m : {m_preMeterL, m_preMeterR, m_postMeterL, m_postMeterR})
+        m->clearPeak();
+}
+
+void WvChEditInputMeter::clearOverLoad()
+{
+    for (WvMeterData* m : {m_preMeterL, m_preMeterR, m_postMeterL, m_postMeterR})
+        m->clearOverLoad();
+}
+
+void WvChEditInputMeter::resetInputPart()
+{
+    for (WvMeterData* m : {m_preMeterL, m_preMeterR, m_postMeterL, m_postMeterR})
         m->reset();
-    }
     setOverLeds(false, false);
     setSignalLeds(false, false);
+}
+
+void WvChEditInputMeter::reset()
+{
+    resetInputPart();
 }

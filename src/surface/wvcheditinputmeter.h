@@ -5,14 +5,14 @@
 class WvMeterData;
 
 // The meters of one channel-edit tab of a screen: pre and post levels, with
-// the over and signal LEDs of the input tab.
+// the over and signal LEDs of the input and overview tabs.
 class WvChEditInputMeter : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QObject* preL READ preLObject CONSTANT)
-    Q_PROPERTY(QObject* preR READ preRObject CONSTANT)
-    Q_PROPERTY(QObject* postL READ postLObject CONSTANT)
-    Q_PROPERTY(QObject* postR READ postRObject CONSTANT)
+    Q_PROPERTY(QObject* preMeterL READ preMeterLObject CONSTANT)
+    Q_PROPERTY(QObject* preMeterR READ preMeterRObject CONSTANT)
+    Q_PROPERTY(QObject* postMeterL READ postMeterLObject CONSTANT)
+    Q_PROPERTY(QObject* postMeterR READ postMeterRObject CONSTANT)
     Q_PROPERTY(bool overLedL READ overLedL NOTIFY overLedLChanged)
     Q_PROPERTY(bool overLedR READ overLedR NOTIFY overLedRChanged)
     Q_PROPERTY(bool signalLedL READ signalLedL NOTIFY signalLedLChanged)
@@ -20,10 +20,10 @@ class WvChEditInputMeter : public QObject
 public:
     explicit WvChEditInputMeter(QObject* parent = nullptr);
 
-    WvMeterData* preL() const { return m_preL; }
-    WvMeterData* preR() const { return m_preR; }
-    WvMeterData* postL() const { return m_postL; }
-    WvMeterData* postR() const { return m_postR; }
+    WvMeterData* preMeterL() const { return m_preMeterL; }
+    WvMeterData* preMeterR() const { return m_preMeterR; }
+    WvMeterData* postMeterL() const { return m_postMeterL; }
+    WvMeterData* postMeterR() const { return m_postMeterR; }
     bool overLedL() const { return m_overLedL; }
     bool overLedR() const { return m_overLedR; }
     bool signalLedL() const { return m_signalLedL; }
@@ -35,24 +35,32 @@ public:
     void setPostOverLoadReal(bool left, bool right);
     void setOverLeds(bool left, bool right);
     void setSignalLeds(bool left, bool right);
+
+    virtual void updateHold(qint64 now, int holdTime);
+    virtual void clearPeak();
+    virtual void clearOverLoad();
+    // Levels and peaks to -100 dB, overloads and LEDs off.
     virtual void reset();
 
 Q_SIGNALS:
-    void overLedLChanged(bool on);
-    void overLedRChanged(bool on);
-    void signalLedLChanged(bool on);
-    void signalLedRChanged(bool on);
+    void overLedLChanged(bool value);
+    void overLedRChanged(bool value);
+    void signalLedLChanged(bool value);
+    void signalLedRChanged(bool value);
+
+protected:
+    void resetInputPart();
 
 private:
-    QObject* preLObject() const;
-    QObject* preRObject() const;
-    QObject* postLObject() const;
-    QObject* postRObject() const;
+    QObject* preMeterLObject() const;
+    QObject* preMeterRObject() const;
+    QObject* postMeterLObject() const;
+    QObject* postMeterRObject() const;
 
-    WvMeterData* m_preL;
-    WvMeterData* m_preR;
-    WvMeterData* m_postL;
-    WvMeterData* m_postR;
+    WvMeterData* m_preMeterL;
+    WvMeterData* m_preMeterR;
+    WvMeterData* m_postMeterL;
+    WvMeterData* m_postMeterR;
     bool m_overLedL = false;
     bool m_overLedR = false;
     bool m_signalLedL = false;

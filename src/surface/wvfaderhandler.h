@@ -45,6 +45,15 @@ public:
     int position(int index) const { return faderPosition(index); }
     bool isBatchPending() const;
 
+    // GEQ band gain (0.1 dB, -180..180) to fader position and back; a gain
+    // turned into a position and back is the same gain.
+    static int geqGainToFaderPos(int gain);
+    static int faderPosToGeqGain(int position);
+    // The two tables behind them, indexed by gain + 180: where each gain's
+    // step of the fader travel starts, and its centre.
+    static const QList<int>& geqFaderThresholdTable();
+    static const QList<int>& geqFaderPositionTable();
+
 public Q_SLOTS:
     void handleFaderEvent();
 

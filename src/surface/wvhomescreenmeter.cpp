@@ -65,14 +65,26 @@ void WvHomeScreenMeter::setCompGR(double db)
     Q_EMIT compGRChanged(db);
 }
 
-void WvHomeScreenMeter::silence()
+void WvHomeScreenMeter::setOverLoadReal(bool left, bool right)
 {
-    m_meterL->setDecayFloor(WvMeterData::kSilence);
-    m_meterR->setDecayFloor(WvMeterData::kSilence);
-    m_meterL->reset();
-    m_meterR->reset();
-    setOverLeds(false, false);
-    setSignalLeds(false, false);
-    setGateGR(0.0);
-    setCompGR(0.0);
+    m_meterL->setOverLoadReal(left);
+    m_meterR->setOverLoadReal(right);
+}
+
+void WvHomeScreenMeter::updateHold(qint64 now, int holdTime)
+{
+    m_meterL->updateHold(now, holdTime);
+    m_meterR->updateHold(now, holdTime);
+}
+
+void WvHomeScreenMeter::clearPeak()
+{
+    m_meterL->clearPeak();
+    m_meterR->clearPeak();
+}
+
+void WvHomeScreenMeter::clearOverLoad()
+{
+    m_meterL->clearOverLoad();
+    m_meterR->clearOverLoad();
 }

@@ -11,8 +11,8 @@ class WvHomeScreenMeter : public QObject
     Q_OBJECT
     Q_PROPERTY(QObject* meterL READ meterLObject CONSTANT)
     Q_PROPERTY(QObject* meterR READ meterRObject CONSTANT)
-    Q_PROPERTY(double gateGR READ gateGR NOTIFY gateGRChanged)
-    Q_PROPERTY(double compGR READ compGR NOTIFY compGRChanged)
+    Q_PROPERTY(double gateGR READ gateGR WRITE setGateGR NOTIFY gateGRChanged)
+    Q_PROPERTY(double compGR READ compGR WRITE setCompGR NOTIFY compGRChanged)
     Q_PROPERTY(bool overLedL READ overLedL NOTIFY overLedLChanged)
     Q_PROPERTY(bool overLedR READ overLedR NOTIFY overLedRChanged)
     Q_PROPERTY(bool signalLedL READ signalLedL NOTIFY signalLedLChanged)
@@ -30,16 +30,18 @@ public:
     bool signalLedR() const { return m_signalLedR; }
 
     void setLevels(double left, double right, qint64 intervalMs);
+    void setOverLoadReal(bool left, bool right);
     void setOverLeds(bool left, bool right);
     void setSignalLeds(bool left, bool right);
     void setGateGR(double db);
     void setCompGR(double db);
-    // Levels to -100 dB, LEDs off, gain reductions at rest.
-    void silence();
+    void updateHold(qint64 now, int holdTime);
+    void clearPeak();
+    void clearOverLoad();
 
 Q_SIGNALS:
-    void gateGRChanged(double gateGR);
-    void compGRChanged(double compGR);
+    void gateGRChanged(double value);
+    void compGRChanged(double value);
     void overLedLChanged(bool on);
     void overLedRChanged(bool on);
     void signalLedLChanged(bool on);

@@ -1,10 +1,15 @@
 #include "wvkeyhandler.h"
 
 #include "app/processobjects.h"
+#include "app/rootpath.h"
+#include "surface/wvkeysw.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QDebug>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
@@ -30,9 +35,35 @@ constexpr int kMiscKeyLock[] = {7, 8, -2, 9, 11, 14, 5, -1, 3, -1};
 } // namespace
 
 bool screenshotTaken = false;
+const QList<quint16> encoderLedsOff(8, 0);
+
+const QLoggingCategory& keyDebugCategory()
+{
+    static const QLoggingCategory category("key.debug");
+    return category;
+}
+
+namespace {
+QList<WvKeySW*> makeKeys(int count, QObject* parent)
+{
+    QList<WvKeySW*> keys;
+    keys.reserve(count);
+    for (int i = 0; i < count; ++i)
+        keys.append(new WvKeySW(parent));
+    return keys;
+}
+} // namespace
 
 WvKeyHandler::WvKeyHandler(QObject* parent)
     : QObject(parent)
+    , m_selectKeys(makeKeys(kChannelKeys, this))
+    , m_soloKeys(makeKeys(kChannelKeys, this))
+    , m_muteKeys(makeKeys(kChannelKeys, this))
+    , m_encoderKeys(makeKeys(kEncoders, this))
+    , m_userKeys(makeKeys(kUserKeys, this))
+    , m_miscKeys(makeKeys(kMiscKeys, this))
+    , m_layerKeys(makeKeys(kLayerKeys, this))
+    , m_gpioKeys(makeKeys(kGpioInputs, this))
     , m_homeMenuTimer(new QTimer(this))
 {
     m_homeMenuTimer->setSingleShot(true);
@@ -44,6 +75,8 @@ WvKeyHandler::WvKeyHandler(QObject* parent)
         return qobject_cast<QQuickWindow*>(g_engine->rootObjects().first());
     };
     m_grabLayer.grab = [](QQuickWindow* window) { return window->grabWindow(); };
+    // Without a mounted medium the grab goes to the user's root folder, next to
+    // "log.txt", never to the file system's root.
     m_grabLayer.folder = [] { return QString(); };
 }
 
@@ -64,21 +97,17 @@ WvKeyHandler::~WvKeyHandler() = default;
 
 int WvKeyHandler::isLocked(int item) const
 {
-    if (m_keyLockSetup.isEmpty())
-        return 0;
-    if (m_keyLockSetup.at(0))
-        return quint8(m_keyLockSetup.at(0));
-    if (item >= 0 && item < m_keyLockSetup.size() && m_keyLockSetup.size() > 1
-        && m_keyLockSetup.at(item))
-        return quint8(m_keyLockSetup.at(1));
+    if (m_keyLock.at(KLockSystem))
+        return 1;
+    if (item >= 0 && item < m_keyLock.size() && m_keyLock.at(item))
+        return m_keyLock.at(KLockSelected) ? 1 : 0;
     return 0;
 }
 
 void WvKeyHandler::setKeyLockSetup(const QByteArray& lockSetup)
 {
-    m_keyLockSetup = lockSetup.left(17);
-    if (m_keyLockSetup.size() < 17)
-        m_keyLockSetup.append(QByteArray(17 - m_keyLockSetup.size(), '\0'));
+    for (int i = 0; i < kKeyLockEntries; ++i)
+        setKeyLock(i, i < lockSetup.size() && lockSetup.at(i) != 0);
 }
 
 int WvKeyHandler::miscKeyState(int key) const
@@ -113,12 +142,18 @@ int WvKeyHandler::tableSize(int did)
     }
 }
 
-QByteArray* WvKeyHandler::table(int did)
+QList<WvKeySW*>* WvKeyHandler::table(int did)
 {
-    return const_cast<QByteArray*>(std::as_const(*this).table(did));
+    return const_cast<QList<WvKeySW*>*>(std::as_const(*this).table(did));
 }
 
-const QByteArray* WvKeyHandler::table(int did) const
+WvKeySW* WvKeyHandler::key(int did, int entry) const
+{
+    const QList<WvKeySW*>* t = table(did);
+    return t ? t->value(entry) : nullptr;
+}
+
+const QList<WvKeySW*>* WvKeyHandler::table(int did) const
 {
     switch (did) {
     case kKeySelect: return &m_selectKeys;
@@ -135,18 +170,16 @@ const QByteArray* WvKeyHandler::table(int did) const
 
 int WvKeyHandler::keyState(int did, int entry) const
 {
-    const QByteArray* t = table(did);
-    if (!t || entry < 0 || entry >= t->size())
-        return -1;
-    return qint8(t->at(entry));
+    const WvKeySW* k = key(did, entry);
+    return k ? k->keyState : -1;
 }
 
 bool WvKeyHandler::setKeyState(int did, int entry, int state)
 {
-    QByteArray* t = table(did);
-    if (!t || entry < 0 || entry >= t->size())
+    WvKeySW* k = key(did, entry);
+    if (!k)
         return false;
-    (*t)[entry] = char(state);
+    k->keyState = quint8(state);
     return true;
 }
 
@@ -175,7 +208,7 @@ int WvKeyHandler::channelKeyEntry(int chid)
     return -1;
 }
 
-bool WvKeyHandler::isKeyHeld(int did, int index) const
+bool WvKeyHandler::isKeyPressed(int did, int index) const
 {
     if ((did == kKeySelect || did == kKeySolo || did == kKeyMute) && index >= 40)
         index = channelKeyEntry(index);
@@ -185,64 +218,69 @@ bool WvKeyHandler::isKeyHeld(int did, int index) const
 
 bool WvKeyHandler::setEncoderLedStatus(int index, int value)
 {
-    if (index < 0 || index >= kEncoders || m_encoderLedStatus.at(index) == value)
+    WvKeySW* k = m_encoderKeys.value(index);
+    if (!k || k->ledStatus == quint8(value))
         return false;
-    m_encoderLedStatus[index] = value;
+    k->ledStatus = quint8(value);
     return true;
 }
 
 bool WvKeyHandler::setEncoderLedColor(int index, int value)
 {
-    if (index < 0 || index >= kEncoders || m_encoderLedColor.at(index) == value)
+    WvKeySW* k = m_encoderKeys.value(index);
+    if (!k || k->ledColor == quint8(value))
         return false;
-    m_encoderLedColor[index] = value;
+    k->ledColor = quint8(value);
     return true;
 }
 
 int WvKeyHandler::encoderLedStatus(int index) const
 {
-    return m_encoderLedStatus.value(index, -1);
+    const WvKeySW* k = m_encoderKeys.value(index);
+    return k ? k->ledStatus : -1;
 }
 
 int WvKeyHandler::encoderLedColor(int index) const
 {
-    return m_encoderLedColor.value(index, -1);
+    const WvKeySW* k = m_encoderKeys.value(index);
+    return k ? k->ledColor : -1;
 }
 
 void WvKeyHandler::resetEncoderLeds()
 {
-    m_encoderLedStatus.fill(-1);
-    m_encoderLedColor.fill(-1);
+    for (WvKeySW* k : std::as_const(m_encoderKeys)) {
+        k->ledStatus = 0;
+        k->ledColor = 255;
+    }
 }
 
 int WvKeyHandler::setUserKeyLedStatus(int led, int status)
 {
-    if (led < 0 || led >= m_userKeyLeds.size() || m_userKeyLeds.at(led) == status)
+    WvKeySW* k = m_userKeys.value(led);
+    if (!k || k->ledStatus == quint8(status))
         return 0;
-    m_userKeyLeds[led] = status;
-    Q_EMIT userKeyLedStatusChanged(led, uchar(status));
+    k->ledStatus = quint8(status);
+    Q_EMIT userKeyLedStatusChanged(led, k->ledStatus);
     return 1;
 }
 
 int WvKeyHandler::userKeyLedStatus(int led) const
 {
-    return (led >= 0 && led < m_userKeyLeds.size()) ? m_userKeyLeds.at(led) : 0;
+    const WvKeySW* k = m_userKeys.value(led);
+    return k ? k->ledStatus : 0;
 }
 
-QList<bool> WvKeyHandler::keyLock() const
+void WvKeyHandler::emitUserKeyLedStatus(int led)
 {
-    QList<bool> flags;
-    flags.reserve(m_keyLockSetup.size());
-    for (char c : m_keyLockSetup)
-        flags.append(c != 0);
-    return flags;
+    if (const WvKeySW* k = m_userKeys.value(led))
+        Q_EMIT userKeyLedStatusChanged(led, k->ledStatus);
 }
 
 int WvKeyHandler::setKeyLock(int position, bool value)
 {
-    if (position < 0 || position >= m_keyLockSetup.size())
+    if (position < 0 || position >= m_keyLock.size())
         return -1;
-    m_keyLockSetup[position] = char(value ? 1 : 0);
+    m_keyLock[position] = value;
     return 0;
 }
 
@@ -252,7 +290,7 @@ int WvKeyHandler::storeState(int did, int entry, int value)
     if (previous < 0)
         return -1;
     setKeyState(did, entry, value);
-    return previous != qint8(value) ? 1 : 0;
+    return previous != value ? 1 : 0;
 }
 
 void WvKeyHandler::updateStatus(quint32 address, quint8 value)
@@ -265,7 +303,8 @@ void WvKeyHandler::updateStatus(quint32 address, quint8 value)
     case kKeyMute: {
         const int entry = key >= 40 ? channelKeyEntry(key) : key;
         if (entry < 0) {
-            qDebug() << "void WvKeyHandler::updateStatus(quint32, quint8)" << Qt::hex << key << Qt::dec << value;
+            qCDebug(keyDebugCategory) << "void WvKeyHandler::updateStatus(quint32, quint8)" << Qt::hex << key
+                                      << Qt::dec << value;
             return;
         }
         Q_EMIT keyEvent(did, key, value);
@@ -281,7 +320,7 @@ void WvKeyHandler::updateStatus(quint32 address, quint8 value)
         const int entry = key & 0xFFF;
         const int changed = storeState(did, entry, value);
         if (changed < 0) {
-            qDebug() << "void WvKeyHandler::updateUserKeyStatus(int, char)" << entry << value;
+            qCDebug(keyDebugCategory) << "void WvKeyHandler::updateUserKeyStatus(int, char)" << entry << value;
             return;
         }
         if (!isLocked(KLockUserKey) && changed)
@@ -295,7 +334,7 @@ void WvKeyHandler::updateStatus(quint32 address, quint8 value)
     case kKeyLayer:
         Q_EMIT keyEvent(did, key, value);
         if (storeState(did, key, value) < 0) {
-            qDebug() << "void WvKeyHandler::updateLayerKeyStatus(int, char)" << key << value;
+            qCDebug(keyDebugCategory) << "void WvKeyHandler::updateLayerKeyStatus(int, char)" << key << value;
             return;
         }
         if (value == KPush) {
@@ -314,8 +353,8 @@ void WvKeyHandler::updateStatus(quint32 address, quint8 value)
         updateStatusFromEmber(key, value);
         return;
     case kLedStatusUserSw:
-        if (key >= 0 && key < m_userKeyLeds.size())
-            m_userKeyLeds[key] = value;
+        if (WvKeySW* k = m_userKeys.value(key))
+            k->ledStatus = value;
         return;
     case kMountedGpioState:
         Q_EMIT keyEvent(did, key, value);
@@ -352,7 +391,7 @@ void WvKeyHandler::updateEncoderKeyStatus(int index, quint8 value)
 {
     const int changed = storeState(kKeyEncoder, index, value);
     if (changed < 0) {
-        qDebug() << "void WvKeyHandler::updateEncoderKeyStatus(int, char)" << index << value;
+        qCDebug(keyDebugCategory) << "void WvKeyHandler::updateEncoderKeyStatus(int, char)" << index << value;
         return;
     }
     if (isLocked(KLockLcd)) {
@@ -380,7 +419,7 @@ void WvKeyHandler::checkWindowGrab()
     bool combination = true;
     for (int key = 0; key < 16; ++key) {
         const bool wanted = key == 0 || key == 7 || key == 11 || key == 15;
-        const int state = quint8(m_encoderKeys.at(key));
+        const int state = m_encoderKeys.at(key)->keyState;
         if (wanted ? !isHeldState(state) : !isReleaseState(state))
             combination = false;
     }
@@ -392,26 +431,31 @@ void WvKeyHandler::checkWindowGrab()
     if (!window || screenshotTaken)
         return;
     screenshotTaken = true;
-    qDebug() << "take sukusyo";
-    const QString folder = m_grabLayer.folder();
-    // Without a mounted medium the name would point at the file system's root.
+    qCDebug(keyDebugCategory) << "take sukusyo";
+    QString folder = m_grabLayer.folder();
     if (folder.isEmpty()) {
-        qDebug() << "window grab not saved: no USB medium mounted";
-        return;
+        folder = aurivoxRootFolder();
+        QDir().mkpath(folder);
     }
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
     const QImage image = m_grabLayer.grab(window);
-    const QString name = folder + QStringLiteral("/sc")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")) + QStringLiteral(".png");
+    const QString stem = folder + QStringLiteral("/sc")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    // A second grab within the same second must not overwrite the first.
+    QString name = stem + QStringLiteral(".png");
+    for (int n = 1; QFileInfo::exists(name); ++n)
+        name = stem + QLatin1Char('-') + QString::number(n) + QStringLiteral(".png");
     const bool saved = image.save(name, "PNG");
     if (saved)
         m_lastScreenshotFile = name;
-    qDebug() << image << saved << name;
+    qCDebug(keyDebugCategory) << image << saved << name;
 }
 
 void WvKeyHandler::updateMiscKeyStatus(int index, quint8 value)
 {
     if (index < 0 || index >= kMiscKeys) {
-        qDebug() << "void WvKeyHandler::updateMiscKeyStatus(int, char)" << index << value;
+        qCDebug(keyDebugCategory) << "void WvKeyHandler::updateMiscKeyStatus(int, char)" << index << value;
         return;
     }
     const int previous = keyState(kKeyMisc, index);
@@ -426,7 +470,7 @@ void WvKeyHandler::updateMiscKeyStatus(int index, quint8 value)
             Q_EMIT lockedKeyPressed(eKeyLockType(lock));
         return;
     }
-    if (previous != qint8(value))
+    if (previous != value)
         Q_EMIT miscKeyEvent(eMiscKey(index), char(value));
 }
 
@@ -508,7 +552,7 @@ void WvKeyHandler::updateStatusFromEmber(int index, quint8 value)
     if (group < 0 || group > 4)
         return;
     const int input = index % 16 + 8 * group;
-    if (input >= kGpioInputs || keyState(kKeyGpio, input) == qint8(value))
+    if (input >= kGpioInputs || keyState(kKeyGpio, input) == value)
         return;
     setKeyState(kKeyGpio, input, value);
     Q_EMIT gpioInEvent(input, char(value), false);
@@ -518,18 +562,13 @@ int WvKeyHandler::updateEncoderValue(int index, int delta)
 {
     if (index < 0 || index >= kEncoders)
         return -1;
-    encoderStep(index, delta);
-    return 0;
-}
-
-void WvKeyHandler::encoderStep(int encoder, int step)
-{
-    if (step == 0)
-        return;
+    if (delta == 0)
+        return 0;
     if (isLocked(KLockLcd)) {
         Q_EMIT lockedKeyPressed(KLockLcd);
-        return;
+        return 0;
     }
-    // A turn with the encoder's own key held is a fine step.
-    Q_EMIT encoderEvent(encoder, isHeldState(keyState(kKeyEncoder, encoder)), step);
+    // pressed: the encoder's own key is held while it turns.
+    Q_EMIT encoderEvent(index, isHeldState(keyState(kKeyEncoder, index)), delta);
+    return 0;
 }

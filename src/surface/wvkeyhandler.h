@@ -8,11 +8,17 @@
 #include <functional>
 
 class QImage;
+class QLoggingCategory;
 class QQuickWindow;
 class QTimer;
+class WvKeySW;
 
 // Whether the held four-key combination already saved its window grab.
 extern bool screenshotTaken;
+// All eight encoder LEDs of a screen off, no colour.
+extern const QList<quint16> encoderLedsOff;
+// "key.debug": the key and user-key code's log lines.
+const QLoggingCategory& keyDebugCategory();
 
 // Console key events: panel locks, misc keys, encoders and the user-key LEDs.
 class WvKeyHandler : public QObject
@@ -79,12 +85,13 @@ public:
     explicit WvKeyHandler(QObject* parent = nullptr);
     ~WvKeyHandler() override;
 
-    // Panel-lock test on the 17-byte lock setup: byte 0 (whole console) when
-    // set, else byte 1 when the item's byte is set, else 0.
+    static constexpr int kKeyLockEntries = 17;
+    // Lock test: entry 0 (whole console) locks everything; an item's own entry
+    // locks it only while entry 1 (lock the selected items) is set.
     int isLocked(int item) const;
+    // The 17 bytes of KDID_KeyLockSetup, entry by entry.
     void setKeyLockSetup(const QByteArray& lockSetup);
-    // The 17 lock elements as flags (0 whole console, 1 selected-lock switch, ...).
-    QList<bool> keyLock() const;
+    QList<bool> keyLock() const { return m_keyLock; }
 
     // State byte of a misc key; 1, 2 and 3 mean held.
     int miscKeyState(int key) const;
@@ -104,25 +111,22 @@ public:
     bool setKeyState(int did, int entry, int state);
     // Select/solo/mute entry of a channel id (0-39 are entries already); -1 when none.
     static int channelKeyEntry(int chid);
-    // Whether the key's stored state is 1, 2 or 3; select/solo/mute may be given as channel ids.
-    bool isKeyHeld(int did, int index) const;
+    // Whether the key is held (state 1, 2 or 3); select/solo/mute by channel id.
+    bool isKeyPressed(int did, int index) const;
 
     // Encoder LEDs 0-23; true when the stored value changed.
     bool setEncoderLedStatus(int index, int value);
     bool setEncoderLedColor(int index, int value);
     int encoderLedStatus(int index) const;
     int encoderLedColor(int index) const;
-    // Forgets every stored LED: the next write of each encoder goes out.
+    // Back to the start values (status off, colour unknown): the next write of each encoder goes out.
     void resetEncoderLeds();
-
-    bool isKeyPressed(int did, int index) const { return isKeyHeld(did, index); }
 
     // A key record of the console (DID address, status byte) as a key event.
     void updateStatus(quint32 address, quint8 value);
     void updateEncoderKeyStatus(int index, quint8 value);
-    // Encoder 0-23 turned by `step`: zero does nothing; while the encoders are
-    // locked the turn reports a locked-key press instead.
-    void encoderStep(int encoder, int step);
+    // Encoder 0-23 turned by delta: zero does nothing; while the encoders are
+    // locked the turn reports a locked-key press instead. -1 past encoder 23.
     int updateEncoderValue(int index, int delta);
     // Sets a lock entry 0-16; -1 for any other position.
     int setKeyLock(int position, bool value);
@@ -146,16 +150,14 @@ public Q_SLOTS:
 
 public:
 
-    // LED status of user-key LED 0-81; 1 when it changed, else 0.
+    // LED status of user key 0-81; 1 when it changed, else 0.
     int setUserKeyLedStatus(int led, int status);
     int userKeyLedStatus(int led) const;
+    // Announces the stored status again.
+    void emitUserKeyLedStatus(int led);
 
 Q_SIGNALS:
     void encoderEvent(int index, bool pressed, int value);
-    void userKeyLedStatusChanged(int index, uchar status);
-    // A press refused by a panel lock of this type.
-    void lockedKeyPressed(WvKeyHandler::eKeyLockType type);
-    void keyEvent(int did, int key, int status);
     void encoderKeyEvent(int index, char value);
     void selectKeyEvent(int index, char value);
     void soloKeyEvent(int index, char value);
@@ -165,6 +167,11 @@ Q_SIGNALS:
     void layerKeyEvent(WvKeyHandler::eLayerKey type, char value);
     void gpioInEvent(int index, char value, bool isEmber = false);
     void extKeyEvent(WvKeyHandler::eExtKey type);
+    // A press refused by a panel lock of this type.
+    void lockedKeyPressed(WvKeyHandler::eKeyLockType type);
+    void userKeyLedStatusChanged(int index, uchar status);
+    // Every key record as it arrives (DID, index, value), before it is handled.
+    void keyEvent(int did, int key, int status);
 
 private:
     // Stores the state of a channel-table key and reports whether it changed;
@@ -179,21 +186,18 @@ private:
     void updateParallelCtl(int index, quint8 value);
     void updateMountedGpio(int device, quint8 value);
     void updateStatusFromEmber(int index, quint8 value);
-    QByteArray* table(int did);
-    const QByteArray* table(int did) const;
-    QByteArray m_keyLockSetup = QByteArray(17, '\0');
-    QByteArray m_selectKeys = QByteArray(kChannelKeys, '\0');
-    QByteArray m_soloKeys = QByteArray(kChannelKeys, '\0');
-    QByteArray m_muteKeys = QByteArray(kChannelKeys, '\0');
-    QByteArray m_encoderKeys = QByteArray(kEncoders, '\0');
-    QByteArray m_userKeys = QByteArray(kUserKeys, '\0');
-    QByteArray m_miscKeys = QByteArray(kMiscKeys, '\0');
-    QByteArray m_layerKeys = QByteArray(kLayerKeys, '\0');
-    QByteArray m_gpioKeys = QByteArray(kGpioInputs, '\0');
-    // Never written yet: -1, so the first write always reports a change.
-    QList<int> m_encoderLedStatus = QList<int>(kEncoders, -1);
-    QList<int> m_encoderLedColor = QList<int>(kEncoders, -1);
-    QList<int> m_userKeyLeds = QList<int>(82, 0);
+    QList<WvKeySW*>* table(int did);
+    const QList<WvKeySW*>* table(int did) const;
+    WvKeySW* key(int did, int entry) const;
+    QList<bool> m_keyLock = QList<bool>(kKeyLockEntries, false);
+    QList<WvKeySW*> m_selectKeys;
+    QList<WvKeySW*> m_soloKeys;
+    QList<WvKeySW*> m_muteKeys;
+    QList<WvKeySW*> m_encoderKeys;
+    QList<WvKeySW*> m_userKeys;
+    QList<WvKeySW*> m_miscKeys;
+    QList<WvKeySW*> m_layerKeys;
+    QList<WvKeySW*> m_gpioKeys;
     QTimer* m_homeMenuTimer = nullptr;
     bool m_homeMenuKeyAtLeastOnce = false;
 };

@@ -1,14 +1,32 @@
 #include "wvmetermanager.h"
 
+#include "data/wvdatamanager.h"
+#include "did/kvbool.h"
+#include "did/kvdouble.h"
 #include "surface/wvcheditdynmeter.h"
 #include "surface/wvcheditinputmeter.h"
 #include "surface/wvhomescreenmeter.h"
 #include "surface/wvmeterdata.h"
 
+#include <QDateTime>
+#include <QQmlEngine>
+#include <QTimer>
+
 #include <iterator>
 
 namespace {
-constexpr int kStandbyRtaFlagsOffset = 283;
+constexpr int kSilentRtaFlagsOffset = 283;
+constexpr int kUpdateIntervalMs = 100;
+constexpr int kHomeResetSkip = 3;
+constexpr int kStripsWithoutMaster = 8;
+constexpr int kHomeGateGrOffset = 102;
+constexpr quint16 kFull = 0x7FFF;
+// Whole channel-edit records from pos: input 9, dynamics 15, overview 5 bytes.
+constexpr int kInputRecord = 9;
+constexpr int kDynRecord = 15;
+constexpr int kOverviewRecord = 5;
+constexpr qint64 kResetElapsedMs = 2000;
+constexpr qint64 kSilenceStepMs = 100;
 
 template <typename T>
 QList<QObject*> makeObjects(int count, QObject* parent)
@@ -22,71 +40,154 @@ QList<QObject*> makeObjects(int count, QObject* parent)
 
 inline bool holds(const QByteArray& packet, int pos, int bytes)
 {
-    return pos >= 0 && bytes >= 0 && qsizetype(pos) + bytes <= packet.size();
+    return pos >= 0 && qsizetype(pos) + bytes <= packet.size();
 }
 
-inline int word(const QByteArray& packet, int pos)
+inline quint16 word(const QByteArray& packet, int pos)
 {
-    return quint8(packet[pos]) | quint8(packet[pos + 1]) << 8;
+    return quint16(quint8(packet[pos]) | quint8(packet[pos + 1]) << 8);
 }
 
-void silence(WvMeterData* m)
+inline quint16 masked(const QByteArray& packet, int pos)
 {
-    m->setDecayFloor(WvMeterData::kSilence);
-    m->reset();
+    return word(packet, pos) & kFull;
+}
+
+inline WvMeterData* meterAt(const QList<QObject*>& list, int i)
+{
+    return static_cast<WvMeterData*>(list.value(i));
+}
+
+template <typename F>
+void forEachMeter(const QList<QObject*>& list, F f)
+{
+    for (QObject* o : list)
+        f(static_cast<WvMeterData*>(o));
+}
+
+template <typename F>
+void forEachStrip(const QList<QObject*>& list, F f)
+{
+    for (QObject* o : list)
+        f(static_cast<WvHomeScreenMeter*>(o));
 }
 
 const char kHex[] = "0123456789abcdef";
 
-void appendHexWord(QString& row, int w)
+void appendHex(QString& row, int w, char pad)
 {
-    const QChar digits[5] = {QLatin1Char(kHex[(w >> 12) & 0xF]), QLatin1Char(kHex[(w >> 8) & 0xF]),
-                             QLatin1Char(kHex[(w >> 4) & 0xF]), QLatin1Char(kHex[w & 0xF]),
-                             QLatin1Char(' ')};
+    QChar digits[5];
+    bool leading = true;
+    for (int d = 0; d < 4; ++d) {
+        const int nibble = (w >> (12 - 4 * d)) & 0xF;
+        leading = leading && nibble == 0 && d < 3;
+        digits[d] = QLatin1Char(leading ? pad : kHex[nibble]);
+    }
+    digits[4] = QLatin1Char(' ');
     row.append(digits, 5);
 }
 
 const char* const kRowTitles[WvMeterManager::KRowCount] = {
     "HomeL ", "HomeR ", "master ", "Ch ", "Ch ", "Ch ", "Ch ", "Ch ", "Stin ", "FX ",
     "Mix ", "Mix ", "Mix ", "MainLR/TB/OSC/Mon1LR/Mon2LR ", "flags ", "lcd   "};
-const char* const kGrRowTitles[WvMeterManager::KGrRowCount] = {"GateGR ", "CompGR "};
+const char* const kGrRowTitles[WvMeterManager::KGrRowCount] = {
+    "GR   ", "Comp ", "OL-L   ", "OL-R   ", "OLed-L ", "OLed-R ", "sig-L  ", "sig-R  "};
+
+struct MeterGroup {
+    int words;
+    int first;
+};
+// CH, ST IN (L, R), FX RTN (L, R), MIX, MAIN L/R: runs of `meters`.
+constexpr MeterGroup kMeterGroups[] = {{40, 0}, {4, 40}, {8, 44}, {22, 52}, {2, 74}};
 } // namespace
 
 WvMeterManager::WvMeterManager(WvDataManager* dataManager, QObject* parent)
     : QObject(parent)
+    , m_updateTimer(new QTimer(this))
     , m_dataManager(dataManager)
-    , m_talkBackMeter(new WvMeterData(this))
-    , m_oscillatorMeter(new WvMeterData(this))
-    , m_returnTalkBackMeter(new WvMeterData(this))
-    , m_autoMixerGain(kAutoMixerChannels, 0.0)
-    , m_autoMixerKeyIn(kAutoMixerChannels, false)
-    , m_autoMixerLinkedLeft(kAutoMixerChannels, false)
-    , m_standbyPacket(kStandbyPacketSize, '\0')
+    , m_silentPacket(kSilentPacketSize, '\0')
+    , m_clock(&QDateTime::currentMSecsSinceEpoch)
 {
-    m_homeScreenMeter = makeObjects<WvHomeScreenMeter>(kHomeStrips, this);
+    m_updateTimer->setInterval(kUpdateIntervalMs);
+    connect(m_updateTimer, &QTimer::timeout, this, &WvMeterManager::updateData);
+
     m_meters = makeObjects<WvMeterData>(kChannelMeters, this);
+    m_homeScreenMeter = makeObjects<WvHomeScreenMeter>(kHomeStrips, this);
+    for (QObject* o : std::as_const(m_homeScreenMeter))
+        QQmlEngine::setObjectOwnership(o, QQmlEngine::CppOwnership);
+    for (int s = 0; s < kScreens; ++s) {
+        m_moduleInputMeter.append(new WvChEditInputMeter(this));
+        m_moduleDyn1Meter.append(new WvChEditDynMeter(this));
+        m_moduleEqMeter.append(new WvChEditInputMeter(this));
+        m_moduleGeqMeter.append(new WvChEditInputMeter(this));
+        m_moduleDyn2Meter.append(new WvChEditDynMeter(this));
+        m_moduleOverViewMeter.append(new WvChEditInputMeter(this));
+    }
+    m_oscillatorMeter = new WvMeterData(this);
+    m_talkBackMeter = new WvMeterData(this);
+    m_returnTalkBackMeter = new WvMeterData(this);
     m_monitorMeter = makeObjects<WvMeterData>(2, this);
     m_monitor2Meter = makeObjects<WvMeterData>(2, this);
-    m_autoMixerInputMeter = makeObjects<WvMeterData>(kAutoMixerChannels, this);
-    m_autoMixerOutputMeter = makeObjects<WvMeterData>(kAutoMixerChannels, this);
     m_mtrMeter = makeObjects<WvMeterData>(kMtrMeters, this);
-    m_moduleInputMeter = makeObjects<WvChEditInputMeter>(kScreens, this);
-    m_moduleEqMeter = makeObjects<WvChEditInputMeter>(kScreens, this);
-    m_moduleGeqMeter = makeObjects<WvChEditInputMeter>(kScreens, this);
-    m_moduleOverViewMeter = makeObjects<WvChEditInputMeter>(kScreens, this);
-    m_moduleDyn1Meter = makeObjects<WvChEditDynMeter>(kScreens, this);
-    m_moduleDyn2Meter = makeObjects<WvChEditDynMeter>(kScreens, this);
-    // All sections present, analyser present with two channels, every level silent.
-    m_standbyPacket[0] = char(0x3F);
-    m_standbyPacket[kStandbyRtaFlagsOffset] = char(3);
-    beginMeterTexts();
+    for (int i = 0; i < kAutoMixerChannels; ++i) {
+        m_autoMixerInputMeter.append(new WvMeterData(this));
+        m_autoMixerOutputMeter.append(new WvMeterData(this));
+        m_autoMixerGainMeter.append(new KvDouble(this));
+        m_autoMixerKeyInIndicator.append(new KvBool(this));
+    }
+    // Home, channel and channel-edit sections, analyser data of two channels, every level silent.
+    m_silentPacket[0] = char(0x3F);
+    m_silentPacket[kSilentRtaFlagsOffset] = char(3);
+    m_linkedLeft = [this](int chid) {
+        return m_dataManager && m_dataManager->isLinkedLFromChid(ushort(chid));
+    };
+    rebuildMeterDebugRows();
+    m_updateTimer->start();
 }
 
-WvMeterManager::~WvMeterManager() = default;
-
-double WvMeterManager::levelToDb(int word)
+WvMeterManager::~WvMeterManager()
 {
-    return levelWordToDb(quint16(word & 0x7FFF));
+    m_updateTimer->stop();
+}
+
+void WvMeterManager::setClock(std::function<qint64()> clock)
+{
+    m_clock = clock ? std::move(clock) : std::function<qint64()>(&QDateTime::currentMSecsSinceEpoch);
+}
+
+void WvMeterManager::setLinkedLeftLookup(std::function<bool(int)> lookup)
+{
+    if (lookup)
+        m_linkedLeft = std::move(lookup);
+}
+
+qint64 WvMeterManager::now() const
+{
+    return m_clock();
+}
+
+bool WvMeterManager::busy() const
+{
+    return m_dataManager && m_dataManager->consoleProcessingOpened();
+}
+
+int WvMeterManager::getMeterSerialIndex(int chid) const
+{
+    struct Type {
+        int count;
+        int first;
+        int stride;
+    };
+    // CH, ST IN (L, R), FX RTN (L, R), MIX, MAIN L/R.
+    static constexpr Type kTypes[] = {{40, 0, 1}, {2, 40, 2}, {4, 44, 2}, {22, 52, 1}, {2, 74, 1}};
+    const quint32 id = quint32(chid);
+    if (id > 0x4FF)
+        return -1;
+    const Type& t = kTypes[id >> 8];
+    const int index = int(id & 0xFF);
+    if (index >= t.count)
+        return -1;
+    return t.first + t.stride * index;
 }
 
 QObject* WvMeterManager::talkBackMeterObject() const
@@ -111,250 +212,556 @@ WvHomeScreenMeter* WvMeterManager::homeStrip(int i) const
 
 WvMeterData* WvMeterManager::channelMeter(int i) const
 {
-    return static_cast<WvMeterData*>(m_meters.value(i));
+    return meterAt(m_meters, i);
 }
 
 WvMeterData* WvMeterManager::monitor(int side) const
 {
-    return static_cast<WvMeterData*>(m_monitorMeter.value(side));
+    return meterAt(m_monitorMeter, side);
 }
 
 WvMeterData* WvMeterManager::monitor2(int side) const
 {
-    return static_cast<WvMeterData*>(m_monitor2Meter.value(side));
+    return meterAt(m_monitor2Meter, side);
 }
 
 WvMeterData* WvMeterManager::autoMixerInput(int i) const
 {
-    return static_cast<WvMeterData*>(m_autoMixerInputMeter.value(i));
+    return meterAt(m_autoMixerInputMeter, i);
 }
 
 WvMeterData* WvMeterManager::autoMixerOutput(int i) const
 {
-    return static_cast<WvMeterData*>(m_autoMixerOutputMeter.value(i));
+    return meterAt(m_autoMixerOutputMeter, i);
+}
+
+double WvMeterManager::autoMixerGain(int i) const
+{
+    auto* v = static_cast<KvDouble*>(m_autoMixerGainMeter.value(i));
+    return v ? v->value() : 0.0;
+}
+
+bool WvMeterManager::autoMixerKeyIn(int i) const
+{
+    auto* v = static_cast<KvBool*>(m_autoMixerKeyInIndicator.value(i));
+    return v && v->value();
 }
 
 WvMeterData* WvMeterManager::mtr(int i) const
 {
-    return static_cast<WvMeterData*>(m_mtrMeter.value(i));
-}
-
-void WvMeterManager::setOverLoadState(bool on)
-{
-    if (m_overLoadState == on)
-        return;
-    m_overLoadState = on;
-    Q_EMIT overLoadStateChanged(on);
-}
-
-void WvMeterManager::setPeakHoldTime(int seconds)
-{
-    if (m_peakHoldTime == seconds)
-        return;
-    m_peakHoldTime = seconds;
-    Q_EMIT peakHoldTimeChanged(seconds);
-}
-
-void WvMeterManager::decrementHomeSkip()
-{
-    if (m_homeSkipCount > 0)
-        --m_homeSkipCount;
-}
-
-void WvMeterManager::resetHomeScreenMeters()
-{
-    for (QObject* o : std::as_const(m_homeScreenMeter))
-        static_cast<WvHomeScreenMeter*>(o)->silence();
-    m_homeSkipCount = 3;
-}
-
-void WvMeterManager::resetInputMeters(int screenId)
-{
-    if (screenId < 0 || screenId >= kScreens)
-        return;
-    for (const QList<QObject*>* list : {&m_moduleInputMeter, &m_moduleEqMeter, &m_moduleGeqMeter})
-        static_cast<WvChEditInputMeter*>(list->at(screenId))->reset();
-}
-
-void WvMeterManager::resetOverviewMeter(int screenId)
-{
-    if (screenId < 0 || screenId >= kScreens)
-        return;
-    static_cast<WvChEditInputMeter*>(m_moduleOverViewMeter.at(screenId))->reset();
-}
-
-void WvMeterManager::resetDynMeters(int screenId)
-{
-    if (screenId < 0 || screenId >= kScreens)
-        return;
-    static_cast<WvChEditDynMeter*>(m_moduleDyn1Meter.at(screenId))->reset();
-    static_cast<WvChEditDynMeter*>(m_moduleDyn2Meter.at(screenId))->reset();
-}
-
-void WvMeterManager::silenceAllMeters()
-{
-    for (QObject* o : std::as_const(m_homeScreenMeter))
-        static_cast<WvHomeScreenMeter*>(o)->silence();
-    for (const QList<QObject*>* list : {&m_meters, &m_monitorMeter, &m_monitor2Meter})
-        for (QObject* o : *list)
-            silence(static_cast<WvMeterData*>(o));
-    silence(m_talkBackMeter);
-    silence(m_oscillatorMeter);
-    for (int s = 0; s < kScreens; ++s) {
-        resetInputMeters(s);
-        resetOverviewMeter(s);
-        resetDynMeters(s);
-    }
+    return meterAt(m_mtrMeter, i);
 }
 
 WvChEditInputMeter* WvMeterManager::inputBlock(int kind, int screenId) const
 {
-    if (screenId < 0 || screenId >= kScreens)
-        return nullptr;
     switch (kind) {
     case 0:
-        return static_cast<WvChEditInputMeter*>(m_moduleInputMeter.at(screenId));
+        return static_cast<WvChEditInputMeter*>(m_moduleInputMeter.value(screenId));
     case 2:
-        return static_cast<WvChEditInputMeter*>(m_moduleEqMeter.at(screenId));
+        return static_cast<WvChEditInputMeter*>(m_moduleEqMeter.value(screenId));
     case 3:
-        return static_cast<WvChEditInputMeter*>(m_moduleGeqMeter.at(screenId));
+        return static_cast<WvChEditInputMeter*>(m_moduleGeqMeter.value(screenId));
+    case 5:
+        return static_cast<WvChEditInputMeter*>(m_moduleOverViewMeter.value(screenId));
     default:
         return nullptr;
     }
 }
 
-void WvMeterManager::updateChEditInputMeter(const QByteArray& packet, int pos, int kind, int screenId,
-                                            qint64 intervalMs)
+WvChEditDynMeter* WvMeterManager::dynBlock(int kind, int screenId) const
 {
-    WvChEditInputMeter* block = inputBlock(kind, screenId);
-    if (!block || !holds(packet, pos, 9))
+    switch (kind) {
+    case 1:
+        return static_cast<WvChEditDynMeter*>(m_moduleDyn1Meter.value(screenId));
+    case 4:
+        return static_cast<WvChEditDynMeter*>(m_moduleDyn2Meter.value(screenId));
+    default:
+        return nullptr;
+    }
+}
+
+template <typename F>
+void WvMeterManager::forEachBlock(F f) const
+{
+    for (const QList<QObject*>* list : {&m_moduleInputMeter, &m_moduleEqMeter, &m_moduleGeqMeter,
+                                        &m_moduleDyn1Meter, &m_moduleDyn2Meter, &m_moduleOverViewMeter})
+        for (QObject* o : *list)
+            f(static_cast<WvChEditInputMeter*>(o));
+}
+
+// ---- state -------------------------------------------------------------------------
+
+void WvMeterManager::setOverLoadState(bool on)
+{
+    if (m_overLoadState != on) {
+        m_overLoadState = on;
+        Q_EMIT overLoadStateChanged(on);
+    }
+    m_overLoadTime = on ? now() : -1;
+}
+
+void WvMeterManager::setPeakHoldTime(uchar time)
+{
+    if (m_peakHoldTime == time)
         return;
-    const int preL = word(packet, pos) & 0x7FFF;
-    const int preR = word(packet, pos + 2) & 0x7FFF;
-    const int postL = word(packet, pos + 4) & 0x7FFF;
-    const int postR = word(packet, pos + 6) & 0x7FFF;
-    block->setPreLevels(levelToDb(preL), levelToDb(preR), intervalMs);
-    block->setPreOverLoadReal(preL == 0x7FFF, preR == 0x7FFF);
-    block->setPostLevels(levelToDb(postL), levelToDb(postR), intervalMs);
-    block->setPostOverLoadReal(postL == 0x7FFF, postR == 0x7FFF);
-    if (kind == 0) {
+    m_peakHoldTime = time;
+    Q_EMIT peakHoldTimeChanged(time);
+}
+
+void WvMeterManager::clearAllOverLoads()
+{
+    forEachStrip(m_homeScreenMeter, [](WvHomeScreenMeter* s) { s->clearOverLoad(); });
+    forEachMeter(m_meters, [](WvMeterData* m) { m->clearOverLoad(); });
+    forEachBlock([](WvChEditInputMeter* b) { b->clearOverLoad(); });
+    for (const QList<QObject*>* list : {&m_monitorMeter, &m_monitor2Meter, &m_mtrMeter, &m_autoMixerInputMeter,
+                                        &m_autoMixerOutputMeter})
+        forEachMeter(*list, [](WvMeterData* m) { m->clearOverLoad(); });
+    for (WvMeterData* m : {m_oscillatorMeter, m_talkBackMeter, m_returnTalkBackMeter})
+        m->clearOverLoad();
+}
+
+void WvMeterManager::clearOverLoad()
+{
+    clearAllOverLoads();
+    setOverLoadState(false);
+}
+
+void WvMeterManager::clearPeakHold()
+{
+    clearAllOverLoads();
+    forEachStrip(m_homeScreenMeter, [](WvHomeScreenMeter* s) { s->clearPeak(); });
+    forEachMeter(m_meters, [](WvMeterData* m) { m->clearPeak(); });
+    forEachBlock([](WvChEditInputMeter* b) { b->clearPeak(); });
+    for (const QList<QObject*>* list : {&m_monitorMeter, &m_monitor2Meter, &m_mtrMeter, &m_autoMixerInputMeter,
+                                        &m_autoMixerOutputMeter})
+        forEachMeter(*list, [](WvMeterData* m) { m->clearPeak(); });
+    for (WvMeterData* m : {m_oscillatorMeter, m_talkBackMeter, m_returnTalkBackMeter})
+        m->clearPeak();
+}
+
+void WvMeterManager::setMeterOverLoadReal(int serialIndex, bool on)
+{
+    WvMeterData* m = channelMeter(serialIndex);
+    if (!m)
+        return;
+    m->setOverLoadReal(on);
+    if (on)
+        setOverLoadState(true);
+}
+
+void WvMeterManager::raiseOverLoad(WvMeterData* meter)
+{
+    meter->setOverLoadReal(true);
+    setOverLoadState(true);
+}
+
+void WvMeterManager::decrementSkipHomePackets()
+{
+    if (m_skipHomePackets > 0)
+        --m_skipHomePackets;
+}
+
+void WvMeterManager::resetHomeScreenMeters()
+{
+    m_skipHomePackets = kHomeResetSkip;
+    for (int i = 0; i < kStripsWithoutMaster; ++i) {
+        homeStrip(i)->meterL()->reset();
+        homeStrip(i)->meterR()->reset();
+    }
+}
+
+void WvMeterManager::resetInputMeters(int screenId)
+{
+    for (int kind : {0, 2, 3}) {
+        if (WvChEditInputMeter* b = inputBlock(kind, screenId))
+            b->reset();
+    }
+}
+
+void WvMeterManager::resetOverviewMeter(int screenId)
+{
+    if (WvChEditInputMeter* b = inputBlock(5, screenId))
+        b->reset();
+}
+
+void WvMeterManager::resetDynMeters(int screenId)
+{
+    for (int kind : {1, 4}) {
+        if (WvChEditDynMeter* b = dynBlock(kind, screenId))
+            b->reset();
+    }
+}
+
+void WvMeterManager::resetAllMeters()
+{
+    forEachStrip(m_homeScreenMeter, [](WvHomeScreenMeter* s) {
+        s->meterL()->reset();
+        s->meterR()->reset();
+        s->setGateGR(kFullScaleDb);
+        s->setCompGR(kFullScaleDb);
+        s->setOverLeds(false, false);
+        s->setSignalLeds(false, false);
+    });
+    forEachMeter(m_meters, [](WvMeterData* m) { m->reset(); });
+    m_talkBackMeter->reset();
+    m_oscillatorMeter->reset();
+    forEachMeter(m_monitorMeter, [](WvMeterData* m) { m->reset(); });
+    resetInputMeters(0);
+    resetOverviewMeter(0);
+    resetDynMeters(0);
+    const QByteArray zeros(64, '\0');
+    for (int type : {0, 2, 3})
+        updateChEditInputMeter(zeros, 0, type, 0, kResetElapsedMs);
+    updateChEditOverviewMeter(zeros, 0, 0, kResetElapsedMs);
+    for (int type : {1, 4}) {
+        updateChEditDynMeter(zeros, 0, type, 0, kResetElapsedMs);
+        dynBlock(type, 0)->setGainReduction(kFullScaleDb);
+    }
+    // Reset first: a 2000 ms fall alone takes a loud recorder meter only 60 dB down.
+    forEachMeter(m_mtrMeter, [](WvMeterData* m) { m->reset(); });
+    updateMtrMeters(zeros, 0, kResetElapsedMs);
+    forEachMeter(m_monitor2Meter, [](WvMeterData* m) { m->reset(); });
+    setOverLoadState(false);
+    m_returnTalkBackMeter->reset();
+    forEachMeter(m_autoMixerInputMeter, [](WvMeterData* m) { m->reset(); });
+    forEachMeter(m_autoMixerOutputMeter, [](WvMeterData* m) { m->reset(); });
+    updateAutoMixerGainMeters(zeros, 0);
+    updateAutoMixerKeyInIndicators(zeros, 0);
+}
+
+void WvMeterManager::fallToSilence()
+{
+    const qint64 t = now();
+    // One step down with the floor at silence; the silent packet does the rest.
+    auto step = [](WvMeterData* m) {
+        m->setDecayFloor(WvMeterData::kSilence);
+        m->feedLevel(WvMeterData::kSilence, kSilenceStepMs);
+    };
+    forEachStrip(m_homeScreenMeter, [&](WvHomeScreenMeter* s) {
+        step(s->meterL());
+        step(s->meterR());
+        s->setOverLeds(false, false);
+        s->setSignalLeds(false, false);
+        s->setGateGR(kWordFF9CDb);
+        s->setCompGR(kWordFF9CDb);
+    });
+    forEachMeter(m_meters, [&](WvMeterData* m) {
+        step(m);
+        m->setOverLoadReal(false);
+    });
+    forEachBlock([&](WvChEditInputMeter* b) {
+        for (WvMeterData* m : {b->preMeterL(), b->preMeterR(), b->postMeterL(), b->postMeterR()})
+            step(m);
+        b->setPreOverLoadReal(false, false);
+        b->setPostOverLoadReal(false, false);
+    });
+    step(m_oscillatorMeter);
+    step(m_talkBackMeter);
+    forEachMeter(m_monitorMeter, step);
+    forEachMeter(m_monitor2Meter, step);
+    releaseOverLoadState(t);
+}
+
+void WvMeterManager::updateData()
+{
+    if (busy())
+        return;
+    const qint64 t = now();
+    const int hold = m_peakHoldTime;
+    forEachStrip(m_homeScreenMeter, [&](WvHomeScreenMeter* s) { s->updateHold(t, hold); });
+    forEachMeter(m_meters, [&](WvMeterData* m) { m->updateHold(t, hold); });
+    forEachBlock([&](WvChEditInputMeter* b) { b->updateHold(t, hold); });
+    for (WvMeterData* m : {m_oscillatorMeter, m_talkBackMeter, m_returnTalkBackMeter})
+        m->updateHold(t, hold);
+    for (const QList<QObject*>* list : {&m_monitorMeter, &m_monitor2Meter, &m_mtrMeter, &m_autoMixerInputMeter,
+                                        &m_autoMixerOutputMeter})
+        forEachMeter(*list, [&](WvMeterData* m) { m->updateHold(t, hold); });
+    releaseOverLoadState(t);
+}
+
+void WvMeterManager::releaseOverLoadState(qint64 t)
+{
+    const int hold = m_peakHoldTime;
+    if (hold == WvMeterData::kHoldOff) {
+        for (QObject* o : std::as_const(m_meters)) {
+            if (static_cast<WvMeterData*>(o)->overLoadReal())
+                return;
+        }
+    } else if (hold == WvMeterData::kHoldEndless) {
+        return;
+    } else if (m_overLoadTime == -1 || t - m_overLoadTime < qint64(hold) * 1000) {
+        return;
+    }
+    clearAllOverLoads();
+    setOverLoadState(false);
+}
+
+// ---- record decoders ----------------------------------------------------------------
+
+void WvMeterManager::updateChEditInputMeter(const QByteArray& packet, int pos, int type, int screen,
+                                            qint64 elapsed)
+{
+    WvChEditInputMeter* block = type == 5 ? nullptr : inputBlock(type, screen);
+    if (!block)
+        return;
+    if (!holds(packet, pos, kInputRecord)) {
+        qDebug() << "updateChEditInputMeter: short record" << packet.size() << pos;
+        return;
+    }
+    const quint16 preL = masked(packet, pos);
+    const quint16 preR = masked(packet, pos + 2);
+    const quint16 postL = masked(packet, pos + 4);
+    const quint16 postR = masked(packet, pos + 6);
+    block->setPreLevels(levelWordToDb(preL), levelWordToDb(preR), elapsed);
+    block->setPreOverLoadReal(preL == kFull, preR == kFull);
+    block->setPostLevels(levelWordToDb(postL), levelWordToDb(postR), elapsed);
+    block->setPostOverLoadReal(postL == kFull, postR == kFull);
+    if (type == 0) {
         const quint8 leds = quint8(packet[pos + 8]);
         block->setOverLeds(leds & 0x10, leds & 0x20);
         block->setSignalLeds(leds & 0x40, leds & 0x80);
     }
 }
 
-void WvMeterManager::updateChEditDynMeter(const QByteArray& packet, int pos, int kind, int screenId,
-                                          qint64 intervalMs)
+void WvMeterManager::updateChEditDynMeter(const QByteArray& packet, int pos, int type, int screen,
+                                          qint64 elapsed)
 {
-    if (screenId < 0 || screenId >= kScreens || (kind != 1 && kind != 4) || !holds(packet, pos, 15))
+    WvChEditDynMeter* block = dynBlock(type, screen);
+    if (!block)
         return;
-    auto* block = static_cast<WvChEditDynMeter*>(
-        (kind == 1 ? m_moduleDyn1Meter : m_moduleDyn2Meter).at(screenId));
-    const int preL = word(packet, pos) & 0x7FFF;
-    const int preR = word(packet, pos + 2) & 0x7FFF;
-    const int postL = word(packet, pos + 4) & 0x7FFF;
-    const int postR = word(packet, pos + 6) & 0x7FFF;
-    const int keyL = word(packet, pos + 8) & 0x7FFF;
-    const int keyR = word(packet, pos + 10) & 0x7FFF;
-    block->setPreLevels(levelToDb(preL), levelToDb(preR), intervalMs);
-    block->setPreOverLoadReal(preL == 0x7FFF, preR == 0x7FFF);
-    block->setPostLevels(levelToDb(postL), levelToDb(postR), intervalMs);
-    block->setPostOverLoadReal(postL == 0x7FFF, postR == 0x7FFF);
-    block->setKeyInLevels(levelToDb(keyL), levelToDb(keyR), intervalMs);
-    block->setKeyInOverLoadReal(keyL == 0x7FFF, keyR == 0x7FFF);
-    block->setGainReduction(levelWordToDb(quint16(word(packet, pos + 13))));
+    if (!holds(packet, pos, kDynRecord)) {
+        qDebug() << "updateChEditDynMeter: short record" << packet.size() << pos;
+        return;
+    }
+    const quint16 preL = masked(packet, pos);
+    const quint16 preR = masked(packet, pos + 2);
+    const quint16 postL = masked(packet, pos + 4);
+    const quint16 postR = masked(packet, pos + 6);
+    const quint16 keyL = masked(packet, pos + 8);
+    const quint16 keyR = masked(packet, pos + 10);
+    block->setPreLevels(levelWordToDb(preL), levelWordToDb(preR), elapsed);
+    block->setPreOverLoadReal(preL == kFull, preR == kFull);
+    block->setPostLevels(levelWordToDb(postL), levelWordToDb(postR), elapsed);
+    block->setPostOverLoadReal(postL == kFull, postR == kFull);
+    block->setKeyInLevels(levelWordToDb(keyL), levelWordToDb(keyR), elapsed);
+    block->setKeyInOverLoadReal(keyL == kFull, keyR == kFull);
+    // Byte 12 is not read; the gain-reduction word is not masked.
+    block->setGainReduction(levelWordToDb(word(packet, pos + 13)));
 }
 
-void WvMeterManager::updateChEditOverviewMeter(const QByteArray& packet, int pos, int screenId,
-                                               qint64 intervalMs)
+void WvMeterManager::updateChEditOverviewMeter(const QByteArray& packet, int pos, int screen, qint64 elapsed)
 {
-    if (screenId < 0 || screenId >= kScreens || !holds(packet, pos, 5))
+    WvChEditInputMeter* block = inputBlock(5, screen);
+    if (!block)
         return;
-    auto* block = static_cast<WvChEditInputMeter*>(m_moduleOverViewMeter.at(screenId));
-    const int left = word(packet, pos) & 0x7FFF;
-    const int right = word(packet, pos + 2) & 0x7FFF;
-    block->setPreLevels(levelToDb(left), levelToDb(right), intervalMs);
-    block->setPreOverLoadReal(left == 0x7FFF, right == 0x7FFF);
+    if (!holds(packet, pos, kOverviewRecord)) {
+        qDebug() << "updateChEditOverviewMeter: short record" << packet.size() << pos;
+        return;
+    }
+    const quint16 left = masked(packet, pos);
+    const quint16 right = masked(packet, pos + 2);
+    block->setPreLevels(levelWordToDb(left), levelWordToDb(right), elapsed);
+    block->setPreOverLoadReal(left == kFull, right == kFull);
     const quint8 leds = quint8(packet[pos + 4]);
     block->setOverLeds(leds & 0x10, leds & 0x20);
     block->setSignalLeds(leds & 0x40, leds & 0x80);
 }
 
-void WvMeterManager::updateMtrMeters(const QByteArray& packet, int pos, qint64 intervalMs)
+void WvMeterManager::updateMeterGroup(int kind, const QByteArray& packet, int pos, qint64 elapsed)
 {
-    if (!holds(packet, pos, 2 * kMtrMeters))
+    if (kind < 0 || kind >= int(std::size(kMeterGroups)))
         return;
-    QList<int> words;
-    words.reserve(kMtrMeters);
-    for (int i = 0; i < kMtrMeters; ++i) {
-        const int w = word(packet, pos + 2 * i) & 0x7FFF;
-        words.append(w);
-        WvMeterData* m = mtr(i);
-        m->feedLevel(levelToDb(w), intervalMs);
-        m->setOverLoadReal(w == 0x7FFF);
+    const MeterGroup& g = kMeterGroups[kind];
+    if (!holds(packet, pos, 2 * g.words)) {
+        qDebug() << "updateMeterGroup: short record" << kind << packet.size() << pos;
+        return;
     }
-    Q_EMIT mtrMeterUpdated(words);
+    for (int i = 0; i < g.words; ++i) {
+        WvMeterData* m = channelMeter(g.first + i);
+        const quint16 w = word(packet, pos + 2 * i);
+        if (w == kFull)
+            raiseOverLoad(m);
+        else
+            m->setOverLoadReal(false);
+        m->feedLevel(levelWordToDb(w), elapsed);
+    }
+}
+
+void WvMeterManager::updateHomeScreenLevels(const QByteArray& packet, int pos, qint64 elapsed)
+{
+    if (m_skipHomePackets > 0) {
+        --m_skipHomePackets;
+        return;
+    }
+    if (!holds(packet, pos, 4 * kHomeStrips) || !holds(packet, kHomeGateGrOffset, 2 * kHomeStrips)) {
+        qDebug() << "updateHomeScreenLevels: short record" << packet.size() << pos;
+        return;
+    }
+    for (int i = 0; i < kHomeStrips; ++i) {
+        WvHomeScreenMeter* strip = homeStrip(i);
+        const quint16 l = word(packet, pos + 4 * i);
+        const quint16 r = word(packet, pos + 4 * i + 2);
+        strip->setLevels(levelWordToDb(l), levelWordToDb(r), elapsed);
+        strip->setOverLoadReal(l == kFull, r == kFull);
+        strip->setGateGR(levelWordToDb(word(packet, kHomeGateGrOffset + 2 * i)));
+    }
+}
+
+void WvMeterManager::updateHomeScreenIndicators(const QByteArray& packet, int pos)
+{
+    if (m_skipHomePackets > 0) {
+        --m_skipHomePackets;
+        return;
+    }
+    if (!holds(packet, pos, 12 + 2 * kHomeStrips)) {
+        qDebug() << "updateHomeScreenIndicators: short record" << packet.size() << pos;
+        return;
+    }
+    for (int k = 0; k < kHomeStrips; ++k) {
+        WvHomeScreenMeter* strip = homeStrip(k);
+        const int bit = 2 * (k % 4);
+        const quint8 over = quint8(packet[pos + k / 4]);
+        const quint8 signal = quint8(packet[pos + 6 + k / 4]);
+        strip->setOverLeds((over >> bit) & 1, (over >> (bit + 1)) & 1);
+        strip->setSignalLeds((signal >> bit) & 1, (signal >> (bit + 1)) & 1);
+        strip->setCompGR(levelWordToDb(word(packet, pos + 12 + 2 * k)));
+    }
+}
+
+void WvMeterManager::updateTalkBackMeter(quint16 word, qint64 elapsed)
+{
+    m_talkBackMeter->feedLevel(levelWordToDb(word), elapsed);
+    m_talkBackMeter->setOverLoadReal(word == kFull);
+}
+
+void WvMeterManager::updateOscillatorMeter(quint16 word, qint64 elapsed)
+{
+    m_oscillatorMeter->feedLevel(levelWordToDb(word), elapsed);
+    m_oscillatorMeter->setOverLoadReal(word == kFull);
+}
+
+void WvMeterManager::updateReturnTalkBackMeter(quint16 word, qint64 elapsed)
+{
+    m_returnTalkBackMeter->feedLevel(levelWordToDb(word), elapsed);
+    m_returnTalkBackMeter->setOverLoadReal(word == kFull);
+}
+
+void WvMeterManager::updateMonitorMeter(int side, quint16 word, int flag, qint64 elapsed)
+{
+    Q_UNUSED(flag)
+    WvMeterData* m = monitor(side ^ 1);
+    if (!m)
+        return;
+    m->feedLevel(levelWordToDb(word), elapsed);
+    if (word == kFull)
+        raiseOverLoad(m);
+    else
+        m->setOverLoadReal(false);
+}
+
+void WvMeterManager::updateMonitor2Meter(int side, quint16 word, int flag, qint64 elapsed)
+{
+    Q_UNUSED(flag)
+    WvMeterData* m = monitor2(side ^ 1);
+    if (!m)
+        return;
+    m->feedLevel(levelWordToDb(word), elapsed);
+    if (word == kFull)
+        raiseOverLoad(m);
+    else
+        m->setOverLoadReal(false);
+}
+
+namespace {
+void feedRun(const QList<QObject*>& meters, const QByteArray& packet, int pos, qint64 elapsed,
+             const char* name)
+{
+    if (!holds(packet, pos, 2 * int(meters.size()))) {
+        qDebug() << name << "short record" << packet.size() << pos;
+        return;
+    }
+    for (int i = 0; i < meters.size(); ++i) {
+        const quint16 w = word(packet, pos + 2 * i);
+        WvMeterData* m = meterAt(meters, i);
+        m->feedLevel(levelWordToDb(w), elapsed);
+        m->setOverLoadReal(w == kFull);
+    }
+}
+} // namespace
+
+void WvMeterManager::updateAutoMixerInputMeters(const QByteArray& packet, int pos, qint64 elapsed)
+{
+    feedRun(m_autoMixerInputMeter, packet, pos, elapsed, "updateAutoMixerInputMeters:");
+}
+
+void WvMeterManager::updateAutoMixerOutputMeters(const QByteArray& packet, int pos, qint64 elapsed)
+{
+    feedRun(m_autoMixerOutputMeter, packet, pos, elapsed, "updateAutoMixerOutputMeters:");
 }
 
 void WvMeterManager::updateAutoMixerGainMeters(const QByteArray& packet, int pos)
 {
-    if (!holds(packet, pos, 2 * kAutoMixerChannels))
+    if (!holds(packet, pos, 2 * kAutoMixerChannels)) {
+        qDebug() << "updateAutoMixerGainMeters: short record" << packet.size() << pos;
         return;
-    bool changed = false;
+    }
     for (int i = 0; i < kAutoMixerChannels; ++i) {
-        const double db = levelToDb(word(packet, pos + 2 * i));
-        if (m_autoMixerGain.at(i) != db) {
-            m_autoMixerGain[i] = db;
-            changed = true;
+        auto* gain = static_cast<KvDouble*>(m_autoMixerGainMeter.at(i));
+        const double db = levelWordToDb(word(packet, pos + 2 * i));
+        if (gain->m_value != db) {
+            gain->m_value = db;
+            Q_EMIT gain->valueChanged();
         }
     }
-    if (changed)
-        Q_EMIT autoMixerGainChanged();
-}
-
-void WvMeterManager::updateReturnTalkBackMeter(int word, qint64 intervalMs)
-{
-    const int w = word & 0x7FFF;
-    m_returnTalkBackMeter->feedLevel(levelToDb(w), intervalMs);
-    m_returnTalkBackMeter->setOverLoadReal(w == 0x7FFF);
-}
-
-void WvMeterManager::setAutoMixerLinkedLeft(const QList<bool>& linkedLeft)
-{
-    for (int i = 0; i < kAutoMixerChannels; ++i)
-        m_autoMixerLinkedLeft[i] = linkedLeft.value(i, false);
 }
 
 void WvMeterManager::updateAutoMixerKeyInIndicators(const QByteArray& packet, int pos)
 {
-    if (!holds(packet, pos, 2))
+    if (!holds(packet, pos, 2)) {
+        qDebug() << "updateAutoMixerKeyInIndicators: short record" << packet.size() << pos;
         return;
-    QList<bool> keyIn(kAutoMixerChannels, false);
+    }
+    auto set = [](QObject* o, bool on) {
+        auto* indicator = static_cast<KvBool*>(o);
+        if (indicator->m_value == on)
+            return;
+        indicator->m_value = on;
+        Q_EMIT indicator->valueChanged();
+    };
     for (int i = 0; i < kAutoMixerChannels; ++i)
-        keyIn[i] = (quint8(packet[pos + i / 8]) >> (i % 8)) & 1;
+        set(m_autoMixerKeyInIndicator.at(i), (quint8(packet[pos + i / 8]) >> (i % 8)) & 1);
     // A linked pair shows key-in on its left channel only while the right one shows it too.
     for (int i = 0; i + 1 < kAutoMixerChannels; ++i) {
-        if (m_autoMixerLinkedLeft.at(i) && keyIn.at(i) && !keyIn.at(i + 1))
-            keyIn[i] = false;
+        if (m_linkedLeft(i) && autoMixerKeyIn(i) && !autoMixerKeyIn(i + 1))
+            set(m_autoMixerKeyInIndicator.at(i), false);
     }
-    if (keyIn == m_autoMixerKeyIn)
+}
+
+void WvMeterManager::updateMtrMeters(const QByteArray& packet, int pos, qint64 elapsed)
+{
+    if (!holds(packet, pos, 2 * kMtrMeters)) {
+        qDebug() << "updateMtrMeters: short record" << packet.size() << pos;
         return;
-    m_autoMixerKeyIn = keyIn;
-    Q_EMIT autoMixerKeyInChanged();
+    }
+    QList<quint16> words;
+    words.reserve(kMtrMeters);
+    for (int i = 0; i < kMtrMeters; ++i) {
+        const quint16 w = word(packet, pos + 2 * i);
+        words.append(w);
+        WvMeterData* m = mtr(i);
+        m->feedLevel(levelWordToDb(w), elapsed);
+        m->setOverLoadReal(w == kFull);
+    }
+    Q_EMIT mtrMeterUpdated(words);
 }
 
 // ---- debug text rows ----------------------------------------------------------------
 
-void WvMeterManager::beginMeterTexts()
+void WvMeterManager::rebuildMeterDebugRows()
 {
-    if (m_meterStrs.size() != KRowCount) {
-        m_meterStrs.clear();
-        for (int i = 0; i < KRowCount; ++i)
-            m_meterStrs.append(QString());
-        m_meterGrStrs.clear();
-        for (int i = 0; i < KGrRowCount; ++i)
-            m_meterGrStrs.append(QString());
+    if (m_meterStrs.size() != KRowCount || m_meterGrStrs.size() != KGrRowCount) {
+        m_meterStrs = QStringList(KRowCount);
+        m_meterGrStrs = QStringList(KGrRowCount);
     }
     for (int i = 0; i < KRowCount; ++i) {
         QString& row = m_meterStrs[i];
@@ -371,13 +778,19 @@ void WvMeterManager::beginMeterTexts()
 void WvMeterManager::appendMeterWord(int row, int word)
 {
     if (row >= 0 && row < m_meterStrs.size())
-        appendHexWord(m_meterStrs[row], word);
+        appendHex(m_meterStrs[row], word, '0');
 }
 
 void WvMeterManager::appendMeterGrWord(int row, int word)
 {
     if (row >= 0 && row < m_meterGrStrs.size())
-        appendHexWord(m_meterGrStrs[row], word);
+        appendHex(m_meterGrStrs[row], word, '0');
+}
+
+void WvMeterManager::appendMeterGrFlag(int row, bool on)
+{
+    if (row >= 0 && row < m_meterGrStrs.size())
+        appendHex(m_meterGrStrs[row], on ? 1 : 0, ' ');
 }
 
 void WvMeterManager::setMeterText(int row, const QString& text)
@@ -405,133 +818,4 @@ void WvMeterManager::emitMeterTexts()
 void WvMeterManager::emitAutoMixerTexts()
 {
     Q_EMIT meterAmStrsChanged();
-}
-
-namespace {
-struct MeterGroup {
-    int words;
-    int first;
-};
-constexpr MeterGroup kMeterGroups[] = {{40, 0}, {4, 40}, {8, 44}, {22, 52}, {2, 74}};
-constexpr int kHomeMeters = 9;
-constexpr int kHomeGateGrOffset = 102;
-constexpr int kFull = 0x7FFF;
-} // namespace
-
-void WvMeterManager::updateHomeScreenLevels(const QByteArray& packet, int pos, qint64 intervalMs)
-{
-    if (m_homeSkipCount > 0) {
-        --m_homeSkipCount;
-        return;
-    }
-    if (!holds(packet, pos, 4 * kHomeMeters) || !holds(packet, kHomeGateGrOffset, 2 * kHomeMeters))
-        return;
-    for (int i = 0; i < kHomeMeters; ++i) {
-        WvHomeScreenMeter* strip = homeStrip(i);
-        const int l = word(packet, pos + 4 * i);
-        const int r = word(packet, pos + 4 * i + 2);
-        strip->setLevels(levelToDb(l), levelToDb(r), intervalMs);
-        strip->meterL()->setOverLoadReal(l == kFull);
-        strip->meterR()->setOverLoadReal(r == kFull);
-        strip->setGateGR(levelToDb(word(packet, kHomeGateGrOffset + 2 * i)));
-    }
-}
-
-void WvMeterManager::updateHomeScreenIndicators(const QByteArray& packet, int pos)
-{
-    if (m_homeSkipCount > 0) {
-        --m_homeSkipCount;
-        return;
-    }
-    if (!holds(packet, pos, 12 + 2 * kHomeMeters))
-        return;
-    const auto* p = reinterpret_cast<const uchar*>(packet.constData());
-    for (int k = 0; k < kHomeMeters; ++k) {
-        WvHomeScreenMeter* strip = homeStrip(k);
-        const int bit = 2 * (k % 4);
-        const uchar over = p[pos + k / 4];
-        const uchar signal = p[pos + 6 + k / 4];
-        strip->setOverLeds((over >> bit) & 1, (over >> (bit + 1)) & 1);
-        strip->setSignalLeds((signal >> bit) & 1, (signal >> (bit + 1)) & 1);
-        strip->setCompGR(levelToDb(word(packet, pos + 12 + 2 * k)));
-    }
-}
-
-void WvMeterManager::updateMeterGroup(int kind, const QByteArray& packet, int pos, qint64 intervalMs)
-{
-    if (kind < 0 || kind >= int(std::size(kMeterGroups)))
-        return;
-    const MeterGroup& g = kMeterGroups[kind];
-    if (!holds(packet, pos, 2 * g.words))
-        return;
-    for (int i = 0; i < g.words; ++i) {
-        WvMeterData* m = channelMeter(g.first + i);
-        if (!m)
-            continue;
-        const int w = word(packet, pos + 2 * i);
-        m->setOverLoadReal(w == kFull);
-        if (w == kFull)
-            setOverLoadState(true);
-        m->feedLevel(levelToDb(w), intervalMs);
-    }
-}
-
-void WvMeterManager::updateTalkBackMeter(int word, qint64 intervalMs)
-{
-    m_talkBackMeter->feedLevel(levelToDb(word), intervalMs);
-    m_talkBackMeter->setOverLoadReal(word == kFull);
-}
-
-void WvMeterManager::updateOscillatorMeter(int word, qint64 intervalMs)
-{
-    m_oscillatorMeter->feedLevel(levelToDb(word), intervalMs);
-    m_oscillatorMeter->setOverLoadReal(word == kFull);
-}
-
-namespace {
-void feedMonitor(WvMeterManager* mm, WvMeterData* m, int word, qint64 intervalMs)
-{
-    if (!m)
-        return;
-    m->feedLevel(WvMeterManager::levelToDb(word), intervalMs);
-    m->setOverLoadReal(word == kFull);
-    if (word == kFull)
-        mm->setOverLoadState(true);
-}
-} // namespace
-
-void WvMeterManager::updateMonitorMeter(int side, int word, int flag, qint64 intervalMs)
-{
-    Q_UNUSED(flag)
-    feedMonitor(this, monitor(side ^ 1), word, intervalMs);
-}
-
-void WvMeterManager::updateMonitor2Meter(int side, int word, int flag, qint64 intervalMs)
-{
-    Q_UNUSED(flag)
-    feedMonitor(this, monitor2(side ^ 1), word, intervalMs);
-}
-
-namespace {
-void feedRun(const QList<QObject*>& meters, const QByteArray& packet, int pos, qint64 intervalMs)
-{
-    if (!holds(packet, pos, 2 * int(meters.size())))
-        return;
-    for (int i = 0; i < meters.size(); ++i) {
-        const int w = word(packet, pos + 2 * i);
-        auto* m = static_cast<WvMeterData*>(meters.at(i));
-        m->feedLevel(WvMeterManager::levelToDb(w), intervalMs);
-        m->setOverLoadReal(w == kFull);
-    }
-}
-} // namespace
-
-void WvMeterManager::updateAutoMixerInputMeters(const QByteArray& packet, int pos, qint64 intervalMs)
-{
-    feedRun(m_autoMixerInputMeter, packet, pos, intervalMs);
-}
-
-void WvMeterManager::updateAutoMixerOutputMeters(const QByteArray& packet, int pos, qint64 intervalMs)
-{
-    feedRun(m_autoMixerOutputMeter, packet, pos, intervalMs);
 }

@@ -141,7 +141,7 @@ private Q_SLOTS:
         setPanel(c.m->preferencesObject(), 3, 30);
         c.key(kMisc, WvKeyHandler::KMiscHome, 1);
         c.key(kEncoderKey, 3, 1);
-        c.m->keyHandler()->encoderStep(3, 1);
+        c.m->keyHandler()->updateEncoderValue(3, 1);
         c.key(kMisc, WvKeyHandler::KMiscHome, 0);
         QCOMPARE(c.writes(), (QStringList{"W f201:0000 04", "W f201:0001 04"}));
         QCOMPARE(c.host.count("resetHome"), 0);
@@ -157,7 +157,7 @@ private Q_SLOTS:
         setPanel(c.m->preferencesObject(), 3, 30);
         c.key(kMisc, WvKeyHandler::KMiscHome, 1);
         c.key(kMisc, WvKeyHandler::KMiscMenu, 1);
-        c.m->keyHandler()->encoderStep(0, 1);
+        c.m->keyHandler()->updateEncoderValue(0, 1);
         QCOMPARE(c.writes(), (QStringList{"W f201:0000 04", "W f201:0001 04", "W f201:0002 04", "W f201:0003 04",
                                           "W f202:0000 80"}));
     }
@@ -618,7 +618,7 @@ private Q_SLOTS:
         packet[5] = char(0x3F); // pre L well above silence
         c.m->updateChEditMeter(packet);
         auto* block = qobject_cast<WvChEditInputMeter*>(c.m->meterManager()->moduleInputMeter().at(0));
-        auto* preL = qobject_cast<WvMeterData*>(block->property("preL").value<QObject*>());
+        auto* preL = qobject_cast<WvMeterData*>(block->property("preMeterL").value<QObject*>());
         QCOMPARE(preL->level() > -100.0, fed);
     }
 

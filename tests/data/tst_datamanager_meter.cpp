@@ -1,14 +1,12 @@
 // The meter packet decode: lengths, presence rules, levels and LEDs, the module
-// meters of screen 0, the analyser, the home skip and the standby packet.
+// meters of screen 0, the analyser, the home skip and the silent packet.
 #include <QSignalSpy>
 #include <QtTest>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include "app/processobjects.h"
 #include "data/wvdatamanager.h"
 #include "debuglines.h"
+#include "guardedbytes.h"
 #include "qmlwarningguard.h"
 #include "sim/zhardsim.h"
 #include "surface/wvcheditdynmeter.h"
@@ -49,30 +47,6 @@ QByteArray packet(int n, quint8 flags, int level = 0)
     return p;
 }
 
-// The bytes sit at the very end of a readable page, followed by a page that
-// cannot be read: a read past the packet's end stops the test at once.
-class GuardedBytes
-{
-public:
-    GuardedBytes()
-    {
-        m_page = int(sysconf(_SC_PAGESIZE));
-        m_base = static_cast<char*>(mmap(nullptr, 2 * m_page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
-        mprotect(m_base + m_page, m_page, PROT_NONE);
-    }
-    ~GuardedBytes() { munmap(m_base, 2 * m_page); }
-    QByteArray place(const QByteArray& bytes)
-    {
-        char* at = m_base + m_page - bytes.size();
-        memcpy(at, bytes.constData(), bytes.size());
-        return QByteArray::fromRawData(at, bytes.size());
-    }
-
-private:
-    char* m_base = nullptr;
-    int m_page = 0;
-};
-
 constexpr double kHalfScale = -6.0206; // the word 0x4000
 } // namespace
 
@@ -85,18 +59,26 @@ class TstDataManagerMeter : public QObject
 
     WvMeterData* channel(int i) const { return meters->channelMeter(i); }
     WvHomeScreenMeter* strip(int i) const { return meters->homeStrip(i); }
+    int keyInCount() const
+    {
+        int n = 0;
+        for (int i = 0; i < WvMeterManager::kAutoMixerChannels; ++i)
+            n += meters->autoMixerKeyIn(i) ? 1 : 0;
+        return n;
+    }
 
     void silence()
     {
-        meters->silenceAllMeters();
+        meters->resetAllMeters();
+        meters->fallToSilence(); // floors to silence as well
         meters->setOverLoadState(false);
         for (QObject* o : meters->autoMixerInputMeter() + meters->autoMixerOutputMeter())
             static_cast<WvMeterData*>(o)->reset();
         for (QObject* o : meters->mtrMeter())
             static_cast<WvMeterData*>(o)->reset();
         meters->monitor2(0)->reset();
-        while (meters->homeSkipCount() > 0)
-            meters->decrementHomeSkip();
+        while (meters->skipHomePackets() > 0)
+            meters->decrementSkipHomePackets();
     }
 
     void editChannelOnScreen0(int view, int chid)
@@ -132,16 +114,16 @@ private Q_SLOTS:
         QTest::newRow("one") << 1 << -90.309;
         QTest::newRow("-3 dB") << 23198 << -2.9998;
         QTest::newRow("full scale") << 0x7FFF << 0.0;
-        QTest::newRow("bit 15 alone") << 0x8000 << -100.0;
-        QTest::newRow("bit 15 with full scale") << 0xFFFF << 0.0;
+        QTest::newRow("0xFF9C") << 0xFF9C << 6.0076;
+        QTest::newRow("0xFFFF") << 0xFFFF << 6.0206;
     }
 
     void levelWordsToDb()
     {
         QFETCH(int, word);
         QFETCH(double, db);
-        QVERIFY2(qAbs(WvMeterManager::levelToDb(word) - db) < 0.001,
-                 qPrintable(QString::number(WvMeterManager::levelToDb(word))));
+        QVERIFY2(qAbs(levelWordToDb(quint16(word)) - db) < 0.001,
+                 qPrintable(QString::number(levelWordToDb(quint16(word)))));
     }
 
     void everyLengthStaysInsideThePacket()
@@ -159,7 +141,7 @@ private Q_SLOTS:
                 manager->decodeMeterPacket(guard.place(bytes));
             }
         }
-        manager->decodeMeterPacket(guard.place(meters->standbyPacket()));
+        manager->decodeMeterPacket(guard.place(meters->silentPacket()));
     }
 
     void packetsShorterThan267AreIgnored()
@@ -308,14 +290,14 @@ private Q_SLOTS:
         putWord(p, 252 + 13, 0);  // gain reduction word 0
         DebugLines quiet;
         manager->decodeMeterPacket(p);
-        QVERIFY(qAbs(dyn1->preL()->level() - kHalfScale) < 0.001);
+        QVERIFY(qAbs(dyn1->preMeterL()->level() - kHalfScale) < 0.001);
         QCOMPARE(dyn1->gainReduction(), -100.0);
 
         // A record of another channel resets the module meters.
         putWord(p, 250, 6);
         manager->decodeMeterPacket(p);
-        QCOMPARE(dyn1->preL()->level(), -100.0);
-        QCOMPARE(dyn1->gainReduction(), 0.0);
+        QCOMPARE(dyn1->preMeterL()->level(), -100.0);
+        QCOMPARE(dyn1->gainReduction(), -100.0); // the reset leaves the gain reduction
         editChannelOnScreen0(0, 0);
     }
 
@@ -331,7 +313,7 @@ private Q_SLOTS:
         QVERIFY(qAbs(strip(0)->meterL()->level() - kHalfScale) < 0.001);
     }
 
-    void standbyPacketFallsToSilence()
+    void silentPacketFallsToSilence()
     {
         DebugLines quiet;
         QByteArray p = packet(708, 0x03, 0x7FFF);
@@ -339,13 +321,13 @@ private Q_SLOTS:
         p[707] = char(0xFF);
         manager->decodeMeterPacket(p);
         QVERIFY(channel(0)->level() > -0.001);
-        QCOMPARE(meters->autoMixerKeyIn().count(true), 16);
-        manager->decodeMeterPacket(meters->standbyPacket());
+        QCOMPARE(keyInCount(), 16);
+        manager->decodeMeterPacket(meters->silentPacket());
         // The first step down is 3 dB (30 dB per second of 100 ms).
         QVERIFY(qAbs(channel(0)->level() + 3.0) < 0.001);
-        QCOMPARE(meters->autoMixerKeyIn().count(true), 0);
+        QCOMPARE(keyInCount(), 0);
         for (int i = 0; i < 40; ++i)
-            manager->decodeMeterPacket(meters->standbyPacket());
+            manager->decodeMeterPacket(meters->silentPacket());
         QCOMPARE(channel(0)->level(), -100.0);
         QCOMPARE(strip(0)->meterL()->level(), -100.0);
         QCOMPARE(meters->autoMixerInput(0)->level(), -100.0);

@@ -178,21 +178,27 @@ private Q_SLOTS:
         manager->decodeMeterPacket(p);
         QVERIFY(meters->channelMeter(0)->level() > -0.001);
         QCOMPARE(meters->channelMeter(0)->overLoadReal(), true);
+        const auto near = [](double level, double db) { return qAbs(level - db) < 0.001; };
         runTicks(9);
         QVERIFY(meters->channelMeter(0)->level() > -0.001);
-        runTicks(1); // the 10th tick silences every meter
-        QCOMPARE(meters->channelMeter(0)->level(), -100.0);
+        runTicks(1); // the 10th tick takes every meter one 100 ms step down
+        QVERIFY(near(meters->channelMeter(0)->level(), -3.0));
         QCOMPARE(meters->channelMeter(0)->overLoadReal(), false);
 
-        // From the 22nd tick the standby packet is decoded each tick.
+        // From the 22nd tick the silent packet is decoded each tick, 3 dB a tick.
         QSignalSpy decodes(meters, &WvMeterManager::meterAmStrsChanged);
         runTicks(11);
         QCOMPARE(decodes.size(), 0);
+        QVERIFY(near(meters->channelMeter(0)->level(), -3.0));
         runTicks(1);
         QVERIFY(decodes.size() > 0);
+        QVERIFY(near(meters->channelMeter(0)->level(), -6.0));
         const int perDecode = int(decodes.size());
         runTicks(3);
         QCOMPARE(decodes.size(), 4 * perDecode);
+        QVERIFY(near(meters->channelMeter(0)->level(), -15.0));
+        runTicks(30);
+        QCOMPARE(meters->channelMeter(0)->level(), -100.0);
     }
 
     void busyPollsWhileTheConsoleIsProcessing()

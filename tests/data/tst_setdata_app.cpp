@@ -20,6 +20,9 @@
 #include "library/wvsnapshot.h"
 #include "settings/kvpreferencessetting.h"
 #include "settings/wvsystemerrorinformation.h"
+#include "surface/wvhomescreenmeter.h"
+#include "surface/wvmeterdata.h"
+#include "surface/wvmetermanager.h"
 #include "view/wvviewmanager.h"
 #include "viewmodels/library/wvlibraryviewmodelbase.h"
 #include "viewmodels/setup/kvfirmwareversions.h"
@@ -126,6 +129,22 @@ private Q_SLOTS:
         QVERIFY(set(0xA001, 1, 0));
         QCOMPARE(initialized.size(), 0);
         QCOMPARE(manager->appInitializingScreen(), initialising);
+    }
+
+    // The end of the first synchronisation: the home strips skip their next
+    // packets, and every meter (the master strip too) starts from silence.
+    void resultOneResetsTheMeters()
+    {
+        SetDataFeed set(manager);
+        WvMeterManager* meters = manager->meterManager();
+        meters->homeStrip(8)->setLevels(-6, -6, 100);
+        meters->channelMeter(74)->setLevel(-6, 100);
+        meters->setOverLoadState(true);
+        QVERIFY(set(0xA001, 0, 1));
+        QCOMPARE(meters->skipHomePackets(), 3);
+        QCOMPARE(meters->homeStrip(8)->meterL()->level(), -100.0);
+        QCOMPARE(meters->channelMeter(74)->level(), -100.0);
+        QVERIFY(!meters->overLoadState());
     }
 
     void stageBoxInitialValues()

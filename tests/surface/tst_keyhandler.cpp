@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/rootpath.h"
 #include "surface/wvfaderhandler.h"
 #include "surface/wvkeyhandler.h"
 
@@ -124,6 +125,64 @@ private Q_SLOTS:
         QCOMPARE(gpio.first().at(1).value<char>(), char(1));
     }
 
+    // One turn (index, delta) after the encoder's key state and the LCD lock are set.
+    void encoderTurns_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<int>("keyState");
+        QTest::addColumn<bool>("lcdLocked");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("events");  // encoderEvent
+        QTest::addColumn<bool>("pressed");
+        QTest::addColumn<int>("refused"); // lockedKeyPressed(2)
+        QTest::newRow("plain turn") << 3 << 2 << 0 << false << 0 << 1 << false << 0;
+        QTest::newRow("key held") << 3 << -1 << 3 << false << 0 << 1 << true << 0;
+        QTest::newRow("no delta") << 3 << 0 << 0 << false << 0 << 0 << false << 0;
+        QTest::newRow("locked") << 3 << 1 << 0 << true << 0 << 0 << false << 1;
+        QTest::newRow("past encoder 23") << 24 << 1 << 0 << false << -1 << 0 << false << 0;
+    }
+    void encoderTurns()
+    {
+        QFETCH(int, index);
+        QFETCH(int, delta);
+        QFETCH(int, keyState);
+        QFETCH(bool, lcdLocked);
+        QFETCH(int, result);
+        QFETCH(int, events);
+        QFETCH(bool, pressed);
+        QFETCH(int, refused);
+        WvKeyHandler keys;
+        keys.updateStatus(record(0xE004, 3), quint8(keyState));
+        keys.setKeyLock(WvKeyHandler::KLockSystem, lcdLocked);
+        QSignalSpy turns(&keys, &WvKeyHandler::encoderEvent);
+        QSignalSpy locked(&keys, &WvKeyHandler::lockedKeyPressed);
+        QCOMPARE(keys.updateEncoderValue(index, delta), result);
+        QCOMPARE(turns.size(), events);
+        QCOMPARE(locked.size(), refused);
+        if (events) {
+            QCOMPARE(turns.first().at(1).toBool(), pressed);
+            QCOMPARE(turns.first().at(2).toInt(), delta);
+        }
+    }
+
+    void ledsStartOffWithoutColour()
+    {
+        WvKeyHandler keys;
+        QCOMPARE(encoderLedsOff, QList<quint16>(8, 0));
+        QCOMPARE(keys.encoderLedStatus(0), 0);
+        QCOMPARE(keys.encoderLedColor(23), 255);
+        QVERIFY(!keys.setEncoderLedStatus(0, 0));
+        QVERIFY(keys.setEncoderLedColor(0, 0));
+        QVERIFY(!keys.setEncoderLedColor(24, 1));
+        QSignalSpy leds(&keys, &WvKeyHandler::userKeyLedStatusChanged);
+        QCOMPARE(keys.setUserKeyLedStatus(81, 4), 1);
+        QCOMPARE(keys.setUserKeyLedStatus(81, 4), 0);
+        keys.emitUserKeyLedStatus(81);
+        QCOMPARE(leds.size(), 2);
+        QCOMPARE(leds.last().at(1).value<uchar>(), uchar(4));
+    }
+
     void footSwitchThroughExternalControl()
     {
         WvKeyHandler keys;
@@ -151,7 +210,7 @@ private Q_SLOTS:
         QTest::newRow("released and held again") << four + Records{{7, 0}, {7, 1}} << true << 2;
         QTest::newRow("extra key breaks, then frees") << four + Records{{5, 1}, {5, 0}} << true << 2;
         QTest::newRow("LCD locked") << Records{{0x80, 0}} + four << true << 1;
-        QTest::newRow("no medium") << four << false << 0;
+        QTest::newRow("no medium: the root folder") << four << false << 1;
     }
     void windowGrabOfFourKeys()
     {
@@ -182,11 +241,16 @@ private Q_SLOTS:
             keys.updateStatus(record(0xE004, r.first), quint8(r.second));
         }
         QCOMPARE(grabbed, grabs);
-        const QStringList files = QDir(usb.path()).entryList(QDir::Files);
-        QCOMPARE(files.isEmpty(), grabs == 0);
+        // Without a medium: the user's root folder (beside log.txt), never "/".
+        const QString folder = withFolder ? usb.path() : QDir::cleanPath(aurivoxRootFolder());
+        const QStringList files = QDir(folder).entryList({"sc*.png"}, QDir::Files);
+        QCOMPARE(files.size(), grabs);
         if (grabs > 0) {
-            QVERIFY(QRegularExpression("^sc\\d{8}-\\d{6}\\.png$").match(files.first()).hasMatch());
-            QCOMPARE(keys.lastScreenshotFile(), usb.path() + "/" + files.first());
+            for (const QString& file : files)
+                QVERIFY(QRegularExpression("^sc\\d{8}-\\d{6}(-\\d+)?\\.png$").match(file).hasMatch());
+            const QFileInfo last(keys.lastScreenshotFile());
+            QCOMPARE(last.absolutePath(), folder);
+            QVERIFY(files.contains(last.fileName()));
             const QImage saved(keys.lastScreenshotFile());
             QCOMPARE(saved.size(), QSize(4, 3));
             QCOMPARE(saved.pixelColor(0, 0), QColor(Qt::green));
@@ -211,6 +275,45 @@ private Q_SLOTS:
         QVERIFY(!faders.isBatchPending());
         QCOMPARE(faders.faderPosition(25), 0);
         QCOMPARE(faders.faderPosition(-1), 0);
+    }
+
+    void geqGainToPosition_data()
+    {
+        QTest::addColumn<int>("gain");
+        QTest::addColumn<int>("position");
+        const int rows[][2] = {{-181, 0}, {-180, 12}, {-179, 15}, {-1, 511}, {0, 514},
+                               {1, 517}, {179, 1013}, {180, 1016}, {181, 1023}};
+        for (const auto& r : rows)
+            QTest::addRow("%d", r[0]) << r[0] << r[1];
+    }
+    void geqGainToPosition()
+    {
+        QFETCH(int, gain);
+        QFETCH(int, position);
+        QCOMPARE(WvFaderHandler::geqGainToFaderPos(gain), position);
+    }
+
+    void positionToGeqGain_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("gain");
+        const int rows[][2] = {{0, -180},  {10, -180},  {11, -180},  {13, -180}, {14, -179},
+                               {512, -1},  {513, 0},    {514, 0},    {515, 1},   {1011, 179},
+                               {1013, 179}, {1014, 180}, {1023, 180}};
+        for (const auto& r : rows)
+            QTest::addRow("%d", r[0]) << r[0] << r[1];
+    }
+    void positionToGeqGain()
+    {
+        QFETCH(int, position);
+        QFETCH(int, gain);
+        QCOMPARE(WvFaderHandler::faderPosToGeqGain(position), gain);
+    }
+
+    void geqGainsSurviveTheFader()
+    {
+        for (int gain = -180; gain <= 180; ++gain)
+            QCOMPARE(WvFaderHandler::faderPosToGeqGain(WvFaderHandler::geqGainToFaderPos(gain)), gain);
     }
 
     void modeAlwaysSignals()

@@ -1,0 +1,6 @@
+#include "kvstoragemountinfo.h"
+
+KvStorageMountInfo::KvStorageMountInfo(QObject* parent)
+    : QObject(parent)
+{
+}

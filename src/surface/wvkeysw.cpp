@@ -1,0 +1,6 @@
+#include "wvkeysw.h"
+
+WvKeySW::WvKeySW(QObject* parent)
+    : QObject(parent)
+{
+}
