@@ -6,7 +6,7 @@ import "qrc:/qml/kvQml"
 
 // Pan section, glyph views, four-send rows, send bars and the all-sends view on
 // real module objects.
-SendsScope {
+HomeScope {
     id: scope
 
     Component { id: leftViewComponent; KvPanLevelViewLeft {} }
@@ -462,7 +462,7 @@ SendsScope {
         function test_allSendsFixedOff() {
             scope.manager.bussFixed[6] = true
             scope.manager.bussFixed = scope.manager.bussFixed.slice()
-            var m = addModule(0)
+            var m = addModule(0, { KDID_SendSwMix07: 0, KDID_SendPreMix07: 0 })
             var all = createTemporaryObject(allSendsComponent, scope, { payload: m, chtype: 0, chid: 0 })
             var icon = findNamed(all, "mixIcon6")
             compare(findNamed(icon, "frame").width, 22)
