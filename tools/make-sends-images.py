@@ -68,15 +68,15 @@ def glyph(c, ch, x, y, w, h, colour):
 
 
 def text(c, s, x, y, h, colour, advance=None):
-    """A word in small capitals of height h, letters 4 (I 3) wide, one pixel apart."""
+    """A word in capitals of height h, letters 5 (I 3) wide, one pixel apart."""
     for ch in s:
-        w = 3 if ch == "I" else (advance or 4)
+        w = 3 if ch == "I" else (advance or 5)
         glyph(c, ch, x, y, w, h, colour)
         x += w + 1
     return x
 
 
-def text_width(s, advance=4):
+def text_width(s, advance=5):
     return sum((3 if ch == "I" else advance) + 1 for ch in s) - 1
 
 
