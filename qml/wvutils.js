@@ -245,15 +245,26 @@ function sendLevelFromModule(module, i) {
     return name === undefined ? undefined : module[name]
 }
 
-// On/off and pre state of send `i` of a module; false past the last send.
-function sendSwFromModule(module, i) {
-    const name = busMember(i, k => "sendSwMix" + (k < 10 ? "0" : "") + k, k => "sendSwMixFx" + k)
-    return name === undefined || !module ? false : module[name] === true
-}
-
+// The pre state of a module's send to bus i; false past the last send.
 function sendPreFromModule(module, i) {
     const name = busMember(i, k => "sendPreMix" + (k < 10 ? "0" : "") + k, k => "sendPreFx" + k)
     return name === undefined || !module ? false : module[name] === true
+}
+
+// The send-on switch of a module to bus i, as sendLevelFromModule reads its level.
+function sendSwitchFromModule(module, i) {
+    const name = busMember(i, k => "sendSwMix" + (k < 10 ? "0" : "") + k, k => "sendSwMixFx" + k)
+    return name === undefined ? undefined : module[name]
+}
+
+// Send number of a sends-on-fader bus: MIX 1-22 (768-789) are 0-21, the FX
+// sends named by FX RTN 1-4 (512-515) 22-25; any other id is -1 and sends nothing.
+function sendsOnFaderBusIndex(chid) {
+    if (chid >= 512 && chid <= 515)
+        return chid - 512 + 22
+    if (chid >= 768 && chid <= 789)
+        return chid - 768
+    return -1
 }
 
 function sends4xfromall(sendsindex, index) {

@@ -458,6 +458,9 @@ Window {
         id_large_sends_on_fader_loader.active = false
         id_largefader_loader.active = false
         id_middle_sendsonfader_loader.active = false
+        id_appmenu_loader.active = false
+        readrequest_loader.active = false
+        id_didbank_value_loader.active = false
         Qt.quit()
         Qt.exit(666)
     }
@@ -797,6 +800,8 @@ Window {
     }
     Loader {
         id: id_middlefader_loader
+        // On the overlay layer, above the console screen's popup.
+        parent: Overlay.overlay
         objectName: "middlefader_loader"
         active: false
         visible: !g_f_fulldisplay_mode
@@ -809,6 +814,8 @@ Window {
     }
     Loader {
         id: id_largefader_loader
+        // On the overlay layer, above the console screen's popup.
+        parent: Overlay.overlay
         objectName: "largefader_loader"
         active: g_f_largefader && g_fader_mode === 0
         z: 555
@@ -820,6 +827,8 @@ Window {
     }
     Loader {
         id: id_large_sends_on_fader_loader
+        // On the overlay layer, above the console screen's popup.
+        parent: Overlay.overlay
         objectName: "large_sends_on_fader_loader"
         active: g_f_largefader && g_fader_mode === 1
         z: 555
@@ -831,6 +840,8 @@ Window {
     }
     Loader {
         id: id_middle_sendsonfader_loader
+        // On the overlay layer, above the console screen's popup.
+        parent: Overlay.overlay
         objectName: "middle_sendsonfader_loader"
         active: g_f_middle_sendsonfader
         visible: !g_f_fulldisplay_mode
@@ -847,12 +858,115 @@ Window {
         active: false
         z: 666
         anchors.fill: parent
+        source: "qrc:/remoteqml/ZAppMenu.qml"
+    }
+    // Focus catcher: shown while a text field of the window is being edited;
+    // the next click anywhere ends that edit instead of reaching what lies below.
+    MouseArea {
+        id: focusRobber
+        objectName: "focusRobber"
+        property var victim: null
+        visible: false
+        z: 999
+        anchors.fill: parent
+        onClicked: {
+            visible = false
+            if (victim)
+                victim.focus = false
+        }
+        onWheel: function (wheel) { wheel.accepted = true }
     }
     Loader {
         id: id_info_loader
         objectName: "info_loader"
         active: false
         z: 9999
+        anchors.fill: parent
+        source: "qrc:/remoteqml/ZDebugInfo.qml"
+    }
+
+    // ---- application menu and debug tools --------------------------------------------------
+    readonly property int g_num_debugstr_type: 5
+    property int g_debugstr_type: 0
+    property bool m_f_encoder: false
+    property string g_str_did: "e1000000"
+    property string g_str_data: "12"
+    Loader {
+        id: readrequest_loader
+        objectName: "readrequest_loader"
+        active: false
+        z: 99997
+        anchors.fill: parent
+        source: "qrc:/remoteqml/ZReadRequestWindow.qml"
+    }
+    Loader {
+        id: id_didbank_value_loader
+        objectName: "didbank_value_loader"
+        active: false
+        z: 99997
+        anchors.fill: parent
+        source: "qrc:/remoteqml/ZDidBankWindow.qml"
+    }
+    Loader {
+        objectName: "encoder_dial_loader"
+        active: m_f_encoder
+        z: 445
+        x: g_left_width
+        y: g_bottom_y
+        width: g_lcd_width
+        height: 140 * g_home_pt
+        source: "qrc:/remoteqml/ZEncoderDial.qml"
+    }
+    // The menu's actions that close it run here, outside the menu's own items.
+    function func_appmenu_fulldisplay(viewType) {
+        g_f_fulldisplay_mode = !g_f_fulldisplay_mode
+        id_appmenu_loader.active = false
+        if (g_f_fulldisplay_mode && id_main_gamen_loader.item)
+            id_main_gamen_loader.item.pageChangeWithParam(0, viewType, [], false)
+    }
+    function func_appmenu_lock_setup() {
+        id_appmenu_loader.active = false
+        manager.hardsim("hsim_changeview", WvViewManager.KLockSetupView, 0)
+    }
+    function func_app_disconnect(save) {
+        g_func_request_fader_kbinput("home")
+        manager.ulx_disconnect(save)
+        manager.selectedSection = WvDataManager.KSelectNone
+        manager.ulx_resetHome()
+        id_appmenu_loader.active = false
+        id_main_gamen_loader.active = false
+    }
+    // The debug tools column, top to bottom.
+    function func_debug_tool(index) {
+        switch (index) {
+        case 0:
+            g_debugstr_type += 1
+            id_info_loader.active = true
+            break
+        case 1:
+            id_appmenu_loader.active = false
+            id_didbank_value_loader.active = true
+            id_info_loader.active = true
+            break
+        case 2:
+            id_info_loader.active = !id_info_loader.active
+            id_didbank_value_loader.active = false
+            break
+        case 3:
+            m_f_encoder = !m_f_encoder
+            break
+        case 4:
+            manager.setAppMeterEnable(!manager.appMeterEnable)
+            break
+        case 5:
+            readrequest_loader.active = true
+            break
+        case 6:
+            open_log()
+            bplog.logToUI()
+            id_appmenu_loader.active = false
+            break
+        }
     }
     // Message window.
     property string messageStr: ""
@@ -921,6 +1035,7 @@ Window {
         onActiveChanged: id_message_loader.active = false
         sourceComponent: Component {
             Rectangle {
+                objectName: "networkerror_screen"
                 color: "#80121212"
                 MouseArea {
                     anchors.fill: parent
@@ -938,23 +1053,19 @@ Window {
                         anchors.centerIn: parent
                         spacing: 40 * g_home_pt
                         ZText {
+                            objectName: "networkerror_text"
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: id_mainWindow.g_str_error_msg
                             textFormat: Text.PlainText
                             font.pixelSize: 18 * g_home_pt
                             color: "black"
                         }
-                        ZPTextButton {
+                        ZMenuButton {
+                            objectName: "networkerror_ok"
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: 220 * g_home_pt
                             height: 50 * g_home_pt
-                            m_Rectangle.radius: 5 * g_home_pt
-                            m_Rectangle.border.color: "#707070"
-                            m_Rectangle.border.width: g_home_pt
-                            m_Rectangle.color: "#E4E4E4"
                             m_text: "OK"
-                            m_color: "black"
-                            m_id_text.font.pixelSize: 18 * g_home_pt
                             onClicked: id_mainWindow.func_network_error_ok()
                         }
                     }
@@ -968,6 +1079,8 @@ Window {
         manager.selectedSection = 0
         manager.ulx_resetHome()
         manager.ulx_disconnect(false)
+        readrequest_loader.active = false
+        // Closing the menu takes its disconnect confirmation with it.
         id_appmenu_loader.active = false
         if (id_main_gamen_loader.active)
             id_main_gamen_loader.active = false

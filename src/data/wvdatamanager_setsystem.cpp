@@ -325,7 +325,7 @@ bool WvDataManager::setDataSystem(WvDid::sEXDID exdid, int32_t value, uint8_t* d
             m_settings->setLastSnapshotIndex(value);
         if (m_keyHandler) {
             for (int key = kFirstExtKey; key < kUserKeys; ++key)
-                Q_EMIT m_keyHandler->userKeyLedStatusChanged(key, uchar(m_keyHandler->userKeyLedStatus(key)));
+                m_keyHandler->emitUserKeyLedStatus(key);
         }
         if (m_settings && (isConsoleLinkOffline() || m_appInitializingScreen || m_riffChunksApplying))
             m_settings->setCurrentSnapshotIndex(value);

@@ -120,3 +120,11 @@ void KvRtaReceiver::startUpdateTimer()
 {
     m_updateTimer->start();
 }
+
+void KvRtaReceiver::setMeterRtaStrs(const QStringList& lines)
+{
+    if (lines == m_meterRtaStrs)
+        return;
+    m_meterRtaStrs = lines;
+    Q_EMIT meterRtaStrsChanged();
+}

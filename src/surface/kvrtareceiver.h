@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QStringList>
 
 class QTimer;
 class WvRtaData;
@@ -12,6 +13,8 @@ class WvRtaData;
 class KvRtaReceiver : public QObject
 {
     Q_OBJECT
+    // Debug lines of the analyser data, shown by the debug information.
+    Q_PROPERTY(QStringList meterRtaStrs READ meterRtaStrs NOTIFY meterRtaStrsChanged)
 public:
     static constexpr int kSharedSize = 4096;
     // Metering-point bytes of the shared block, one per channel kind.
@@ -33,6 +36,9 @@ public:
 
     explicit KvRtaReceiver(QObject* parent = nullptr);
     ~KvRtaReceiver() override;
+
+    QStringList meterRtaStrs() const { return m_meterRtaStrs; }
+    void setMeterRtaStrs(const QStringList& lines);
 
     void stopUpdateTimerIfActive();
     bool isUpdateTimerActive() const;
@@ -61,6 +67,10 @@ private:
 
     QTimer* m_updateTimer;
     QByteArray m_sharedMemory;
+    QStringList m_meterRtaStrs;
+Q_SIGNALS:
+    void meterRtaStrsChanged();
+
 public Q_SLOTS:
     // The analyser's refresh; the data manager queues it after a lamp-brightness report.
     void startUpdateTimer();

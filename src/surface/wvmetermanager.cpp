@@ -280,6 +280,19 @@ WvChEditDynMeter* WvMeterManager::dynBlock(int kind, int screenId) const
     }
 }
 
+template <typename S, typename M, typename B>
+void WvMeterManager::visitAll(S onStrip, M onMeter, B onBlock) const
+{
+    forEachStrip(m_homeScreenMeter, onStrip);
+    forEachMeter(m_meters, onMeter);
+    forEachBlock(onBlock);
+    for (WvMeterData* m : {m_oscillatorMeter, m_talkBackMeter, m_returnTalkBackMeter})
+        onMeter(m);
+    for (const QList<QObject*>* list : {&m_monitorMeter, &m_monitor2Meter, &m_mtrMeter, &m_autoMixerInputMeter,
+                                        &m_autoMixerOutputMeter})
+        forEachMeter(*list, onMeter);
+}
+
 template <typename F>
 void WvMeterManager::forEachBlock(F f) const
 {
@@ -310,14 +323,8 @@ void WvMeterManager::setPeakHoldTime(uchar time)
 
 void WvMeterManager::clearAllOverLoads()
 {
-    forEachStrip(m_homeScreenMeter, [](WvHomeScreenMeter* s) { s->clearOverLoad(); });
-    forEachMeter(m_meters, [](WvMeterData* m) { m->clearOverLoad(); });
-    forEachBlock([](WvChEditInputMeter* b) { b->clearOverLoad(); });
-    for (const QList<QObject*>* list : {&m_monitorMeter, &m_monitor2Meter, &m_mtrMeter, &m_autoMixerInputMeter,
-                                        &m_autoMixerOutputMeter})
-        forEachMeter(*list, [](WvMeterData* m) { m->clearOverLoad(); });
-    for (WvMeterData* m : {m_oscillatorMeter, m_talkBackMeter, m_returnTalkBackMeter})
-        m->clearOverLoad();
+    visitAll([](WvHomeScreenMeter* s) { s->clearOverLoad(); }, [](WvMeterData* m) { m->clearOverLoad(); },
+             [](WvChEditInputMeter* b) { b->clearOverLoad(); });
 }
 
 void WvMeterManager::clearOverLoad()
@@ -329,14 +336,8 @@ void WvMeterManager::clearOverLoad()
 void WvMeterManager::clearPeakHold()
 {
     clearAllOverLoads();
-    forEachStrip(m_homeScreenMeter, [](WvHomeScreenMeter* s) { s->clearPeak(); });
-    forEachMeter(m_meters, [](WvMeterData* m) { m->clearPeak(); });
-    forEachBlock([](WvChEditInputMeter* b) { b->clearPeak(); });
-    for (const QList<QObject*>* list : {&m_monitorMeter, &m_monitor2Meter, &m_mtrMeter, &m_autoMixerInputMeter,
-                                        &m_autoMixerOutputMeter})
-        forEachMeter(*list, [](WvMeterData* m) { m->clearPeak(); });
-    for (WvMeterData* m : {m_oscillatorMeter, m_talkBackMeter, m_returnTalkBackMeter})
-        m->clearPeak();
+    visitAll([](WvHomeScreenMeter* s) { s->clearPeak(); }, [](WvMeterData* m) { m->clearPeak(); },
+             [](WvChEditInputMeter* b) { b->clearPeak(); });
 }
 
 void WvMeterManager::setMeterOverLoadReal(int serialIndex, bool on)
@@ -468,14 +469,8 @@ void WvMeterManager::updateData()
         return;
     const qint64 t = now();
     const int hold = m_peakHoldTime;
-    forEachStrip(m_homeScreenMeter, [&](WvHomeScreenMeter* s) { s->updateHold(t, hold); });
-    forEachMeter(m_meters, [&](WvMeterData* m) { m->updateHold(t, hold); });
-    forEachBlock([&](WvChEditInputMeter* b) { b->updateHold(t, hold); });
-    for (WvMeterData* m : {m_oscillatorMeter, m_talkBackMeter, m_returnTalkBackMeter})
-        m->updateHold(t, hold);
-    for (const QList<QObject*>* list : {&m_monitorMeter, &m_monitor2Meter, &m_mtrMeter, &m_autoMixerInputMeter,
-                                        &m_autoMixerOutputMeter})
-        forEachMeter(*list, [&](WvMeterData* m) { m->updateHold(t, hold); });
+    visitAll([&](WvHomeScreenMeter* s) { s->updateHold(t, hold); }, [&](WvMeterData* m) { m->updateHold(t, hold); },
+             [&](WvChEditInputMeter* b) { b->updateHold(t, hold); });
     releaseOverLoadState(t);
 }
 
@@ -628,48 +623,52 @@ void WvMeterManager::updateHomeScreenIndicators(const QByteArray& packet, int po
     }
 }
 
+namespace {
+// A single meter fed with one word; full scale is its real overload.
+void feedWord(WvMeterData* m, quint16 word, qint64 elapsed)
+{
+    m->feedLevel(levelWordToDb(word), elapsed);
+    m->setOverLoadReal(word == kFull);
+}
+} // namespace
+
 void WvMeterManager::updateTalkBackMeter(quint16 word, qint64 elapsed)
 {
-    m_talkBackMeter->feedLevel(levelWordToDb(word), elapsed);
-    m_talkBackMeter->setOverLoadReal(word == kFull);
+    feedWord(m_talkBackMeter, word, elapsed);
 }
 
 void WvMeterManager::updateOscillatorMeter(quint16 word, qint64 elapsed)
 {
-    m_oscillatorMeter->feedLevel(levelWordToDb(word), elapsed);
-    m_oscillatorMeter->setOverLoadReal(word == kFull);
+    feedWord(m_oscillatorMeter, word, elapsed);
 }
 
 void WvMeterManager::updateReturnTalkBackMeter(quint16 word, qint64 elapsed)
 {
-    m_returnTalkBackMeter->feedLevel(levelWordToDb(word), elapsed);
-    m_returnTalkBackMeter->setOverLoadReal(word == kFull);
+    feedWord(m_returnTalkBackMeter, word, elapsed);
+}
+
+void WvMeterManager::feedMonitor(WvMeterData* m, quint16 word, qint64 elapsed)
+{
+    if (!m)
+        return;
+    // Monitors also raise the overload indicator.
+    m->feedLevel(levelWordToDb(word), elapsed);
+    if (word == kFull)
+        raiseOverLoad(m);
+    else
+        m->setOverLoadReal(false);
 }
 
 void WvMeterManager::updateMonitorMeter(int side, quint16 word, int flag, qint64 elapsed)
 {
     Q_UNUSED(flag)
-    WvMeterData* m = monitor(side ^ 1);
-    if (!m)
-        return;
-    m->feedLevel(levelWordToDb(word), elapsed);
-    if (word == kFull)
-        raiseOverLoad(m);
-    else
-        m->setOverLoadReal(false);
+    feedMonitor(monitor(side ^ 1), word, elapsed);
 }
 
 void WvMeterManager::updateMonitor2Meter(int side, quint16 word, int flag, qint64 elapsed)
 {
     Q_UNUSED(flag)
-    WvMeterData* m = monitor2(side ^ 1);
-    if (!m)
-        return;
-    m->feedLevel(levelWordToDb(word), elapsed);
-    if (word == kFull)
-        raiseOverLoad(m);
-    else
-        m->setOverLoadReal(false);
+    feedMonitor(monitor2(side ^ 1), word, elapsed);
 }
 
 namespace {
@@ -681,10 +680,7 @@ void feedRun(const QList<QObject*>& meters, const QByteArray& packet, int pos, q
         return;
     }
     for (int i = 0; i < meters.size(); ++i) {
-        const quint16 w = word(packet, pos + 2 * i);
-        WvMeterData* m = meterAt(meters, i);
-        m->feedLevel(levelWordToDb(w), elapsed);
-        m->setOverLoadReal(w == kFull);
+        feedWord(meterAt(meters, i), word(packet, pos + 2 * i), elapsed);
     }
 }
 } // namespace
@@ -748,9 +744,7 @@ void WvMeterManager::updateMtrMeters(const QByteArray& packet, int pos, qint64 e
     for (int i = 0; i < kMtrMeters; ++i) {
         const quint16 w = word(packet, pos + 2 * i);
         words.append(w);
-        WvMeterData* m = mtr(i);
-        m->feedLevel(levelWordToDb(w), elapsed);
-        m->setOverLoadReal(w == kFull);
+        feedWord(mtr(i), w, elapsed);
     }
     Q_EMIT mtrMeterUpdated(words);
 }

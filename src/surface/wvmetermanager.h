@@ -194,6 +194,9 @@ private:
     void raiseOverLoad(WvMeterData* meter);
     // Every channel-edit block of every screen, in hold-step order.
     template <typename F> void forEachBlock(F f) const;
+    // Every meter value: the strips, single meters and blocks each to their function.
+    template <typename S, typename M, typename B> void visitAll(S onStrip, M onMeter, B onBlock) const;
+    void feedMonitor(WvMeterData* meter, quint16 word, qint64 elapsed);
 
     QTimer* m_updateTimer;
     uchar m_peakHoldTime = 2;

@@ -39,3 +39,8 @@ void WvRtaDataManager::setAppRTAsw(bool on)
     m_appRTAsw = on;
     Q_EMIT appRTAswChanged();
 }
+
+QObject* WvRtaDataManager::receiverObject() const
+{
+    return m_receiver;
+}

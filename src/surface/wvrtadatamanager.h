@@ -12,11 +12,14 @@ class WvRtaDataManager : public QObject
     Q_PROPERTY(QList<QObject*> rtaData READ rtaData CONSTANT)
     Q_PROPERTY(bool appRTAsw READ appRTAsw WRITE setAppRTAsw NOTIFY appRTAswChanged)
     Q_PROPERTY(int rtaSelect READ rtaSelect WRITE setRtaSelect NOTIFY rtaSelectChanged)
+    // The receiver, for its debug lines.
+    Q_PROPERTY(QObject* receiver READ receiverObject CONSTANT)
 public:
     explicit WvRtaDataManager(QObject* parent = nullptr);
     ~WvRtaDataManager() override;
 
     KvRtaReceiver* receiver() const { return m_receiver; }
+    QObject* receiverObject() const;
     // Six analyser channels: entries 2k and 2k + 1 are the two channels of slot k.
     QList<QObject*> rtaData() const { return m_rtaData; }
 

@@ -41,6 +41,7 @@
 #include "settings/wvuserdefinedcontrols.h"
 #include "settings/wvuserkey.h"
 #include "settings/wvkeyassign.h"
+#include "settings/kvslotsetting.h"
 #include "surface/wvfaderhandler.h"
 #include "qmlwarningguard.h"
 #include "testconsole.h"
@@ -1519,6 +1520,118 @@ private Q_SLOTS:
                 QTRY_VERIFY(rowOf(page(b)));
         });
     }
+    // ---- fader overlays and the sends-on-fader page as a user works them in the
+    // 16-fader offline editor (its own ctest entries).
+    void offlineOverlaysWork()
+    {
+        if (qEnvironmentVariable("AURIVOX_OVERLAYS").isEmpty())
+            QSKIP("run by its own ctest entries");
+        runWindow([] {
+            click(find(QStringLiteral("offline16")));
+            QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, 30000));
+            QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
+            QTRY_COMPARE(js(QStringLiteral("g_fader_mode")).toInt(), 0);
+            QMetaObject::invokeMethod(g_dataManager.data(), "releaseDoubleBoot");
+            QQuickWindow* win = window();
+            auto* ch1 = qobject_cast<WvModule*>(g_dataManager->getModule(0));
+            auto* ch6 = qobject_cast<WvModule*>(g_dataManager->getModule(5));
+            QVERIFY(ch1 && ch6);
+            auto typeAndEnter = [win](const QString& text) {
+                for (const QChar c : text)
+                    QTest::keyClick(win, c.toLatin1());
+                QTest::keyClick(win, Qt::Key_Return);
+            };
+
+            // Strip 5's dB text opens the middle overlay with field 5 selected and framed.
+            QObject* row = find(QStringLiteral("small_fader_loader"));
+            click(find(QStringLiteral("readout"), find(QStringLiteral("strip_5"), row)));
+            QTRY_VERIFY(js(QStringLiteral("id_middlefader_loader.active")).toBool());
+            QObject* middle = find(QStringLiteral("middle_fader_area"));
+            QVERIFY(isShown(middle));
+            QObject* field5 = find(QStringLiteral("field5"), middle);
+            QObject* strip5 = find(QStringLiteral("largeStrip5"), middle);
+            QVERIFY(field5->property("m_f_selected").toBool());
+            QVERIFY(isShown(find(QStringLiteral("fieldFrame"), field5)));
+            QVERIFY(isShown(find(QStringLiteral("dbFrame"), strip5)));
+            QTRY_VERIFY(qobject_cast<QQuickItem*>(find(QStringLiteral("fieldEditor"), field5))
+                        && qobject_cast<QQuickItem*>(find(QStringLiteral("fieldEditor"), field5))->hasActiveFocus());
+            typeAndEnter(QStringLiteral("-10"));
+            QTRY_COMPARE(ch6->faderLevel(), 615);
+            QVERIFY(!isShown(find(QStringLiteral("fieldFrame"), field5)));
+            QVERIFY(!isShown(find(QStringLiteral("dbFrame"), strip5)));
+            QVERIFY(js(QStringLiteral("id_middlefader_loader.active")).toBool());
+            g_dataManager->hardsim(QStringLiteral("hsim_faderlvl"), 5, 816);
+            click(find(QStringLiteral("fieldUp"), field5));
+            QCOMPARE(ch6->faderLevel(), 818);
+            click(find(QStringLiteral("keypadOff"), middle));
+            QTRY_VERIFY(!js(QStringLiteral("id_middlefader_loader.active")).toBool());
+            // The fader lock closes it too.
+            click(find(QStringLiteral("readout"), find(QStringLiteral("strip_5"), row)));
+            QTRY_VERIFY(js(QStringLiteral("id_middlefader_loader.active")).toBool());
+            js(QStringLiteral("g_f_keylock_Faders = true"));
+            QTRY_VERIFY(!js(QStringLiteral("id_middlefader_loader.active")).toBool());
+            js(QStringLiteral("g_f_keylock_Faders = false"));
+
+            // The LARGE FADER request: eight tall strips with name plates.
+            js(QStringLiteral("g_func_request_fader_kbinput('large_fader')"));
+            QTRY_VERIFY(isShown(find(QStringLiteral("large_fader_area"))));
+            QObject* large = find(QStringLiteral("large_fader_area"));
+            for (int i = 0; i < 8; ++i) {
+                QObject* strip = find(QStringLiteral("largeStrip%1").arg(i), large);
+                QVERIFY(isShown(find(QStringLiteral("sukimaKeeper"), strip)));
+                QVERIFY(isShown(find(QStringLiteral("name_plate"), strip)));
+            }
+            QObject* strip2 = find(QStringLiteral("largeStrip2"), large);
+            QObject* kbinput = find(QStringLiteral("largefaderKbinput"), large);
+            QVERIFY(!isShown(kbinput));
+            click(find(QStringLiteral("readout"), strip2));
+            QTRY_VERIFY(isShown(kbinput));
+            click(find(QStringLiteral("keypadOff"), large));
+            QTRY_VERIFY(!isShown(kbinput));
+            QCOMPARE(qobject_cast<QQuickItem*>(find(QStringLiteral("largefaderFader"), large))->height(),
+                     qobject_cast<QQuickItem*>(large)->height());
+            QVERIFY(isShown(find(QStringLiteral("dbFrame"), strip2)));
+            // A name-plate click closes the overlay and selects that channel.
+            click(find(QStringLiteral("namePlateClick"), find(QStringLiteral("largeStrip3"), large)));
+            QTRY_VERIFY(!js(QStringLiteral("g_f_largefader")).toBool());
+            QTRY_COMPARE(js(QStringLiteral("m_g_currentViewChId")).toInt(), 3);
+            WvViewManager* views = g_dataManager->viewManager();
+            views->resetHome(0);
+            js(QStringLiteral("g_func_request_fader_kbinput('home')"));
+
+            // The SENDS ON FADER key: the page on screen 0 picks the bus.
+            g_dataManager->appSendsOnFaderStateTransition(-1);
+            QTRY_COMPARE(js(QStringLiteral("g_fader_mode")).toInt(), 1);
+            QTRY_COMPARE(int(views->ulx_currentView()), int(WvViewManager::KKvSendsOnFaderView));
+            QObject* mix5 = nullptr;
+            QTRY_VERIFY((mix5 = find(QStringLiteral("mixButton4"))) && isShown(mix5));
+            click(mix5);
+            QTRY_COMPARE(g_dataManager->property("sendsOnFaderMix").toInt(), 772);
+            QCOMPARE(qobject_cast<QQuickItem*>(find(QStringLiteral("selectionOverlay"), mix5))->width(), 102.0);
+            click(find(QStringLiteral("backArea")));
+            QTRY_VERIFY(int(views->ulx_currentView()) != int(WvViewManager::KKvSendsOnFaderView));
+            QCOMPARE(js(QStringLiteral("g_fader_mode")).toInt(), 1);
+
+            // Bus FX 2 on the large overlay: a field commit sets CH 1's send to FX 2.
+            g_dataManager->setProperty("sendsOnFaderMix", 513);
+            js(QStringLiteral("g_func_request_fader_kbinput('large_fader')"));
+            QTRY_VERIFY(isShown(find(QStringLiteral("large_sendsonfader_area"))));
+            QObject* sof = find(QStringLiteral("large_sendsonfader_area"));
+            click(find(QStringLiteral("readout"), find(QStringLiteral("largeStrip0"), sof)));
+            QObject* field0 = find(QStringLiteral("field0"), sof);
+            QTRY_VERIFY(qobject_cast<QQuickItem*>(find(QStringLiteral("fieldEditor"), field0))
+                        && qobject_cast<QQuickItem*>(find(QStringLiteral("fieldEditor"), field0))->hasActiveFocus());
+            typeAndEnter(QStringLiteral("-10"));
+            QTRY_COMPARE(ch1->sendLvlFx2(), 615);
+            js(QStringLiteral("g_func_request_fader_kbinput('large_fader')"));
+            // The key shows the page again, and a second press leaves the mode.
+            g_dataManager->appSendsOnFaderStateTransition(-1);
+            QTRY_COMPARE(int(views->ulx_currentView()), int(WvViewManager::KKvSendsOnFaderView));
+            g_dataManager->appSendsOnFaderStateTransition(-1);
+            QTRY_COMPARE(js(QStringLiteral("g_fader_mode")).toInt(), 0);
+        });
+    }
+    // ---- end of the fader overlays
 
     // ---- home sends and pan in the offline editor ----------------------------------------
     // CH 1's pan and MIX 1 send turned by drags reach the simulator's bank and the
@@ -1658,6 +1771,350 @@ private Q_SLOTS:
         if (step != QLatin1String("save"))
             QCOMPARE(after, before); // not saved: byte-identical
     }
+
+    // ---- application menu, debug tools, network-error and message screens ----------------
+    // The menu as a user walks it in the offline editor, one model per process
+    // (ctest sets AURIVOX_APPMENU_MODEL and AURIVOX_APPMENU_CLOSE).
+    void appMenuOffline()
+    {
+        const QString model = qEnvironmentVariable("AURIVOX_APPMENU_MODEL");
+        const QString close = qEnvironmentVariable("AURIVOX_APPMENU_CLOSE");
+        if (model.isEmpty())
+            QSKIP("run by its own ctest entries");
+        static QString resumePath;
+        static bool resumeBefore = false;
+        runWindow([model, close] {
+            click(find(model));
+            QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, 30000));
+            QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
+            QTRY_VERIFY(find(QStringLiteral("right_area")));
+            auto text = [](const QString& name) { return propOf(name, "text").toString(); };
+            auto openMenu = [] {
+                click(find(QStringLiteral("appmenu_button")));
+                QTRY_VERIFY(isShown(find(QStringLiteral("appmenu"))));
+            };
+
+            // ---- identity, slots, drag step ----
+            openMenu();
+            const bool big = model.startsWith(QLatin1String("offline24"));
+            const bool dp = model.endsWith(QLatin1String("dp"));
+            QCOMPARE(text(QStringLiteral("appmenu_model")),
+                     QString(big ? QStringLiteral("Aurivox 24") : QStringLiteral("Aurivox 16"))
+                         + (dp ? QStringLiteral("dp") : QString()));
+            QCOMPARE(text(QStringLiteral("appmenu_mode")), QStringLiteral("OFFLINE EDITOR"));
+            QVERIFY(text(QStringLiteral("appmenu_version")).startsWith(QStringLiteral("Vantrel Aurivox Control \nV")));
+            QVERIFY(text(QStringLiteral("appmenu_hint")).contains(QStringLiteral("holding down the control key")));
+            QVERIFY(isShown(find(QStringLiteral("appmenu_slot_row"))));
+            QObject* slot2 = find(QStringLiteral("appmenu_slot_1"));
+            slot2->setProperty("currentIndex", 3);
+            QVERIFY(hardsimCalls(QStringLiteral("hsim_virtual_slot_setting"))
+                        .contains(QStringLiteral("hsim_virtual_slot_setting 1 4")));
+            auto* slot1Setting = qobject_cast<KvSlotSetting*>(g_dataManager->slotObjects().at(0));
+            QVERIFY(slot1Setting);
+            slot1Setting->setType(KvSlotSetting::XRKE64F);
+            QTRY_COMPARE(propOf(QStringLiteral("appmenu_slot_0"), "currentIndex").toInt(), 5);
+
+            QObject* step = find(QStringLiteral("appmenu_drag_step"));
+            QCOMPARE(step->property("currentIndex").toInt(), 0);
+            QMetaObject::invokeMethod(step, "activated", Q_ARG(int, 1));
+            QCOMPARE(ZDataSettings::instance()->dragFineCoarse(), 1);
+            click(find(QStringLiteral("appmenu_close")));
+            QTRY_VERIFY(!find(QStringLiteral("appmenu")));
+            openMenu();
+            QCOMPARE(propOf(QStringLiteral("appmenu_drag_step"), "displayText").toString(), QStringLiteral("Small step"));
+
+            // ---- full display modes; leaving the view ends them ----
+            const QList<std::pair<QString, int>> fullModes{{QStringLiteral("appmenu_full_meter"), 39},
+                                                          {QStringLiteral("appmenu_full_userkey"), 87}};
+            for (const auto& [button, view] : fullModes) {
+                if (!find(QStringLiteral("appmenu")))
+                    openMenu();
+                click(find(button));
+                QTRY_VERIFY(!find(QStringLiteral("appmenu")));
+                QVERIFY(prop("g_f_fulldisplay_mode").toBool());
+                QTRY_COMPARE(js(QStringLiteral("viewManager.ulx_currentView")).toInt(), view);
+                g_dataManager->ulx_resetHome();
+                QTRY_VERIFY(!prop("g_f_fulldisplay_mode").toBool());
+            }
+
+            // ---- lock setup ----
+            openMenu();
+            click(find(QStringLiteral("appmenu_lock_setup")));
+            QTRY_VERIFY(!find(QStringLiteral("appmenu")));
+            QTRY_COMPARE(js(QStringLiteral("viewManager.ulx_currentView")).toInt(), 43);
+            g_dataManager->ulx_resetHome();
+
+            // ---- custom layer names ----
+            openMenu();
+            click(find(QStringLiteral("appmenu_custom_layer_name")));
+            QTRY_VERIFY(find(QStringLiteral("customlayer_dialog")));
+            QCOMPARE(typeInto(QStringLiteral("customlayer_field_2"), QStringLiteral("#A")), QStringLiteral("A"));
+            QCOMPARE(typeInto(QStringLiteral("customlayer_field_2"), QStringLiteral("abcdefghijklmnopq")),
+                     QStringLiteral("abcdefghijklmnop"));
+            QCOMPARE(typeInto(QStringLiteral("customlayer_field_2"), QStringLiteral("Drums")), QStringLiteral("Drums"));
+            // While a field is edited the focus catcher is up and "Apply" waits.
+            QVERIFY(isShown(find(QStringLiteral("focusRobber"))));
+            QVERIFY(!propOf(QStringLiteral("customlayer_apply"), "enabled").toBool());
+            click(find(QStringLiteral("customlayer_apply")));
+            QTRY_VERIFY(!isShown(find(QStringLiteral("focusRobber"))));
+            QVERIFY(!find(QStringLiteral("customlayer_field_2"))->property("activeFocus").toBool());
+            QVERIFY(find(QStringLiteral("customlayer_dialog")));
+            click(find(QStringLiteral("customlayer_apply")));
+            QTRY_VERIFY(!find(QStringLiteral("customlayer_dialog")));
+            QVERIFY(isShown(find(QStringLiteral("appmenu"))));
+            const QByteArray* record = g_didbank->findBytes((quint32(WvDid::KDID_CustomLayerName) << 16) | 2);
+            QTRY_VERIFY(record && record->startsWith("Drums"));
+            g_dataManager->setLayerKeyAssignNoSignal(2, 8); // row 3 shows custom layer 3
+            Q_EMIT g_dataManager->layerKeyAssignChanged(g_dataManager->layerKeyAssign());
+            const int columns = big ? 3 : 2;
+            QObject* layerKey = find(QStringLiteral("layer_key_%1").arg(2 * columns));
+            QTRY_VERIFY(propOf(QStringLiteral("layer_key_text"), "text", layerKey).toString().contains(QStringLiteral("Drums")));
+
+            click(find(QStringLiteral("appmenu_custom_layer_name")));
+            QTRY_VERIFY(find(QStringLiteral("customlayer_dialog")));
+            QCOMPARE(propOf(QStringLiteral("customlayer_field_2"), "text").toString(), QStringLiteral("Drums"));
+            typeInto(QStringLiteral("customlayer_field_2"), QStringLiteral("Keys"));
+            click(find(QStringLiteral("focusRobber")));
+            click(find(QStringLiteral("customlayer_cancel")));
+            QTRY_VERIFY(!find(QStringLiteral("customlayer_dialog")));
+            QCOMPARE(js(QStringLiteral("manager.customLayerName.customLayerName3")).toString(), QStringLiteral("Drums"));
+
+            // ---- debug tools: absent in mode 0 ----
+            QVERIFY(!isShown(find(QStringLiteral("appmenu_debug_tools"))));
+            QVERIFY(!isShown(find(QStringLiteral("debug_button"))));
+            g_dataManager->setAppDebugMode(2);
+            QTRY_VERIFY(isShown(find(QStringLiteral("appmenu_debug_tools"))));
+            QVERIFY(isShown(find(QStringLiteral("debug_button"))));
+            QCOMPARE(propOf(QStringLiteral("debug_meter_rta"), "m_text").toString(), QStringLiteral("meter/rta:0"));
+            click(find(QStringLiteral("debug_meter_rta")));
+            QTRY_COMPARE(propOf(QStringLiteral("debug_meter_rta"), "m_text").toString(), QStringLiteral("meter/rta:1"));
+            QTRY_VERIFY(find(QStringLiteral("debug_info")));
+            QVERIFY(js(QStringLiteral("id_info_loader.item.m_list === manager.meterManager.meterStrs")).toBool());
+            QCOMPARE(text(QStringLiteral("debug_info_scale")), QStringLiteral("g_home_pt:1"));
+
+            const bool meter = g_dataManager->appMeterEnable();
+            click(find(QStringLiteral("debug_meter")));
+            QCOMPARE(g_dataManager->appMeterEnable(), !meter);
+            QCOMPARE(propOf(QStringLiteral("debug_meter"), "m_text").toString(),
+                     meter ? QStringLiteral("MeterOFF") : QStringLiteral("MeterON"));
+            click(find(QStringLiteral("debug_meter")));
+
+            // The encoder dial lies over the bottom area, usable once the menu is closed.
+            click(find(QStringLiteral("debug_encoder")));
+            QTRY_VERIFY(isShown(find(QStringLiteral("encoder_dial"))));
+            click(find(QStringLiteral("appmenu_close")));
+            QTRY_VERIFY(!find(QStringLiteral("appmenu")));
+            QObject* fine = find(QStringLiteral("encoder_fine_2"));
+            click(fine);
+            QTRY_VERIFY(fine->property("checked").toBool());
+            click(fine);
+            QTRY_VERIFY(!fine->property("checked").toBool());
+            openMenu();
+            click(find(QStringLiteral("debug_encoder")));
+            QTRY_VERIFY(!find(QStringLiteral("encoder_dial")));
+
+            // Read request: a hexadecimal DID is asked for; junk and the password are not.
+            click(find(QStringLiteral("debug_read_request")));
+            QTRY_VERIFY(isShown(find(QStringLiteral("readrequest_window"))));
+            const struct { const char* text; bool sent; } requests[] = {
+                {"zz", false}, {"f217", false}, {"f2170000", false}, {"e1000000", true}};
+            for (const auto& request : requests) {
+                const int before = hardsimCalls(QStringLiteral("hsim_readrequest")).size();
+                find(QStringLiteral("readrequest_did"))->setProperty("text", QLatin1String(request.text));
+                click(find(QStringLiteral("readrequest_send")));
+                QCOMPARE(hardsimCalls(QStringLiteral("hsim_readrequest")).size(), before + (request.sent ? 1 : 0));
+            }
+            click(find(QStringLiteral("readrequest_close")));
+            QTRY_VERIFY(!find(QStringLiteral("readrequest_window")));
+
+            // Parameter bank: opens centred, moves, centred again on the next opening.
+            click(find(QStringLiteral("debug_didbank")));
+            QTRY_VERIFY(!find(QStringLiteral("appmenu")));
+            QTRY_VERIFY(isShown(find(QStringLiteral("didbank_box"))));
+            QVERIFY(find(QStringLiteral("debug_info")));
+            auto boxAt = [] {
+                auto* box = qobject_cast<QQuickItem*>(find(QStringLiteral("didbank_box")));
+                return box ? box->position() : QPointF(-1, -1);
+            };
+            const QPointF centred((1024 - 256) / 2.0, (748 - 182) / 2.0);
+            QCOMPARE(boxAt(), centred);
+            click(find(QStringLiteral("didbank_top_right")));
+            QCOMPARE(boxAt(), QPointF(1024 - 256, 0));
+            click(find(QStringLiteral("didbank_bottom_left")));
+            QCOMPARE(boxAt(), QPointF(0, 748 - 182));
+            click(find(QStringLiteral("didbank_close")));
+            QTRY_VERIFY(!find(QStringLiteral("didbank_box")));
+            js(QStringLiteral("id_didbank_value_loader.active = true"));
+            QTRY_COMPARE(boxAt(), centred);
+            QCOMPARE(propOf(QStringLiteral("didbank_did"), "text").toString(), QStringLiteral("e1000000"));
+            QCOMPARE(propOf(QStringLiteral("didbank_data"), "text").toString(), QStringLiteral("12"));
+
+            // "check" reads the bank into the debug lines; "write" feeds a value in.
+            const quint32 gain = quint32(WvDid::KDID_FaderLvl) << 16;
+            find(QStringLiteral("didbank_did"))->setProperty("text", QString::number(gain, 16));
+            click(find(QStringLiteral("didbank_check")));
+            QTRY_VERIFY(!js(QStringLiteral("zatta.didhackStrs")).toStringList()
+                             .filter(QStringLiteral("didbank(%1)").arg(gain, 8, 16, QLatin1Char('0'))).isEmpty());
+            QCOMPARE(prop("g_str_did").toString(), QString::number(gain, 16));
+            // CH 1's fader level as the model holds it.
+            auto level = [] {
+                int value = -1;
+                g_dataManager->getModuleValue(0, WvDid::KDID_FaderLvl, value);
+                return value;
+            };
+            const int original = level();
+            const int target = original == 0x1f ? 0x20 : 0x1f;
+            find(QStringLiteral("didbank_data"))->setProperty("text", QStringLiteral("zz"));
+            click(find(QStringLiteral("didbank_write")));
+            QCOMPARE(prop("g_str_data").toString(), QStringLiteral("zz"));
+            QCOMPARE(level(), original);
+            find(QStringLiteral("didbank_data"))->setProperty("text", QString::number(target, 16));
+            click(find(QStringLiteral("didbank_write")));
+            QTRY_COMPARE(level(), target);
+            // The network password never shows: nothing asked, nothing fed in.
+            const int lines = js(QStringLiteral("zatta.didhackStrs")).toStringList().size();
+            find(QStringLiteral("didbank_did"))->setProperty("text", QStringLiteral("f2170000"));
+            click(find(QStringLiteral("didbank_check")));
+            click(find(QStringLiteral("didbank_write")));
+            QCOMPARE(js(QStringLiteral("zatta.didhackStrs")).toStringList().size(), lines);
+            click(find(QStringLiteral("didbank_close")));
+
+            // "debug Info" hides the information; "log" opens the log screen and closes the menu.
+            openMenu();
+            click(find(QStringLiteral("debug_info_button")));
+            QTRY_VERIFY(!js(QStringLiteral("id_info_loader.active")).toBool());
+            click(find(QStringLiteral("debug_log")));
+            QTRY_VERIFY(!find(QStringLiteral("appmenu")));
+            QTRY_VERIFY(find(QStringLiteral("popup_logscreen"))->property("opened").toBool());
+            QMetaObject::invokeMethod(find(QStringLiteral("popup_logscreen")), "close");
+            QTRY_VERIFY(!find(QStringLiteral("popup_logscreen"))->property("visible").toBool());
+
+            // ---- disconnect ----
+            openMenu();
+            click(find(QStringLiteral("appmenu_disconnect")));
+            QTRY_VERIFY(isShown(find(QStringLiteral("appmenu_disconnect_popup"))));
+            QVERIFY(text(QStringLiteral("appmenu_disconnect_text")).startsWith(QStringLiteral("Do you want to save")));
+            click(find(QStringLiteral("appmenu_disconnect_cancel_offline")));
+            QTRY_VERIFY(!isShown(find(QStringLiteral("appmenu_disconnect_popup"))));
+            QVERIFY(find(QStringLiteral("gamen_loader"))->property("active").toBool());
+
+            resumePath = g_dataManager->resumeFilePath();
+            resumeBefore = QFile::exists(resumePath);
+            QFile::remove(resumePath);
+            click(find(QStringLiteral("appmenu_disconnect")));
+            QTRY_VERIFY(isShown(find(QStringLiteral("appmenu_disconnect_popup"))));
+            click(find(close));
+            QTRY_VERIFY(isShown(find(QStringLiteral("zsselect"))));
+            QVERIFY(!find(QStringLiteral("appmenu")));
+            QVERIFY(!find(QStringLiteral("gamen_loader"))->property("active").toBool());
+            QCOMPARE(g_dataManager->selectedSection(), WvDataManager::KSelectNone);
+            QMetaObject::invokeMethod(g_dataManager.data(), "releaseDoubleBoot");
+        });
+        const bool big = model.startsWith(QLatin1String("offline24"));
+        const QString expected = QStringLiteral("/resume/resume_xa%1%2.asd5")
+                                     .arg(big ? 24 : 16).arg(model.endsWith(QLatin1String("dp")) ? "dp" : "");
+        QVERIFY2(resumePath.endsWith(expected), qPrintable(resumePath));
+        QVERIFY(resumePath.contains(QStringLiteral("/Vantrel/AurivoxControl/root/")));
+        QCOMPARE(QFile::exists(resumePath), close == QLatin1String("appmenu_save_and_disconnect"));
+        Q_UNUSED(resumeBefore);
+    }
+
+    // Against the loopback test console, one way out per process (ctest sets
+    // AURIVOX_APPMENU_ONLINE): "confirm" leaves through the disconnect
+    // confirmation, "error" through the network-error screen.
+    void appMenuOnline()
+    {
+        const QString way = qEnvironmentVariable("AURIVOX_APPMENU_ONLINE");
+        if (way.isEmpty())
+            QSKIP("run by its own ctest entries");
+        runWindow([way] {
+            TestConsole console;
+            QVERIFY(console.listen());
+            console.modelType = 0;
+            g_preConnect->setPort(console.port());
+            window()->requestActivate();
+            QTRY_VERIFY(window()->isActive());
+            typeInto(QStringLiteral("manual_ip_address"), QStringLiteral("127.0.0.1"));
+            typeInto(QStringLiteral("manual_ip_passwd"), QString::fromLatin1(console.expectedPassword));
+            click(find(QStringLiteral("manual_login")));
+            QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("right_area")), 30000);
+            // The test console never finishes the first synchronisation.
+            g_dataManager->setAppInitializingScreen(false);
+            g_dataManager->setAppRebuildLayer(false);
+            QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
+            auto disconnects = [] {
+                return int(std::count(allLines.cbegin(), allLines.cend(), QStringLiteral("releaseDoubleBoot")));
+            };
+            auto text = [](const QString& name) { return propOf(name, "text").toString(); };
+            auto openConfirmation = [] {
+                click(find(QStringLiteral("appmenu_button")));
+                QTRY_VERIFY(isShown(find(QStringLiteral("appmenu"))));
+                click(find(QStringLiteral("appmenu_disconnect")));
+                QTRY_VERIFY(isShown(find(QStringLiteral("appmenu_disconnect_popup"))));
+            };
+
+            click(find(QStringLiteral("appmenu_button")));
+            QTRY_VERIFY(isShown(find(QStringLiteral("appmenu"))));
+            QCOMPARE(text(QStringLiteral("appmenu_mode")), QStringLiteral("REMOTE MODE"));
+            QVERIFY(!isShown(find(QStringLiteral("appmenu_slot_row"))));
+            QVERIFY(!isShown(find(QStringLiteral("appmenu_slot_heading"))));
+            QVERIFY(!find(QStringLiteral("appmenu_slot_0")));
+            click(find(QStringLiteral("appmenu_close")));
+            QTRY_VERIFY(!find(QStringLiteral("appmenu")));
+
+            // "Cancel" keeps the connection.
+            openConfirmation();
+            QCOMPARE(text(QStringLiteral("appmenu_disconnect_text")), QStringLiteral("Disconnecting..."));
+            QVERIFY(isShown(find(QStringLiteral("appmenu_disconnect_ok"))));
+            QVERIFY(!isShown(find(QStringLiteral("appmenu_save_and_disconnect"))));
+            const int before = disconnects();
+            click(find(QStringLiteral("appmenu_disconnect_cancel")));
+            QTRY_VERIFY(!isShown(find(QStringLiteral("appmenu_disconnect_popup"))));
+            QCOMPARE(disconnects(), before);
+            QVERIFY(find(QStringLiteral("gamen_loader"))->property("active").toBool());
+
+            if (way == QLatin1String("confirm")) {
+                // The confirmation's "OK" ends the connection once.
+                click(find(QStringLiteral("appmenu_disconnect")));
+                QTRY_VERIFY(isShown(find(QStringLiteral("appmenu_disconnect_popup"))));
+                click(find(QStringLiteral("appmenu_disconnect_ok")));
+                QTRY_VERIFY(isShown(find(QStringLiteral("zsselect"))));
+                QCOMPARE(disconnects(), before + 1);
+                QVERIFY(!js(QStringLiteral("id_appmenu_loader.active")).toBool());
+                // A stall found by the discovery object.
+                Q_EMIT g_machineList->closeNetworkRequestToUI();
+                QTRY_VERIFY(isShown(find(QStringLiteral("networkerror_screen"))));
+                QCOMPARE(text(QStringLiteral("networkerror_text")), QStringLiteral("Disconnected."));
+                QCOMPARE(prop("g_int_error_code").toInt(), -1);
+                return;
+            }
+
+            // A message, then network errors from the data manager: the error closes the
+            // message, a second error only replaces the text.
+            openConfirmation();
+            js(QStringLiteral("readrequest_loader.active = true"));
+            Q_EMIT g_dataManager->sig_messageDisplay(QStringLiteral("first"));
+            QTRY_VERIFY(isShown(find(QStringLiteral("message_text"))));
+            const quint32 errorDid = 0xAF01;
+            g_dataManager->receiveDid(errorDid, 1);
+            QTRY_VERIFY(isShown(find(QStringLiteral("networkerror_screen"))));
+            QCOMPARE(text(QStringLiteral("networkerror_text")), QStringLiteral("RemoteHostClosed"));
+            QTRY_VERIFY(!find(QStringLiteral("message_text")));
+            g_dataManager->receiveDid(errorDid, 99);
+            QCOMPARE(text(QStringLiteral("networkerror_text")), QStringLiteral("Unkown code:99"));
+            QCOMPARE(prop("g_int_error_code").toInt(), 99);
+            // "OK" with the read-request window, the menu and its confirmation open
+            // closes them all and disconnects once.
+            QVERIFY(isShown(find(QStringLiteral("appmenu_disconnect_popup"))));
+            click(find(QStringLiteral("networkerror_ok")));
+            QTRY_VERIFY(isShown(find(QStringLiteral("zsselect"))));
+            QCOMPARE(disconnects(), before + 1);
+            QVERIFY(!js(QStringLiteral("id_appmenu_loader.active")).toBool());
+            QVERIFY(!js(QStringLiteral("readrequest_loader.active")).toBool());
+            QVERIFY(!js(QStringLiteral("id_networkErrorScreen_loader.active")).toBool());
+        });
+    }
+    // ---- end of the application menu
 };
 
 AURIVOX_TEST_APPLESS_MAIN(TestWindow)

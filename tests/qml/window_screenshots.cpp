@@ -27,6 +27,8 @@
 #include "did/wvdid.h"
 #include "graph/triangle.h"
 #include "model/wvmodule.h"
+#include "link/zpreconnect.h"
+#include "testconsole.h"
 
 namespace {
 QString outputFolder;
@@ -351,6 +353,115 @@ void grabOfflineStates()
     run(QStringLiteral("m_f_master_close = false"));
 }
 
+// ---- application menu: the menu and its popups, the debug windows, the
+// network-error and message screens (offline16), the remote-mode menu (online).
+void grabAppMenu(bool online)
+{
+    const QString tag = online ? QStringLiteral("online-") : QStringLiteral("offline16-");
+    run(QStringLiteral("id_appmenu_loader.active = true"));
+    grab(tag + QStringLiteral("appmenu"));
+    if (QQuickItem* popup = findItem(QStringLiteral("appmenu_disconnect_popup")))
+        popup->setVisible(true);
+    grab(tag + QStringLiteral("appmenu-disconnect"));
+    run(QStringLiteral("id_appmenu_loader.active = false"));
+    if (online)
+        return;
+    run(QStringLiteral("id_appmenu_loader.active = true"));
+    if (QQuickItem* dialog = findItem(QStringLiteral("customlayer_loader")))
+        dialog->setProperty("active", true);
+    grab(tag + QStringLiteral("custom-layer-name"));
+    run(QStringLiteral("id_appmenu_loader.active = false"));
+
+    // Each grab: the statements that show it, then those that take it away.
+    const struct { const char* show; const char* name; const char* hide; } shots[] = {
+        {"manager.setAppDebugMode(2); id_appmenu_loader.active = true; id_info_loader.active = true", "debug-tools",
+         "id_appmenu_loader.active = false"},
+        {"readrequest_loader.active = true", "read-request", "readrequest_loader.active = false"},
+        {"id_didbank_value_loader.active = true; m_f_encoder = true", "didbank-encoder",
+         "id_didbank_value_loader.active = false; m_f_encoder = false; id_info_loader.active = false"},
+        {"manager.sig_messageDisplay('The console finished storing the snapshot. This message is long enough"
+         " to wrap over more than one line of the message screen.')", "message", ""},
+        {"g_str_error_msg = 'RemoteHostClosed'; id_networkErrorScreen_loader.active = true", "network-error",
+         "id_networkErrorScreen_loader.active = false"},
+    };
+    auto runAll = [](const char* statements) {
+        for (const QString& statement : QString::fromUtf8(statements).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            run(statement.trimmed());
+    };
+    for (const auto& shot : shots) {
+        runAll(shot.show);
+        grab(tag + QLatin1String(shot.name));
+        runAll(shot.hide);
+    }
+}
+
+void shootOnline()
+{
+    QQuickWindow* win = window();
+    auto* console = new TestConsole(win);
+    if (!console->listen()) {
+        qWarning("the test console could not listen on loopback");
+        ++failures;
+        return;
+    }
+    g_preConnect->setPort(console->port());
+    run(QStringLiteral("datasettings.manualIp = '127.0.0.1'"));
+    QQuickItem* field = findItem(QStringLiteral("manual_ip_passwd"));
+    if (field)
+        field->setProperty("text", QString::fromLatin1(console->expectedPassword));
+    QQuickItem* login = findItem(QStringLiteral("manual_login"));
+    if (!login)
+        return;
+    QTest::mouseClick(win, Qt::LeftButton, Qt::NoModifier,
+                      login->mapToScene(QPointF(login->width() / 2, login->height() / 2)).toPoint());
+    if (!waitFor([] { return findItem(QStringLiteral("right_area")) != nullptr; }, 30000)) {
+        qInfo("the login did not reach the console frame; no online grab");
+        return;
+    }
+    // The test console never finishes the first synchronisation.
+    g_dataManager->setAppInitializingScreen(false);
+    g_dataManager->setAppRebuildLayer(false);
+    waitFor([] { return !findItem(QStringLiteral("initializing_overlay")); }, 10000);
+    grabAppMenu(true);
+}
+// ---- end of the application menu
+// ---- fader overlays: the middle one from strip 5, the large one with its
+// key-input area for strip 2, the sends-on-fader page and the large
+// sends-on-fader overlay on bus FX 2.
+void clickItem(QQuickItem* item)
+{
+    if (!item)
+        return;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+void grabOverlays(const QString& tag)
+{
+    run(QStringLiteral("g_middlefader_index = 5"));
+    run(QStringLiteral("g_func_request_fader_kbinput('middle_fader')"));
+    grab(tag + QStringLiteral("middle-fader-strip5"));
+    run(QStringLiteral("g_func_request_fader_kbinput('home')"));
+
+    run(QStringLiteral("g_func_request_fader_kbinput('large_fader')"));
+    if (QQuickItem* strip = findItem(QStringLiteral("largeStrip2")))
+        clickItem(findIn(strip, QStringLiteral("readout")));
+    grab(tag + QStringLiteral("large-fader-keyinput"));
+    run(QStringLiteral("g_func_request_fader_kbinput('large_fader')"));
+
+    run(QStringLiteral("manager.appSendsOnFaderStateTransition(-1)"));
+    waitFor([] { return findItem(QStringLiteral("mixGrid")) != nullptr; }, 5000);
+    grab(tag + QStringLiteral("sendsonfader-page"));
+    run(QStringLiteral("manager.sendsOnFaderMix = 513"));
+    run(QStringLiteral("g_func_request_fader_kbinput('large_fader')"));
+    grab(tag + QStringLiteral("large-sendsonfader-fx2"));
+    run(QStringLiteral("g_func_request_fader_kbinput('large_fader')"));
+    // The key shows the page again, and a second press leaves the mode.
+    run(QStringLiteral("manager.appSendsOnFaderStateTransition(-1)"));
+    run(QStringLiteral("manager.appSendsOnFaderStateTransition(-1)"));
+}
+// ---- end of the fader overlays
+
 void shoot()
 {
     QTimer::singleShot(0, [] {
@@ -361,6 +472,8 @@ void shoot()
         }
         waitFor([win] { return win->isExposed(); }, 5000);
         grab(QStringLiteral("connection"));
+        if (model == QLatin1String("online"))
+            shootOnline();
 
         QQuickItem* button = findItem(model);
         if (button) {
@@ -376,12 +489,14 @@ void shoot()
                 grabOfflineStates();
                 shootHome([](const QString& name) { grab(model + QLatin1Char('-') + name); });
                 shootSendsPan([](const QString& name) { grab(model + QLatin1Char('-') + name); });
+                grabOverlays(model + QLatin1Char('-'));
                 shootStrips([](const QString& name) { grab(model + QLatin1Char('-') + name); });
                 // Popups and the keyboard review look the same on both models.
                 if (model == QLatin1String("offline16")) {
                     if (QQuickItem* wvmain = findItem(QStringLiteral("wvmain")))
                         grabPopups(wvmain);
                     grabKeyboardReview();
+                    grabAppMenu(false);
                 }
             } else {
                 qInfo("the offline start did not reach the console screen; no offline grab");

@@ -19,7 +19,7 @@ Item {
     property bool valid: false
     property bool selected: false
     property int level: module ? (Utils.sendLevelFromModule(module, indexall) ?? 0) : 0
-    property bool sendSw: Utils.sendSwFromModule(module, indexall)
+    property bool sendSw: module ? Utils.sendSwitchFromModule(module, indexall) === true : false
     property int linked: 0
     property bool prel: false
     property bool prer: false

@@ -23,7 +23,7 @@ Rectangle {
     property bool link: false
     property bool selected: false
     property bool vivid: false
-    readonly property bool activated: Utils.sendSwFromModule(module, indexall)
+    readonly property bool activated: module ? Utils.sendSwitchFromModule(module, indexall) === true : false
     property bool isFX: indexall > 21
     property bool sendPre: Utils.sendPreFromModule(module, indexall)
     property bool isLevel: type === WvDataManager.KSendsLevel

@@ -16,12 +16,15 @@ class KvFirmwareVersions : public QObject
     Q_PROPERTY(QString serialNumber READ serialNumber WRITE setSerialNumber NOTIFY serialNumberChanged)
     Q_PROPERTY(QString versionStringXrWtFpga READ versionStringXrWtFpga NOTIFY versionStringXrWtFpgaChanged)
     Q_PROPERTY(QString versionStringXrWtMain READ versionStringXrWtMain WRITE setVersionStringXrWtMain NOTIFY versionStringXrWtMainChanged)
+    Q_PROPERTY(QString appVer READ appVer NOTIFY appVerChanged)
 public:
     static constexpr int kVersionLines = 12;
 
     explicit KvFirmwareVersions(QObject* parent = nullptr);
     ~KvFirmwareVersions() override;
 
+    // This application's own version text.
+    QString appVer() const { return QStringLiteral("V2.3.1 build 1937"); }
     QString serialNumber() const { return m_serialNumber; }
     void setSerialNumber(const QString& serial);
     QString versionStringXrWtMain() const { return m_versionStringXrWtMain; }
@@ -45,6 +48,7 @@ public:
 
 Q_SIGNALS:
     void serialNumberChanged();
+    void appVerChanged();
     void versionStringXrWtMainChanged();
     void versionStringXrWtFpgaChanged();
     void versionTextChanged(int line);
