@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/processobjects.h"
+#include "benchmeterpacket.h"
 #include "data/wvdatamanager.h"
 #include "sim/zhardsim.h"
 #include "surface/wvmeterdata.h"
@@ -23,18 +24,7 @@
 namespace {
 QByteArray pattern(int level)
 {
-    QByteArray p(708, '\0');
-    p[0] = char(0x07);
-    p[283] = char(0x07); // analyser: two channels of 61 bands
-    for (int offset = 1; offset + 1 < p.size(); offset += 2) {
-        if (offset == 283 || offset == 248 || offset == 250)
-            continue;
-        p[offset] = char(level & 0xFF);
-        p[offset + 1] = char(level >> 8);
-    }
-    p[706] = char(level & 0x55);
-    p[707] = char(level & 0xAA);
-    return p;
+    return meterPacketPattern(level);
 }
 
 // A record of n bytes whose every word is the level.

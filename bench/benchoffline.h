@@ -13,9 +13,9 @@
 // Presses the 24-fader offline button once the connection screen is up and runs
 // the event loop until the editor is initialized and its screens have settled.
 // False when the screen did not come up or the start did not finish in 30 s.
-inline bool startOfflineEditor(QQuickWindow*& win)
+inline bool startOfflineEditor(QQuickWindow*& win, const QString& buttonName = QStringLiteral("offline24"))
 {
-    QQuickItem* button = waitForButton(win, QStringLiteral("offline24"));
+    QQuickItem* button = waitForButton(win, buttonName);
     if (!button || !g_dataManager)
         return false;
     const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
@@ -81,7 +81,14 @@ inline void startOfflineMeasure(const char* name, void (*measure)(QQuickWindow*)
     });
 }
 
-inline int runOfflineBenchmark(int argc, char** argv)
+// The offline button a child presses: the parent names it per child.
+inline QString offlineBenchButton()
+{
+    return qEnvironmentVariable("AURIVOX_BENCH_BUTTON", QStringLiteral("offline24"));
+}
+
+// One child per button (one process per model), each with its own HOME.
+inline int runOfflineBenchmark(int argc, char** argv, const QStringList& buttons = {QStringLiteral("offline24")})
 {
     if (argc > 1 && qstrcmp(argv[1], "--child") == 0) {
         offlineBenchIsChild() = true;
@@ -93,12 +100,16 @@ inline int runOfflineBenchmark(int argc, char** argv)
         return runApplication(appArgc, argv);
     }
     QCoreApplication app(argc, argv);
-    QTemporaryDir home;
-    QProcess child;
-    child.setProcessEnvironment(childEnvironment(home.path()));
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--child")});
-    child.waitForFinished(300000);
+    for (const QString& button : buttons) {
+        QTemporaryDir home;
+        QProcess child;
+        QProcessEnvironment env = childEnvironment(home.path());
+        env.insert(QStringLiteral("AURIVOX_BENCH_BUTTON"), button);
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--child")});
+        child.waitForFinished(300000);
+    }
     return 0;
 }
 // ---- end of the offline benchmark runner
