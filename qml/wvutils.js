@@ -245,6 +245,12 @@ function sendLevelFromModule(module, i) {
     return name === undefined ? undefined : module[name]
 }
 
+// The pre state of a module's send to bus i; false past the last send.
+function sendPreFromModule(module, i) {
+    const name = busMember(i, k => "sendPreMix" + (k < 10 ? "0" : "") + k, k => "sendPreFx" + k)
+    return name === undefined || !module ? false : module[name] === true
+}
+
 // The send-on switch of a module to bus i, as sendLevelFromModule reads its level.
 function sendSwitchFromModule(module, i) {
     const name = busMember(i, k => "sendSwMix" + (k < 10 ? "0" : "") + k, k => "sendSwMixFx" + k)

@@ -27,6 +27,7 @@
 #include "did/kvdidbank.h"
 #include "did/wvdid.h"
 #include "model/wvchannels.h"
+#include "model/wvlinks.h"
 #include "model/wvmodule.h"
 #include "model/wvrouter.h"
 #include "minigraphtypes.h"
@@ -192,7 +193,9 @@ struct Host {
             ctx->setContextProperty(QString::fromLatin1(c), QColor(Qt::gray));
         // The home pages' names from start-up.
         for (const char* c : {"wvInputSelectedFillColorBlue", "mixSendLevelOrangeBarColorMinus",
-                              "fxSendLevelGreenBarColorMinus"})
+                              "fxSendLevelGreenBarColorMinus", "mixSendLevelOrangeBarColorPlus",
+                              "fxSendLevelGreenBarColorPlus", "sendLevelGrayBarColorMinus",
+                              "sendLevelGrayBarColorPlus"})
             ctx->setContextProperty(QString::fromLatin1(c), QStringLiteral("#808080"));
         QQmlComponent component(&engine);
         component.setData(kWindow, QUrl(QStringLiteral("qrc:/tests/window.qml")));
@@ -316,6 +319,7 @@ private Q_SLOTS:
         qmlRegisterUncreatableType<WvDataManager>("WvDataManager", 1, 0, "WvDataManager", QStringLiteral("enums"));
         qmlRegisterUncreatableType<WvViewManager>("WvViewManager", 1, 0, "WvViewManager", QStringLiteral("enums"));
         registerMiniGraphTypes();
+        qmlRegisterUncreatableType<WvLinks>("WvLinks", 1, 0, "WvLinks", QStringLiteral("enums"));
     }
 
     void hostHasAPagePerBlock_data()

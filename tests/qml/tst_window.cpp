@@ -1635,6 +1635,90 @@ private Q_SLOTS:
     }
     // ---- end of the fader overlays
 
+    // ---- home sends and pan in the offline editor ----------------------------------------
+    // CH 1's pan and MIX 1 send turned by drags reach the simulator's bank and the
+    // strip; the bus select page and the all-sends switch change every strip.
+    void offlineHomeSendsPanWork()
+    {
+        const QString model = qEnvironmentVariable("AURIVOX_SENDS_MODEL");
+        if (model.isEmpty())
+            QSKIP("run by its own ctest entries");
+        runWindow([model] {
+            click(find(model));
+            QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, 30000));
+            QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
+            QMetaObject::invokeMethod(g_dataManager.data(), "releaseDoubleBoot");
+            QQuickWindow* win = window();
+            QObject* repeater = find(QStringLiteral("mainViewRepeater"));
+            QVERIFY(repeater);
+            QQuickItem* host = nullptr;
+            QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem*, host), Q_ARG(int, 0));
+            QObject* home = host ? find(QStringLiteral("mainview"), host) : nullptr;
+            QVERIFY(home);
+            QObject* strip0 = nullptr;
+            QTRY_VERIFY((strip0 = find(QStringLiteral("homeStrip0"), home)));
+            auto* ch1 = qobject_cast<WvModule*>(g_dataManager->getModule(0));
+            QVERIFY(ch1);
+            auto bank = [](quint32 did) {
+                qint32 v = -1;
+                g_didbank->value(did << 16, v);
+                return int(v);
+            };
+            auto drag = [win](QObject* item, int dx) {
+                const QPoint at = centreOf(item).toPoint();
+                QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, at);
+                QTest::mouseMove(win, at + QPoint(dx / 2, 0));
+                QTest::mouseMove(win, at + QPoint(dx, 0));
+                QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, at + QPoint(dx, 0));
+            };
+
+            // Pan: centre, touched, then dragged 25 px right: one coarse notch.
+            ch1->setParam(WvDid::KDID_PanBal, 100);
+            ch1->announceChange();
+            g_dataManager->sendUInt8(quint32(WvDid::KDID_PanBal) << 16, 100);
+            QObject* panTouch = find(QStringLiteral("panTouch"), strip0);
+            QVERIFY(isShown(panTouch));
+            click(panTouch);
+            QCOMPARE(g_dataManager->property("selectedSection").toInt(), int(WvDataManager::KSelectPan));
+            drag(panTouch, 25);
+            QTRY_COMPARE(bank(WvDid::KDID_PanBal), 110);
+            QObject* panText = find(QStringLiteral("panText"), strip0);
+            QTRY_COMPARE(panText->property("view_level_string").toString(), QStringLiteral("R10"));
+
+            // MIX 1 row of CH 1: selected by a touch, raised by a drag.
+            ch1->setParam(WvDid::KDID_SendLvl01, 400);
+            ch1->announceChange();
+            g_dataManager->sendUInt32(quint32(WvDid::KDID_SendLvl01) << 16, 400);
+            QObject* row = find(QStringLiteral("send4xTouch0"), strip0);
+            QVERIFY(isShown(row));
+            click(row);
+            QCOMPARE(g_dataManager->property("selectedSection").toInt(), int(WvDataManager::KSelectSends4X));
+            drag(row, 8);
+            QTRY_COMPARE(bank(WvDid::KDID_SendLvl01), 440);
+            QObject* cell = find(QStringLiteral("WvLevelPanFixed"), strip0);
+            QTRY_COMPARE(cell->property("level").toInt(), 440);
+
+            // Page 1 of the bus select window: every strip shows MIX 5-8.
+            js(QStringLiteral("manager.selectedSends4xBlocksIndex = 1"));
+            for (int i = 0; i < 8; ++i) {
+                QObject* strip = find(QStringLiteral("homeStrip%1").arg(i), home);
+                QObject* first = find(QStringLiteral("send4xRow0"), strip);
+                QVERIFY(first);
+                QCOMPARE(first->property("ix").toInt(), 4);
+            }
+            js(QStringLiteral("manager.selectedSends4xBlocksIndex = 0"));
+
+            // The all-sends switch shows and hides the icons.
+            QObject* all = find(QStringLiteral("WvSendsAll2"), strip0);
+            QVERIFY(!isShown(all));
+            js(QStringLiteral("manager.showSendAll = true"));
+            QTRY_VERIFY(isShown(all));
+            QVERIFY(!isShown(find(QStringLiteral("sends4x"), strip0)));
+            js(QStringLiteral("manager.showSendAll = false"));
+            QTRY_VERIFY(!isShown(all));
+        });
+    }
+
     // ---- the offline state across restarts --------------------------------------------
     // One step per process, all in one HOME (tests/qml/resume-roundtrip.sh):
     // "save" sets CH 1 to 600 and "Vocal" and saves on close; "discard" finds

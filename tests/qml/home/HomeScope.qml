@@ -68,8 +68,38 @@ Item {
         calls.push(["focus", index, section, send])
     }
 
+    // The sends area's and pan section's surroundings: the four-send page, bus
+    // colours, palette and the send/pan page change.
+    readonly property var sendType: manager.sendType
+    property string appMode: "APP"
+    property color uiColorOffGray: "#5a5a5a"
+    property color sendLevelGrayBarColorMinus: "#585858"
+    property color sendLevelGrayBarColorPlus: "#6E6E6E"
+    property color mixSendLevelOrangeBarColorPlus: "#FBE645"
+    property color fxSendLevelGreenBarColorPlus: "#E2FF81"
+    readonly property color _selectedFillBlue: Qt.rgba(0.133, 0.631, 1.0, 0.3)
+    readonly property int _selectPanHeight: 39
+    readonly property int sends4xHeight: 41
+    property bool g_f_faderpin: false
+    readonly property real g_selectedIndexIn4XView: manager.selectedIndexIn4XView
+    // The page as the screen frame gives it.
+    property int index4x1stForSends4x: 0
+    property var namesForSends4x: ["MIX 1", "MIX 2", "MIX 3", "MIX 4"]
+    property var mixColorList: [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]
+    property int fx1ModuleColor: 0
+    property int fx2ModuleColor: 0
+    property int fx3ModuleColor: 0
+    property int fx4ModuleColor: 0
+    property int mainModuleColor: 0
+
+    function pageChangeWithChModuleIndexParam(view, moduleIndex, chid, param) {
+        calls.push(["pageParam", view, moduleIndex, chid, param])
+    }
+
     property QtObject viewManager: QtObject {
-        property QtObject model: QtObject { function updateLedEncoder() { scope.calls.push(["leds"]) } }
+        property QtObject model: QtObject { function updateLedEncoder() { scope.calls.push(["leds"]) }
+            function setSendLevelToZero(chid, position) { scope.calls.push(["zero", chid, position]) }
+        }
         function getViewModel(type, screen) { return model }
     }
 
@@ -121,5 +151,64 @@ Item {
         function debugEraseNextAck() {}
         function debugChangeToIdleMailboxMaster() {}
         function updateEncoderValFineCtrl(position, count) { scope.calls.push(["encoder", position, count]) }
+        property bool panSelected: selectedSection === 5
+        property int selectedIndexIn4XView: 0
+        property bool homePressed: false
+        property QtObject autoMixer: QtObject { property var chGroup: [] }
+        property QtObject linkTable: QtObject {
+            property int mixer1: 0
+            property int mixer2: 0
+            property int mixer3: 0
+            property int mixer4: 0
+            property int mixer5: 0
+            property int mixer6: 0
+            property int mixer7: 0
+            property int mixer8: 0
+            property int mixer9: 0
+            property int mixer10: 0
+            property int mixer11: 0
+            property int mixer12: 0
+            property int mixer13: 0
+            property int mixer14: 0
+            property int mixer15: 0
+            property int mixer16: 0
+            property int mixer17: 0
+            property int mixer18: 0
+            property int mixer19: 0
+            property int mixer20: 0
+            property int mixer21: 0
+            property int mixer22: 0
+        }
+        // Exactly the flag of selectedIndexAll, as the data manager keeps it.
+        property QtObject sendsSelected: QtObject {
+            readonly property bool mix1Selected: scope.manager.selectedIndexAll === 0
+            readonly property bool mix2Selected: scope.manager.selectedIndexAll === 1
+            readonly property bool mix3Selected: scope.manager.selectedIndexAll === 2
+            readonly property bool mix4Selected: scope.manager.selectedIndexAll === 3
+            readonly property bool mix5Selected: scope.manager.selectedIndexAll === 4
+            readonly property bool mix6Selected: scope.manager.selectedIndexAll === 5
+            readonly property bool mix7Selected: scope.manager.selectedIndexAll === 6
+            readonly property bool mix8Selected: scope.manager.selectedIndexAll === 7
+            readonly property bool mix9Selected: scope.manager.selectedIndexAll === 8
+            readonly property bool mix10Selected: scope.manager.selectedIndexAll === 9
+            readonly property bool mix11Selected: scope.manager.selectedIndexAll === 10
+            readonly property bool mix12Selected: scope.manager.selectedIndexAll === 11
+            readonly property bool mix13Selected: scope.manager.selectedIndexAll === 12
+            readonly property bool mix14Selected: scope.manager.selectedIndexAll === 13
+            readonly property bool mix15Selected: scope.manager.selectedIndexAll === 14
+            readonly property bool mix16Selected: scope.manager.selectedIndexAll === 15
+            readonly property bool mix17Selected: scope.manager.selectedIndexAll === 16
+            readonly property bool mix18Selected: scope.manager.selectedIndexAll === 17
+            readonly property bool mix19Selected: scope.manager.selectedIndexAll === 18
+            readonly property bool mix20Selected: scope.manager.selectedIndexAll === 19
+            readonly property bool mix21Selected: scope.manager.selectedIndexAll === 20
+            readonly property bool mix22Selected: scope.manager.selectedIndexAll === 21
+            readonly property bool fx1Selected: scope.manager.selectedIndexAll === 22
+            readonly property bool fx2Selected: scope.manager.selectedIndexAll === 23
+            readonly property bool fx3Selected: scope.manager.selectedIndexAll === 24
+            readonly property bool fx4Selected: scope.manager.selectedIndexAll === 25
+        }
+        function isHomePressed() { return homePressed }
+        function hardsim(name, code, value) { scope.calls.push(["hardsim", name, code, value]) }
     }
 }

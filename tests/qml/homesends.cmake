@@ -1,0 +1,7 @@
+# The home strips' sends and pan in the offline editor, a process per model.
+foreach(_model offline16 offline24)
+  add_test(NAME tst_window_sendspan_${_model}
+    COMMAND "${PROJECT_SOURCE_DIR}/tests/isolate.sh" "$<TARGET_FILE:tst_window>" offlineHomeSendsPanWork)
+  set_tests_properties(tst_window_sendspan_${_model} PROPERTIES TIMEOUT 600 ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QML_DISABLE_DISK_CACHE=1;AURIVOX_SENDS_MODEL=${_model}")
+endforeach()
