@@ -238,4 +238,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TstMainViewModel)
-#include "tst_mainviewmodel.moc"
+#include "tst_mainviewmodel_sends.moc"
