@@ -1589,8 +1589,6 @@ public:
     void setMeterClock(MsClock clock) { m_meterClock = clock; }
 public Q_SLOTS:
     void setGeqFaderCtrl(int value);
-    // Restarts the main view's GEQ fader-mode lock-out timer.
-    void restartFaderModeGeqTimer();
 Q_SIGNALS:
     void geqFaderCtrlChanged(int value);
 private:

@@ -82,17 +82,6 @@ void WvDataManager::setGeqFaderCtrl(int value)
     Q_EMIT geqFaderCtrlChanged(value);
 }
 
-void WvDataManager::restartFaderModeGeqTimer()
-{
-    QObject* view = firstView(m_mainViews);
-    if (!view) {
-        qCDebug(dataDebugCategory) << "void WvDataManager::restartFaderModeGeqTimer()"
-                                   << "mainview object can't be found";
-        return;
-    }
-    QMetaObject::invokeMethod(view, "restartFaderModeGeqTimer", Qt::DirectConnection);
-}
-
 void WvDataManager::enterSendsOnFader(bool doNotShow)
 {
     if (m_viewManager && m_viewManager->currentView(m_numScreens - 1) == WvViewManager::KKvSendsOnFaderView)

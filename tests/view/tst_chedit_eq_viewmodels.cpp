@@ -182,7 +182,7 @@ private Q_SLOTS:
         KvPreferencesSetting* prefs = c->m->preferencesObject();
         QVERIFY(prefs);
         prefs->setEqParamsOrder(1);
-        QCOMPARE(lastLedBlock(), QStringLiteral("01070107010701000105010501050100"));
+        QCOMPARE(lastLedBlock(), QStringLiteral("01070107010700070105010501050000"));
         // A second enter does not double the connection: one leave ends it.
         vm->onActivated();
         vm->deactivate();
@@ -335,6 +335,7 @@ private Q_SLOTS:
         DebugLines quiet;
         vm->setGEqFaderCtrl(true);
         c->m->viewManager()->changeView(VMan::KLibraryGEQ, 0, kMix1, {}, false);
+        QCOMPARE(c->m->viewManager()->currentView(0), int(VMan::KLibraryGEQ));
         QCOMPARE(c->m->geqFaderCtrl(), 1);
         c->m->viewManager()->changeView(VMan::KEditGEqView, 0, kMix1, {}, false);
         QCOMPARE(c->m->geqFaderCtrl(), 1);

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <algorithm>
 
+#include "data/datadebugcategory.h"
 #include "data/wvdatamanager.h"
 #include "did/didaddress.h"
 #include "did/wvdid.h"
@@ -285,10 +286,24 @@ void WvChEditGEqViewModel::onViewChanging(int nextViewType)
 // ---------------------------------------------------------------------------
 // Channel and view changes
 
+// The main view holds the lock-out timer that keeps fader records of the
+// previous channel from landing on the new one.
+void WvChEditGEqViewModel::restartFaderModeGeqTimer()
+{
+    const QList<QObject*> views = dataManager() ? dataManager()->mainViews() : QList<QObject*>();
+    QObject* view = views.isEmpty() ? nullptr : views.first();
+    if (!view) {
+        qCDebug(dataDebugCategory) << "void WvDataManager::restartFaderModeGeqTimer()"
+                                   << "mainview object can't be found";
+        return;
+    }
+    QMetaObject::invokeMethod(view, "restartFaderModeGeqTimer", Qt::DirectConnection);
+}
+
 void WvChEditGEqViewModel::setChannelId(int chid)
 {
     if (quint16(chid) != channelId() && holdsFaderControl())
-        dataManager()->restartFaderModeGeqTimer();
+        restartFaderModeGeqTimer();
     WvViewModelBase::setChannelId(chid);
     setChEditMeterSel(3);
     updateRtaRef();

@@ -68,6 +68,7 @@ private:
     void applyPage(int page, bool remember);
     void stepGain(int band, int delta);
     void writeFader(int fader, int gain);
+    void restartFaderModeGeqTimer();
 
     int m_bandType = 0;
 };
