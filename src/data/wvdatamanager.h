@@ -1763,9 +1763,6 @@ public:
     bool ql16api_setPad(const WvInputSource* source, bool on);
     bool ql16api_setPhantom(const WvInputSource* source, bool on);
     Q_INVOKABLE bool ql16api_setGainDelta(quint16 chid, qint32 delta);
-    // ql16api_getInfo for the input source of a channel id (stereo-input halves included).
-    bool ql16api_getInfoByChid(bool input, int chid, int& routingIndex, int& deviceIndex, bool& valid,
-                               bool& validCopy, int& deviceChannel, class KvExDanteDevice*& device);
     bool ql16api_getGainByChid(int chid, int& gain);
     bool ql16api_getPadByChid(int chid, uchar& pad);
     bool ql16api_getPhantomByChid(int chid, uchar& phantom);

@@ -279,13 +279,6 @@ const WvInputSource* WvDataManager::stageBoxSourceOfChid(int chid)
     return module ? qobject_cast<const WvInputSource*>(module->inputSrc()) : nullptr;
 }
 
-bool WvDataManager::ql16api_getInfoByChid(bool input, int chid, int& routingIndex, int& deviceIndex, bool& valid,
-                                          bool& validCopy, int& deviceChannel, KvExDanteDevice*& device)
-{
-    return ql16api_getInfo(input, stageBoxSourceOfChid(chid), routingIndex, deviceIndex, valid, validCopy,
-                           deviceChannel, device);
-}
-
 bool WvDataManager::ql16api_getGainByChid(int chid, int& gain)
 {
     return ql16api_getGain(stageBoxSourceOfChid(chid), gain);

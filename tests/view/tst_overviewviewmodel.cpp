@@ -343,7 +343,8 @@ private Q_SLOTS:
         QCOMPARE(vm->setPad(true), 0);
         QVERIFY(device->pad().at(3));
         // Device 12, mount slot 1, channel 4 (3), its gain after the pad, pad on.
-        const QString value = QStringLiteral("%1030101").arg(device->gain().at(3), 2, 16, QLatin1Char('0'));
+        const QString value =
+            QString::number(device->gain().at(3), 16).rightJustified(2, QLatin1Char('0')) + QStringLiteral("030101");
         QCOMPARE(c->writesOf("a03e"), QStringList{QStringLiteral("W a03e:000c ") + value});
         c->clear();
         device->setPreampControl(2);
