@@ -214,8 +214,10 @@ private Q_SLOTS:
         c->clear();
         vm->handleEncoderEvent(7, true, 1);
         QCOMPARE(c->writes(), QStringList());
+        int before = 0;
+        QCOMPARE(c->m->getGEqGain(kMix1, 30, before), 0);
         vm->handleEncoderEvent(6, false, 1);
-        QCOMPARE(c->writes(), QStringList{"W e170:001e " + hex32(10)});
+        QCOMPARE(c->writes(), QStringList{"W e170:001e " + hex32(std::min(before + 10, 180))});
         QCOMPARE(Geq::lastBandType(), 3);
         vm->setBandType(0);
     }
@@ -322,10 +324,12 @@ private Q_SLOTS:
         DebugLines quiet;
         screen1->setGEqFaderCtrl(true);
         c->clear();
-        screen0->onFaderPosChanged({Fader{2, true, 1000}});
-        int gain = 1;
+        int before = 0;
+        QCOMPARE(c->m->getGEqGain(kMix1, 2, before), 0);
+        screen0->onFaderPosChanged({Fader{2, true, quint16(WvFaderHandler::geqGainToFaderPos(before > 0 ? before - 60 : before + 60))}});
+        int gain = 0;
         QCOMPARE(c->m->getGEqGain(kMix1, 2, gain), 0);
-        QCOMPARE(gain, 0);
+        QCOMPARE(gain, before);
         QCOMPARE(c->writes(), QStringList());
     }
 

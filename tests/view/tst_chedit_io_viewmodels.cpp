@@ -12,6 +12,7 @@
 #include "viewmodels/channel/wvcheditinputviewmodel.h"
 #include "viewmodels/channel/wvcheditoutputterminalselectviewmodel.h"
 #include "viewmodels/channel/wvcheditoutputviewmodel.h"
+#include "viewmodels/channel/wvdirectoutterminalselectviewmodel.h"
 #include "viewmodels/channel/wvinsertreturnterminalselectviewmodel.h"
 #include "viewmodels/channel/wvinsertsendterminalselectviewmodel.h"
 #include "viewmodels/channel/wvkeyinsourceselectviewmodel.h"
