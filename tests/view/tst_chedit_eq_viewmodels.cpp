@@ -62,6 +62,13 @@ class TstChEditEqViewModels : public QObject
         return blocks.isEmpty() ? QString() : blocks.last().section(QLatin1Char(' '), 2);
     }
     QStringList faderWrites() const { return c->writesOf("e041"); }
+    static int receiversOfOrder(KvPreferencesSetting* prefs)
+    {
+        struct Peek : KvPreferencesSetting {
+            using QObject::receivers;
+        };
+        return static_cast<Peek*>(prefs)->receivers(SIGNAL(eqParamsOrderChanged(int)));
+    }
 
 private Q_SLOTS:
     void init()
@@ -183,9 +190,12 @@ private Q_SLOTS:
         QVERIFY(prefs);
         prefs->setEqParamsOrder(1);
         QCOMPARE(lastLedBlock(), QStringLiteral("01070107010700070105010501050000"));
-        // A second enter does not double the connection: one leave ends it.
+        // A second enter does not double the connection.
+        const int connected = receiversOfOrder(prefs);
         vm->onActivated();
+        QCOMPARE(receiversOfOrder(prefs), connected);
         vm->deactivate();
+        QCOMPARE(receiversOfOrder(prefs), connected - 1);
         c->clear();
         prefs->setEqParamsOrder(2);
         QCOMPARE(c->writesOf("e070"), QStringList());
@@ -369,6 +379,10 @@ private Q_SLOTS:
         const QStringList select = c->writesOf("e341");
         QVERIFY(select.contains("W e341:0000 000300"));
         QVERIFY(select.contains("W e341:0001 " + right));
+        // Leaving frees the display's slot.
+        c->clear();
+        vm->onDeactivated();
+        QCOMPARE(c->writesOf("e341"), (QStringList{"W e341:0000 ffff00", "W e341:0001 ffff00"}));
     }
 };
 

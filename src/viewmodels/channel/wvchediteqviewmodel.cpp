@@ -1,6 +1,7 @@
 #include "wvchediteqviewmodel.h"
 
 #include <QDebug>
+#include <QtQml/qqml.h>
 #include <algorithm>
 
 #include "data/wvdatamanager.h"
@@ -58,6 +59,13 @@ constexpr int kHpfEncoder = 1;
 WvChEditEqViewModel::WvChEditEqViewModel(WvDataManager* dataManager, QObject* parent)
     : WvViewModelBase(WvViewManager::KEditEqView, dataManager, parent)
 {
+    // The screen and the parameter-entry panel name bands and parameters by these enums.
+    static const bool registered = [] {
+        qmlRegisterUncreatableType<WvChEditEqViewModel>("WvChEditEqViewModel", 1, 0, "WvChEditEqViewModel",
+                                                        QStringLiteral("one per screen, from the view manager"));
+        return true;
+    }();
+    Q_UNUSED(registered)
 }
 
 WvChEditEqViewModel::~WvChEditEqViewModel() = default;
