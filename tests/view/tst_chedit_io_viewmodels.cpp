@@ -124,6 +124,27 @@ private Q_SLOTS:
         QCOMPARE(c->writesOf("e100"), QStringList{"W e100:0000 24000000"});
     }
 
+    void linkedLocalSourceCopiesPadAndPhantom()
+    {
+        WvInputSource* first = c->localInput(3, 40);
+        c->localInput(4, 40);
+        first->setParam(WvDid::KDID_PAD_ON_OFF, 1);
+        first->setParam(WvDid::KDID_PhantomSw, 1);
+        link(kCh1);
+        auto* vm = edit<WvChEditInputViewModel>(VMan::KEditInputView, kCh1);
+        DebugLines quiet;
+        QCOMPARE(vm->setInputSource(3), 0);
+        QCOMPARE(c->module(kCh1)->routerIn(), 3);
+        QCOMPARE(c->module(kCh1 + 1)->routerIn(), 4);
+        QCOMPARE(c->writesOf("e108"), QStringList{"W e108:0003 01"});
+        QCOMPARE(c->writesOf("e101"), QStringList{"W e101:0003 01"});
+        // No assignment: the partner is cleared too, nothing is copied.
+        c->clear();
+        QCOMPARE(vm->setInputSource(0), 0);
+        QCOMPARE(c->module(kCh1 + 1)->routerIn(), 0);
+        QCOMPARE(c->writesOf("e108"), QStringList());
+    }
+
     void trimsOutsideTheRangeAreRefused()
     {
         auto* vm = edit<WvChEditInputViewModel>(VMan::KEditInputView, kCh1);
