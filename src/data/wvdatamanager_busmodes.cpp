@@ -228,7 +228,7 @@ int WvDataManager::setGEqGain(int chid, int band, int gain, bool moveFaders)
         for (int s = 0; s < m_numScreens; ++s) {
             if (auto* view = qobject_cast<WvChEditGEqViewModel*>(
                     m_viewManager->getViewModel(WvViewManager::KEditGEqView, s)))
-                view->chackFaderMove(chid, band);
+                view->chackFaderMove(chid, band, gain);
         }
     }
     return 0;

@@ -755,7 +755,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("gain");
         QTest::addColumn<int>("result");
         QTest::addColumn<QStringList>("writes");
-        QTest::newRow("MIX 1 band 19") << 768 << 19 << -30 << 0 << QStringList{"W 9013:0300 e2ffffff"};
+        QTest::newRow("MIX 1 band 19") << 768 << 19 << -30 << 0 << QStringList{"W e170:0013 e2ffffff"};
         QTest::newRow("band 31") << 768 << 31 << 0 << -1 << QStringList{};
         QTest::newRow("gain over 18 dB") << 768 << 0 << 181 << -1 << QStringList{};
         QTest::newRow("a CH has no GEQ") << 2 << 0 << 0 << -1 << QStringList{};

@@ -220,6 +220,7 @@ private Q_SLOTS:
         m_model->toggleFxBypassSw(); // CH 5: nothing
         QCOMPARE(writes.count(), 0);
         m_model->setChannelId(WvChannels::KCHID_FXRTN3);
+        writes.clear(); // the input page selects its edit meter on a channel change
         m_model->toggleFxBypassSw();
         QCOMPARE(writes.count(), 1);
         QCOMPARE(writes.last(), hexAddress(WvDid::KDID_FxBypassSw, 2));

@@ -2,8 +2,12 @@
 
 #include "view/wvviewmanager.h"
 
+namespace {
+WvRouterSelectViewModelBase::SharedState s_shared;
+} // namespace
+
 WvDirectOutTerminalSelectViewModel::WvDirectOutTerminalSelectViewModel(WvDataManager* dataManager, QObject* parent)
-    : WvViewModelBase(WvViewManager::KDirectOutTerminalSelectView, dataManager, parent)
+    : WvRouterSelectViewModelBase(WvViewManager::KDirectOutTerminalSelectView, dataManager, parent, s_shared, 1)
 {
 }
 
@@ -17,4 +21,22 @@ bool WvDirectOutTerminalSelectViewModel::isSupportedChannelType(int channelType)
     default:
         return false;
     }
+}
+
+void WvDirectOutTerminalSelectViewModel::setupLedEncoder()
+{
+    updateLedEncoder(false);
+}
+
+void WvDirectOutTerminalSelectViewModel::setRequestR(bool value)
+{
+    if (m_requestR == value)
+        return;
+    m_requestR = value;
+    Q_EMIT requestRChanged();
+}
+
+int WvDirectOutTerminalSelectViewModel::setRouterAssign(int routerOut, int routerIn)
+{
+    return assignRouter(routerOut, routerIn);
 }

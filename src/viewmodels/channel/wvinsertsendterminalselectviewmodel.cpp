@@ -2,8 +2,12 @@
 
 #include "view/wvviewmanager.h"
 
+namespace {
+WvRouterSelectViewModelBase::SharedState s_shared{2, {0, 0, 0, 0, 0, 0}};
+} // namespace
+
 WvInsertSendTerminalSelectViewModel::WvInsertSendTerminalSelectViewModel(WvDataManager* dataManager, QObject* parent)
-    : WvViewModelBase(WvViewManager::KInsertSendTerminalSelectView, dataManager, parent)
+    : WvRouterSelectViewModelBase(WvViewManager::KInsertSendTerminalSelectView, dataManager, parent, s_shared, 1, true)
 {
 }
 
@@ -19,4 +23,22 @@ bool WvInsertSendTerminalSelectViewModel::isSupportedChannelType(int channelType
     default:
         return false;
     }
+}
+
+void WvInsertSendTerminalSelectViewModel::setupLedEncoder()
+{
+    updateLedEncoder(false);
+}
+
+void WvInsertSendTerminalSelectViewModel::setRequestR(bool value)
+{
+    if (m_requestR == value)
+        return;
+    m_requestR = value;
+    Q_EMIT requestRChanged();
+}
+
+int WvInsertSendTerminalSelectViewModel::setRouterAssign(int routerOut, int routerIn)
+{
+    return assignRouter(routerOut, routerIn);
 }

@@ -1,4 +1,5 @@
 #include "wvlibrarygeqviewmodel.h"
+#include "viewmodels/channel/wvcheditgeqviewmodel.h"
 
 WvLibraryGEQViewModel::WvLibraryGEQViewModel(int viewType, WvDataManager* dataManager, QObject* parent)
     : WvLibraryViewModelCommon(viewType, dataManager, parent)
@@ -21,4 +22,9 @@ bool WvLibraryGEQViewModel::isSupportedChannelType(int channelType)
 void WvLibraryGEQViewModel::appDisplayLibraryData(const QByteArray& data)
 {
     setPreviewData(data);
+}
+
+void WvLibraryGEQViewModel::onViewChanging(int nextViewType)
+{
+    WvChEditGEqViewModel::endFaderControlUnlessGeqView(dataManager(), nextViewType);
 }

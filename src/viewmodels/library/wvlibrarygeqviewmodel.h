@@ -13,6 +13,8 @@ public:
     ~WvLibraryGEQViewModel() override;
 
     bool isSupportedChannelType(int channelType) override;
+    // Leaving for a view unrelated to the GEQ ends GEQ fader control.
+    void onViewChanging(int nextViewType) override;
     // Shows a library entry received from the console in the preview.
     void appDisplayLibraryData(const QByteArray& data);
 };

@@ -1,6 +1,7 @@
 #include "wvlibrarymoduleoutputviewmodel.h"
 
 #include "view/wvviewmanager.h"
+#include "viewmodels/channel/wvcheditgeqviewmodel.h"
 
 WvLibraryModuleOutputViewModel::WvLibraryModuleOutputViewModel(WvDataManager* dataManager, QObject* parent)
     : WvLibraryViewModelBase(WvViewManager::KLibraryModule_Output, dataManager, parent)
@@ -26,4 +27,9 @@ bool WvLibraryModuleOutputViewModel::isSupportedChannelType(int channelType)
 void WvLibraryModuleOutputViewModel::appDisplayLibraryData(const QByteArray& data)
 {
     setPreviewData(data);
+}
+
+void WvLibraryModuleOutputViewModel::onViewChanging(int nextViewType)
+{
+    WvChEditGEqViewModel::endFaderControlUnlessGeqView(dataManager(), nextViewType);
 }
