@@ -245,6 +245,22 @@ function sendLevelFromModule(module, i) {
     return name === undefined ? undefined : module[name]
 }
 
+// The send-on switch of a module to bus i, as sendLevelFromModule reads its level.
+function sendSwitchFromModule(module, i) {
+    const name = busMember(i, k => "sendSwMix" + (k < 10 ? "0" : "") + k, k => "sendSwMixFx" + k)
+    return name === undefined ? undefined : module[name]
+}
+
+// Send number of a sends-on-fader bus: MIX 1-22 (768-789) are 0-21, the FX
+// sends named by FX RTN 1-4 (512-515) 22-25; any other id is -1 and sends nothing.
+function sendsOnFaderBusIndex(chid) {
+    if (chid >= 512 && chid <= 515)
+        return chid - 512 + 22
+    if (chid >= 768 && chid <= 789)
+        return chid - 768
+    return -1
+}
+
 function sends4xfromall(sendsindex, index) {
     for (let i = 0; i < sendsindex.length - 1; ++i) {
         if (sendsindex[i] <= index && index < sendsindex[i + 1])

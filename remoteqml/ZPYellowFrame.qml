@@ -1,8 +1,12 @@
 import QtQuick
 
-// Focus frame: a yellow border over the value being entered.
+// Focus frame over the value being entered. Users give it its place and bind
+// visible; the border follows the radius, so a rounder frame is also bolder.
 Rectangle {
+    id: id_yellow_frame
     color: "transparent"
     border.color: "#ffff12"
-    border.width: 2 * g_home_pt
+    radius: 3
+    border.width: radius
+    visible: false
 }

@@ -1,10 +1,8 @@
 import QtQuick
 
-// Large sends-on-fader overlay, in its plain form.
-ZZOverlayPlain {
+// Large sends-on-fader overlay: the strips and fields set each channel's send
+// to the sends-on-fader bus.
+ZZLargeFaderArea {
     objectName: "large_sendsonfader_area"
-    m_title: "LARGE SENDS ON FADER"
-    m_channel_text: "CH ICON / NAME"
-    onCloseClicked: g_func_request_fader_kbinput("large_fader")
-    onNameClicked: g_func_request_fader_kbinput("large_fader_to_chedit")
+    m_f_sendsonfader: true
 }

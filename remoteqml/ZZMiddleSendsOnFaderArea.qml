@@ -1,8 +1,8 @@
 import QtQuick
 
-// Middle sends-on-fader overlay, in its plain form; closes by its flag.
-ZZOverlayPlain {
+// Middle sends-on-fader overlay, opened from a small sends-on-fader strip.
+ZZLargeFaderArea {
     objectName: "middle_sendsonfader_area"
-    m_title: "SENDS ON FADER"
-    onCloseClicked: g_f_middle_sendsonfader = false
+    m_f_middle: true
+    m_f_sendsonfader: true
 }

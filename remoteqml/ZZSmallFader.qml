@@ -7,6 +7,12 @@ import "qrc:/qml/wvutils.js" as Utils
 // bound position and reports the user's changes; never writes the model.
 Item {
     id: id_root
+    // Length unit: the bottom row uses the window's home unit, the overlays g_pt.
+    property real m_pt: g_home_pt
+    // Gestures on the knob and wheel obey the fader lock unless a variant opts out.
+    property bool m_f_gesture_lock: g_f_keylock_Faders
+    // A variant with its own value field hides the read-out (its background stays).
+    property bool m_f_readout_shown: true
     property int m_bind_fader_value: 0
     property int m_internal_fader_value: 0
     property int m_chid_dca: -1
@@ -15,13 +21,13 @@ Item {
     property int m_modulecolor: 0
     property color gaugeColor: "white"
     property color mizoColor: "black"
-    property real knob_padding_up: 4 * g_home_pt
-    property real knob_half_height: 29 * g_home_pt
-    property real knob_center_from_left: 16 * g_home_pt
+    property real knob_padding_up: 4 * m_pt
+    property real knob_half_height: 29 * m_pt
+    property real knob_center_from_left: 16 * m_pt
     property real gauge_y: knob_half_height
     property real gauge_height: height - gauge_y - knob_half_height
-    property real line0dB_width: 2 * g_home_pt
-    property real mizo_width: 5 * g_home_pt
+    property real line0dB_width: 2 * m_pt
+    property real mizo_width: 5 * m_pt
     property var gaugeLines: [0, 51, 79, 107, 219, 339, 467, 615, 715, 917, 1023]
     property var gaugeTexts: ["∞", "", "", "50", "40", "30", "20", "10", "5", "5", "10"]
     property alias m_text_y: id_text_db.y
@@ -32,8 +38,8 @@ Item {
     signal sig_faderNob_pressed(bool arg_f_pressed)
     signal sig_display_middlefader()
 
-    x: 21 * g_home_pt
-    width: 25 * g_home_pt
+    x: 21 * m_pt
+    width: 25 * m_pt
 
     function refreshShuttlePos() {
         const minY = id_dragarea.drag.minimumY
@@ -97,7 +103,7 @@ Item {
 
     Item {
         id: id_fader_area
-        width: 25 * g_home_pt
+        width: 25 * m_pt
         height: id_root.height
 
         MouseArea {
@@ -107,7 +113,7 @@ Item {
             anchors.fill: parent
             acceptedButtons: Qt.NoButton
             onWheel: (wheel) => {
-                if (g_f_keylock_Faders || wheel.y < 0 || wheel.y > height)
+                if (id_root.m_f_gesture_lock || wheel.y < 0 || wheel.y > height)
                     return
                 m_wheel_angle += wheel.angleDelta.y
                 const delta = m_wheel_angle / 120
@@ -136,12 +142,12 @@ Item {
                     }
                     Text {
                         anchors.right: parent.left
-                        anchors.rightMargin: 5 * g_home_pt
+                        anchors.rightMargin: 5 * m_pt
                         anchors.verticalCenter: parent.verticalCenter
                         text: id_root.gaugeTexts[index]
                         textFormat: Text.PlainText
                         color: "#a5a5a5"
-                        font.pixelSize: 8 * g_home_pt
+                        font.pixelSize: 8 * m_pt
                     }
                 }
             }
@@ -149,26 +155,26 @@ Item {
                 id: id_reference0dBLine
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: id_gauge_area.height * 207 / 1023
-                width: 31 * g_home_pt
+                width: 31 * m_pt
                 height: id_root.line0dB_width
                 color: id_root.gaugeColor
                 Text {
                     anchors.right: parent.left
-                    anchors.rightMargin: 2 * g_home_pt
+                    anchors.rightMargin: 2 * m_pt
                     anchors.verticalCenter: parent.verticalCenter
                     text: "0"
                     textFormat: Text.PlainText
                     color: "white"
-                    font.pixelSize: 8 * g_home_pt
+                    font.pixelSize: 8 * m_pt
                 }
             }
             Rectangle {
                 id: id_fader_mizo
                 x: (id_gauge_area.width - id_root.mizo_width) / 2
-                y: -5 * g_home_pt
+                y: -5 * m_pt
                 width: id_root.mizo_width
-                height: id_gauge_area.height + 10 * g_home_pt
-                radius: 2.5 * g_home_pt
+                height: id_gauge_area.height + 10 * m_pt
+                radius: 2.5 * m_pt
                 color: id_root.mizoColor
             }
         }
@@ -176,9 +182,9 @@ Item {
         Item {
             id: id_shuttle
             objectName: "knob"
-            x: 25 / 2 * g_home_pt - id_root.knob_center_from_left
-            width: 37 * g_home_pt
-            height: 74 * g_home_pt
+            x: 25 / 2 * m_pt - id_root.knob_center_from_left
+            width: 37 * m_pt
+            height: 74 * m_pt
             onYChanged: {
                 if (!id_dragarea.pressed)
                     return
@@ -191,17 +197,17 @@ Item {
 
             Image {
                 anchors.centerIn: parent
-                width: 37 * g_home_pt
-                height: 74 * g_home_pt
+                width: 37 * m_pt
+                height: 74 * m_pt
                 sourceSize.width: width
                 sourceSize.height: height
                 source: "qrc:/remoteimage/faderknob.svg"
                 ZPPressedRect {
                     anchors.fill: undefined
-                    x: 4 * g_home_pt
-                    y: 4 * g_home_pt
-                    width: 24 * g_home_pt
-                    height: 60 * g_home_pt
+                    x: 4 * m_pt
+                    y: 4 * m_pt
+                    width: 24 * m_pt
+                    height: 60 * m_pt
                     visible: id_dragarea.pressed
                 }
             }
@@ -209,7 +215,7 @@ Item {
                 id: id_dragarea
                 objectName: "knobDragArea"
                 anchors.fill: parent
-                enabled: !g_f_keylock_Faders
+                enabled: !id_root.m_f_gesture_lock
                 drag.target: id_shuttle
                 drag.axis: Drag.YAxis
                 drag.minimumY: -id_root.knob_padding_up
@@ -241,16 +247,17 @@ Item {
     Text {
         id: id_text_db
         objectName: "readout"
-        x: 29 * g_home_pt
-        y: 76 * g_home_pt
+        visible: id_root.m_f_readout_shown
+        x: 29 * m_pt
+        y: 76 * m_pt
         z: 10
-        width: 49 * g_home_pt
-        height: 41 * g_home_pt
+        width: 49 * m_pt
+        height: 41 * m_pt
         color: "white"
         textFormat: Text.PlainText
         font.family: _fontFamilyName
         font.weight: Font.Medium
-        font.pixelSize: (text === "-∞" ? 16 : 13) * g_home_pt
+        font.pixelSize: (text === "-∞" ? 16 : 13) * m_pt
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
 

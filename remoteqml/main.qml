@@ -800,6 +800,8 @@ Window {
     }
     Loader {
         id: id_middlefader_loader
+        // On the overlay layer, above the console screen's popup.
+        parent: Overlay.overlay
         objectName: "middlefader_loader"
         active: false
         visible: !g_f_fulldisplay_mode
@@ -812,6 +814,8 @@ Window {
     }
     Loader {
         id: id_largefader_loader
+        // On the overlay layer, above the console screen's popup.
+        parent: Overlay.overlay
         objectName: "largefader_loader"
         active: g_f_largefader && g_fader_mode === 0
         z: 555
@@ -823,6 +827,8 @@ Window {
     }
     Loader {
         id: id_large_sends_on_fader_loader
+        // On the overlay layer, above the console screen's popup.
+        parent: Overlay.overlay
         objectName: "large_sends_on_fader_loader"
         active: g_f_largefader && g_fader_mode === 1
         z: 555
@@ -834,6 +840,8 @@ Window {
     }
     Loader {
         id: id_middle_sendsonfader_loader
+        // On the overlay layer, above the console screen's popup.
+        parent: Overlay.overlay
         objectName: "middle_sendsonfader_loader"
         active: g_f_middle_sendsonfader
         visible: !g_f_fulldisplay_mode

@@ -583,6 +583,63 @@ def control_pictures():
     c.rect(0, 0, 4, 17, rgba("#000000"))
     c.rect(1, 1, 2, 9, rgba("#ffffff"))
     save_at(c, "images/Menu/MonitorSetup/MonitorSolo/Rect_DimmerLevel.png")
+# ---- fader overlays, lock key, sends-on-fader page ------------------------------
+def fader_overlay_backgrounds():
+    # Stretched to the height of the overlay's strips part; the bottom closes it.
+    c = Canvas(800, 16)
+    c.vgradient(rgba("#202020"), rgba("#1d1d1d"))
+    for i in range(1, 8):
+        c.rect(i * 100, 0, 1, 16, rgba("#2c2c2c"))
+    c.save("main_bg_fader_intermediate.png")
+    c = Canvas(800, 12)
+    c.vgradient(rgba("#1d1d1d"), rgba("#0a0a0a"))
+    c.save("main_bg_fader_bottom.png")
+
+
+def lock_key_symbol():
+    # A key: round bow with a hole, a shaft and two bits.
+    c = Canvas(16, 19)
+    c.disc(8, 5, 5, rgba("#e6e6e6"))
+    c.disc(8, 5, 2, (0, 0, 0, 0))
+    c.rect(7, 9, 3, 10, rgba("#e6e6e6"))
+    c.rect(10, 13, 3, 2, rgba("#e6e6e6"))
+    c.rect(10, 16, 4, 2, rgba("#e6e6e6"))
+    c.save("locksetup_key.png")
+
+
+def close_white():
+    c = Canvas(16, 16)
+    for i in range(16):
+        c.rect(i, i, 2, 1, rgba("#ffffff"))
+        c.rect(14 - i, i, 2, 1, rgba("#ffffff"))
+    c.save(at("kvImages/closeWhite.png"))
+
+
+def all_layer_meter_backdrops():
+    # Cells of the meter band with a scale slot per channel; the page shows the top 50.
+    for name, cells in (("AllLayer_D16.png", [50] * 16), ("AllLayer_D24.png", [33, 33, 33, 34] * 6)):
+        c = Canvas(800, 346, rgba("#0c0c0c"))
+        x = 0
+        for i, w in enumerate(cells):
+            c.rect(x, 0, w, 346, rgba("#161616" if i % 2 == 0 else "#121212"))
+            c.rect(x + w - 1, 0, 1, 346, rgba("#262626"))
+            x += w
+        c.rect(0, 36, 800, 1, rgba("#303030"))
+        save_at(c, "images/Menu/Meter/" + name)
+
+
+def kbinput_triangles():
+    for name, pts in (("kbinput_key_up.svg", "20,10 33,30 7,30"), ("kbinput_key_down.svg", "7,10 33,10 20,30")):
+        svg(name, 40, 40, '<rect x="1" y="1" width="38" height="38" rx="5" fill="#3b3b3b"/>\n'
+            '<polygon points="%s" fill="#d0d0d0"/>\n' % pts)
+
+
+def overlay_pictures():
+    fader_overlay_backgrounds()
+    lock_key_symbol()
+    close_white()
+    all_layer_meter_backdrops()
+    kbinput_triangles()
 
 
 def main():
@@ -602,6 +659,7 @@ def main():
     right_column_keys()
     main_snapshot_yajirusi()
     control_pictures()
+    overlay_pictures()
     return 0
 
 

@@ -22,6 +22,7 @@
 #include "model/wvmodule.h"
 #include "model/wvresourcepool.h"
 #include "names/kvfilesave.h"
+#include "data/wvdatamanager_rta.h"
 #include "surface/wvrtadatamanager.h"
 #include "view/wvviewmanager.h"
 
@@ -78,7 +79,7 @@ void WvDataManager::construct()
         m_faderStarted.append(false);
 
     m_internalUserKeyLeds = QList<int>(kUserKeyLedCount, 0);
-    m_rta = new WvRtaDataManager(this);
+    m_rta = createRtaDataManager(this, this);
     connectLink();
 }
 

@@ -72,6 +72,7 @@
 #include "surface/wvfaderhandler.h"
 #include "surface/wvkeyhandler.h"
 #include "surface/wvmetermanager.h"
+#include "data/wvdatamanager_rta.h"
 #include "surface/wvrtadatamanager.h"
 #include "sysdata/kvparseriff.h"
 #include "view/wvlockedpopupmanager.h"
@@ -274,6 +275,9 @@ void WvDataManager::createSettingsAndRecorders()
     m_parseRiff = new KvParseRiff(this, this);
     m_customLayerName = new KvCustomLayerName(this);
     m_autoMixer = new KvAutoMixer(this);
+    m_autoMixer->setWeightWriter([this](int chid, int weight) {
+        sendInt8(address(WvDid::KDID_AutoMixerChWeight, chid), weight);
+    });
 }
 
 void WvDataManager::createLibrariesAndSettings()
@@ -306,8 +310,9 @@ void WvDataManager::createMeterObjects()
     m_meterManager = new WvMeterManager(this, nullptr);
     m_meterParam = 100;
     if (!m_rta)
-        m_rta = new WvRtaDataManager(nullptr);
+        m_rta = createRtaDataManager(this, nullptr);
     m_meterReceiver = new KvMeterReceiver(m_rta->receiver(), this);
+    m_meterReceiver->setModuleLookup([this](int chid) { return moduleByChid(chid); });
     connect(this, &WvDataManager::bussFixedChanged, m_meterReceiver, &KvMeterReceiver::setMixMode);
 
     // 8. Metering and page defaults, without signals.

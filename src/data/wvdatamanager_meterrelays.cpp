@@ -111,13 +111,8 @@ void WvDataManager::updateChEditMeter(QByteArray& data)
         mm->resetInputMeters(s);
         mm->resetOverviewMeter(s);
         mm->resetDynMeters(s);
-        if (m_rta) {
-            const QList<QObject*> rta = m_rta->rtaData();
-            for (int side = 0; side < 2; ++side) {
-                if (auto* d = qobject_cast<WvRtaData*>(rta.value(2 * s + side)))
-                    d->reset();
-            }
-        }
+        if (m_rta)
+            m_rta->clearBandsOfScreen(s);
     };
     for (int s = 0; s < screens; ++s) {
         const int at = kChEditRecord * s;

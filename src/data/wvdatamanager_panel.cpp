@@ -132,8 +132,6 @@ bool WvDataManager::reachLimitBrightnessLcdCh(int delta)
 void WvDataManager::quitGui()
 {
     m_application.stop();
-    if (m_rta && m_rta->receiver()) {
-        KvRtaReceiver* receiver = m_rta->receiver();
-        QMetaObject::invokeMethod(receiver, [receiver] { receiver->stopUpdateTimerIfActive(); }, Qt::QueuedConnection);
-    }
+    if (m_rta)
+        m_rta->stopReceiverTimer();
 }

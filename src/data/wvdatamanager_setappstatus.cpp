@@ -58,7 +58,7 @@ bool WvDataManager::setDataAppStatus(WvDid::sEXDID exdid, int32_t value, uint8_t
         return true;
     case WvDid::KDID_AppRtaSelect:
         if (m_rta)
-            m_rta->setRtaSelect(value);
+            m_rta->applyAppRtaSelect(value);
         return true;
     case WvDid::KDID_AppSystemVersion:
         if (m_firmwareVersions && data)

@@ -129,8 +129,8 @@ bool WvDataManager::setDataSystem(WvDid::sEXDID exdid, int32_t value, uint8_t* d
         case 2: prefs->setLedBrightness(asByte(value)); break;
         default:
             prefs->setLampBrightness(asByte(value));
-            if (m_rta && m_rta->receiver())
-                QMetaObject::invokeMethod(m_rta->receiver(), &KvRtaReceiver::startUpdateTimer, Qt::QueuedConnection);
+            if (m_rta)
+                m_rta->startReceiverTimer();
             setDcaSpillOver(0);
             if (m_errorAlert)
                 m_errorAlert->refreshAll();

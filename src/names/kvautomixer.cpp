@@ -136,3 +136,12 @@ void KvAutoMixer::setChPriority(int channel, bool on, bool send)
     Q_UNUSED(send)
     setChPriorityAt(channel, on);
 }
+
+void KvAutoMixer::setWeights(int chid, int weight)
+{
+    const int value = qBound(-15, weight, 15);
+    if (setChWeightAt(chid, value) != 0)
+        return;
+    if (m_weightWriter)
+        m_weightWriter(chid, value);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <functional>
 #include <QObject>
 
 // The automatic mixer: on/off, groups and the priority states.
@@ -57,6 +58,12 @@ public:
     QList<int> chWeight() const { return m_chWeight; }
     // Element 0-15; others are refused (-1).
     int setChWeightAt(int index, int value);
+    // The weight of CH 1-16 (channel id 0-15) from an operation: limited to -15..15,
+    // stored and written to the console as one byte.
+    void setWeights(int chid, int weight);
+    // Writes one channel's weight to the console; set by the data manager.
+    using WeightWriter = std::function<void(int chid, int weight)>;
+    void setWeightWriter(WeightWriter writer) { m_weightWriter = std::move(writer); }
     QList<bool> chPriority() const { return m_chPriority; }
     // Element 0-15; others are refused (-1).
     int setChPriorityAt(int index, bool value);
@@ -88,4 +95,5 @@ private:
     QList<int> m_chGroup = QList<int>(16, 0);
     QList<int> m_chWeight = QList<int>(16, 0);
     QList<bool> m_chPriority = QList<bool>(16, false);
+    WeightWriter m_weightWriter;
 };

@@ -23,6 +23,9 @@ public:
     Q_INVOKABLE double getFxParamValue_app(double x, int fxType, int paramNo) const;
     // Display text of a parameter's stored 0-1 value; empty while no tables are loaded.
     Q_INVOKABLE QString doubleToText(double value, int fxType, int paramNo) const;
+    // One encoder turn of `delta` detents on parameter `position` of an effect type,
+    // on the 0..1 scale; 0 outside the table. Not limited: the caller limits the sum.
+    static double encoderStep(bool fine, int delta, int fxType, int position);
 
 Q_SIGNALS:
     void libraryNameChanged();

@@ -2,18 +2,19 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QStringList>
 
 class QTimer;
 class WvRtaData;
 
-// Receives the analyser band data of the console and keeps the shared block
-// of meter settings (meter points, block meter indexes, bus-fixed flags).
+// Decodes the analyser section of the console's meter packets into band levels
+// and keeps the shared block of meter settings (meter points, block meter
+// indexes, bus-fixed flags, channel-edit meter selections).
 class KvRtaReceiver : public QObject
 {
     Q_OBJECT
-    // Debug lines of the analyser data, shown by the debug information.
     Q_PROPERTY(QStringList meterRtaStrs READ meterRtaStrs NOTIFY meterRtaStrsChanged)
 public:
     static constexpr int kSharedSize = 4096;
@@ -25,23 +26,28 @@ public:
         KMeteringPointCh = 2571,
         KMeteringPointMixGroup = 2575,
     };
+    static constexpr int kModelByte = 2580;
     static constexpr int kMixModeOffset = 2584;
     static constexpr int kMixModeFlags = 22;
+    static constexpr int kReservedByte = 2587;
     static constexpr int kBlockMeterOffset = 2624;
     static constexpr int kBlockMeterWords = 24;
     static constexpr int kChEditMeterSelOffset = 2720;
     static constexpr int kChEditMeterSelWords = 5;
     static constexpr int kMeterPointOffset = 2816;
     static constexpr int kMeterPointWords = 8;
+    static constexpr int kDumpOffset = 3584;
+    static constexpr int kDumpSize = 256;
+    static constexpr int kTickMs = 1000;
 
-    explicit KvRtaReceiver(QObject* parent = nullptr);
+    explicit KvRtaReceiver(int screens, QObject* parent = nullptr);
     ~KvRtaReceiver() override;
-
-    QStringList meterRtaStrs() const { return m_meterRtaStrs; }
-    void setMeterRtaStrs(const QStringList& lines);
 
     void stopUpdateTimerIfActive();
     bool isUpdateTimerActive() const;
+    // Milliseconds between the last two ticks; -1 before the first.
+    qint64 elapsedTime() const { return m_elapsedTime; }
+    int screenCount() const { return m_screenCount; }
 
     // The shared block; reads outside it give 0, writes outside it do nothing.
     const QByteArray& sharedMemory() const { return m_sharedMemory; }
@@ -58,20 +64,31 @@ public:
     void setMeterPointIndex(int p, int left, int right);
 
     // Analyser section of a meter packet: 31 or 61 band words for channel 1 from
-    // start, channel 2 one 64- or 128-byte stride later. Reads only whole channels.
+    // start, channel 2 one 64- or 128-byte stride later. A section that does not
+    // fit in the packet is skipped whole.
     void decodeRtaBands(const QByteArray& packet, int start, bool twoChannels, int bands,
                         WvRtaData* rta0, WvRtaData* rta1);
 
-private:
-    void setSharedWord(int offset, quint32 value);
+    QStringList meterRtaStrs() const { return m_meterRtaStrs; }
+    void debugDumpSharedMemory() const;
 
-    QTimer* m_updateTimer;
-    QByteArray m_sharedMemory;
-    QStringList m_meterRtaStrs;
 Q_SIGNALS:
     void meterRtaStrsChanged();
 
 public Q_SLOTS:
-    // The analyser's refresh; the data manager queues it after a lamp-brightness report.
-    void startUpdateTimer();
+    void onStarted();
+    void updateData();
+    void startTimer();
+    void stopTimer();
+
+private:
+    void setSharedWord(int offset, quint32 value);
+
+    QTimer* m_updateTimer = nullptr;
+    QByteArray m_sharedMemory;
+    qint64 m_elapsedTime = -1;
+    qint64 m_lastTickTime = -1;
+    int m_screenCount;
+    QMutex m_mutex;
+    QStringList m_meterRtaStrs;
 };

@@ -24,6 +24,7 @@
 #include "surface/wvcheditinputmeter.h"
 #include "surface/wvfaderhandler.h"
 #include "surface/wvkeyhandler.h"
+#include "viewmodels/setup/kvsendsonfaderviewmodel.h"
 #include "surface/wvmeterdata.h"
 #include "surface/wvmetermanager.h"
 #include "view/wvviewmanager.h"
@@ -574,6 +575,30 @@ private Q_SLOTS:
         c.m->appSendsOnFaderStateTransition(5);
         QCOMPARE(c.m->faderHandler()->mode(), int(WvFaderHandler::KNormal));
         QCOMPARE(c.host.last("changePreviousView"), QVariantList{0});
+    }
+
+    // The page's bus choice goes out as the sends-on-fader selection; its LEDs
+    // go dark once when it becomes current, and not again while they are dark.
+    void sendsOnFaderPageViewModel()
+    {
+        Console c;
+        auto* vm = qobject_cast<KvSendsOnFaderViewModel*>(
+            c.m->viewManager()->getViewModel(WvViewManager::KKvSendsOnFaderView, 0));
+        QVERIFY(vm);
+        c.m->setSendsOnFaderMix(768);
+        c.sent->messages.clear();
+        QMetaObject::invokeMethod(vm, "setSendsOnFaderMix", Q_ARG(int, 772));
+        QCOMPARE(c.writes(), QStringList{"W e370:0000 0403"});
+        QCOMPARE(c.m->sendsOnFaderMix(), 772);
+
+        c.m->setEncoderLedBlock(0, QList<QPair<int, int>>(8, {1, 3}), false);
+        c.sent->messages.clear();
+        c.m->viewManager()->changeView(WvViewManager::KKvSendsOnFaderView, 0, {}, false);
+        QCOMPARE(c.writesOf(QStringLiteral("e070")).size(), 1);
+        QVERIFY(c.writesOf(QStringLiteral("e070")).constFirst().endsWith(QStringLiteral(" 00000000000000000000000000000000")));
+        c.sent->messages.clear();
+        vm->setupLedEncoder();
+        QVERIFY(c.writesOf(QStringLiteral("e070")).isEmpty());
     }
 
     // ---- meter and fader relays -----------------------------------------------

@@ -245,38 +245,35 @@ private Q_SLOTS:
     void analyserFlags_data()
     {
         QTest::addColumn<int>("flags");
-        QTest::addColumn<int>("bands0");
-        QTest::addColumn<int>("bands1");
-        QTest::newRow("0x07: two channels of 61") << 0x07 << 61 << 61;
-        QTest::newRow("0x01: one channel of 31") << 0x01 << 31 << 0;
-        QTest::newRow("0x06: no analyser") << 0x06 << 0 << 0;
+        QTest::addColumn<double>("band0");
+        QTest::addColumn<double>("band1");
+        // 61-band lists never move the 31 bands shown.
+        QTest::newRow("0x07: two channels of 61") << 0x07 << -100.0 << -100.0;
+        QTest::newRow("0x03: two channels of 31") << 0x03 << kHalfScale << 0.0;
+        QTest::newRow("0x01: one channel of 31") << 0x01 << kHalfScale << -100.0;
+        QTest::newRow("0x06: no analyser") << 0x06 << -100.0 << -100.0;
     }
 
     void analyserFlags()
     {
         QFETCH(int, flags);
-        QFETCH(int, bands0);
-        QFETCH(int, bands1);
+        QFETCH(double, band0);
+        QFETCH(double, band1);
         auto* rta0 = qobject_cast<WvRtaData*>(manager->rta()->rtaData().at(0));
         auto* rta1 = qobject_cast<WvRtaData*>(manager->rta()->rtaData().at(1));
-        QSignalSpy spy0(rta0, &WvRtaData::bandsChanged);
-        QSignalSpy spy1(rta1, &WvRtaData::bandsChanged);
-        rta0->setBands({}, -1);
-        rta1->setBands({}, -1);
-        spy0.clear();
-        spy1.clear();
+        // Back to silence: a long tick lets every band fall all the way.
+        const QList<double> silence(WvRtaData::kBands, -100.0);
+        rta0->setBands(silence, 1000000);
+        rta1->setBands(silence, 1000000);
         QByteArray p = packet(708, 0x00);
         p[283] = char(flags);
         putWord(p, 284, 0x4000);   // channel 1, band 1
+        putWord(p, 348, 0x7FFF);   // channel 2 with 31 bands
         putWord(p, 412, 0x7FFF);   // channel 2 with 61 bands
         DebugLines quiet;
         manager->decodeMeterPacket(p);
-        QCOMPARE(rta0->bands().size(), bands0);
-        QCOMPARE(rta1->bands().size(), bands1);
-        if (bands0)
-            QVERIFY(qAbs(rta0->bands().at(0) - kHalfScale) < 0.001);
-        if (bands1)
-            QVERIFY(qAbs(rta1->bands().at(0)) < 0.001);
+        QVERIFY(qAbs(rta0->band(0) - band0) < 0.001);
+        QVERIFY(qAbs(rta1->band(0) - band1) < 0.001);
     }
 
     void moduleMetersFollowTheEditedChannel()

@@ -346,11 +346,11 @@ private Q_SLOTS:
         WvRtaDataManager* rta = manager->rta();
         QVERIFY(rta && !rta->rtaData().isEmpty());
         auto* first = qobject_cast<WvRtaData*>(rta->rtaData().first());
-        manager->updateRtaDataFromDspApp(0, {-20.0, -30.0}, 10);
-        QCOMPARE(first->bands(), (QList<double>{-20.0, -30.0}));
-        manager->updateRtaDataFromDspApp(-1, {1.0}, 10);
-        manager->updateRtaDataFromDspApp(int(rta->rtaData().size()), {1.0}, 10);
-        QCOMPARE(first->bands(), (QList<double>{-20.0, -30.0}));
+        manager->updateRtaDataFromDspApp(0, QList<double>(WvRtaData::kBands, -20.0), 10);
+        QCOMPARE(first->band(30), -20.0);
+        manager->updateRtaDataFromDspApp(-1, QList<double>(WvRtaData::kBands, 1.0), 10);
+        manager->updateRtaDataFromDspApp(int(rta->rtaData().size()), QList<double>(WvRtaData::kBands, 1.0), 10);
+        QCOMPARE(first->band(30), -20.0);
     }
 
     // Two taps 750 ms apart on a mono delay: FxParam2 gets the interval as a

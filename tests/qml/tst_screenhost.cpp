@@ -186,10 +186,10 @@ struct Host {
         ctx->setContextProperty(QStringLiteral("manager"), &manager);
         ctx->setContextProperty(QStringLiteral("viewManager"), manager.viewManager());
         ctx->setContextProperty(QStringLiteral("isDebugMode"), false);
+        ctx->setContextProperty(QStringLiteral("channels"), &channels);
         for (const char* c : kColours)
             ctx->setContextProperty(QString::fromLatin1(c), QColor(Qt::gray));
         // The home pages' names from start-up.
-        ctx->setContextProperty(QStringLiteral("channels"), &channels);
         for (const char* c : {"wvInputSelectedFillColorBlue", "mixSendLevelOrangeBarColorMinus",
                               "fxSendLevelGreenBarColorMinus"})
             ctx->setContextProperty(QString::fromLatin1(c), QStringLiteral("#808080"));

@@ -7,6 +7,7 @@
 #include "model/wvdca.h"
 #include "model/wvdcafaderutil.h"
 #include "names/kvdcahierarchy.h"
+#include "view/wvviewmanager.h"
 #include "qmlwarningguard.h"
 
 #include <QQmlContext>
@@ -67,6 +68,9 @@ public slots:
         qmlRegisterType<WvDcaFaderUtil>("WvDcaFaderUtil", 1, 0, "WvDcaFaderUtil");
         engine->rootContext()->setContextProperty(QStringLiteral("zatta"), new Zatta(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("stripFactory"), new StripFactory(engine));
+        // The name plates and the sends-on-fader page.
+        engine->rootContext()->setContextProperty(QStringLiteral("channels"), new WvChannels(engine));
+        qmlRegisterUncreatableType<WvViewManager>("WvViewManager", 1, 0, "WvViewManager", QStringLiteral("enums"));
     }
 };
 

@@ -1520,6 +1520,118 @@ private Q_SLOTS:
                 QTRY_VERIFY(rowOf(page(b)));
         });
     }
+    // ---- fader overlays and the sends-on-fader page as a user works them in the
+    // 16-fader offline editor (its own ctest entries).
+    void offlineOverlaysWork()
+    {
+        if (qEnvironmentVariable("AURIVOX_OVERLAYS").isEmpty())
+            QSKIP("run by its own ctest entries");
+        runWindow([] {
+            click(find(QStringLiteral("offline16")));
+            QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, 30000));
+            QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
+            QTRY_COMPARE(js(QStringLiteral("g_fader_mode")).toInt(), 0);
+            QMetaObject::invokeMethod(g_dataManager.data(), "releaseDoubleBoot");
+            QQuickWindow* win = window();
+            auto* ch1 = qobject_cast<WvModule*>(g_dataManager->getModule(0));
+            auto* ch6 = qobject_cast<WvModule*>(g_dataManager->getModule(5));
+            QVERIFY(ch1 && ch6);
+            auto typeAndEnter = [win](const QString& text) {
+                for (const QChar c : text)
+                    QTest::keyClick(win, c.toLatin1());
+                QTest::keyClick(win, Qt::Key_Return);
+            };
+
+            // Strip 5's dB text opens the middle overlay with field 5 selected and framed.
+            QObject* row = find(QStringLiteral("small_fader_loader"));
+            click(find(QStringLiteral("readout"), find(QStringLiteral("strip_5"), row)));
+            QTRY_VERIFY(js(QStringLiteral("id_middlefader_loader.active")).toBool());
+            QObject* middle = find(QStringLiteral("middle_fader_area"));
+            QVERIFY(isShown(middle));
+            QObject* field5 = find(QStringLiteral("field5"), middle);
+            QObject* strip5 = find(QStringLiteral("largeStrip5"), middle);
+            QVERIFY(field5->property("m_f_selected").toBool());
+            QVERIFY(isShown(find(QStringLiteral("fieldFrame"), field5)));
+            QVERIFY(isShown(find(QStringLiteral("dbFrame"), strip5)));
+            QTRY_VERIFY(qobject_cast<QQuickItem*>(find(QStringLiteral("fieldEditor"), field5))
+                        && qobject_cast<QQuickItem*>(find(QStringLiteral("fieldEditor"), field5))->hasActiveFocus());
+            typeAndEnter(QStringLiteral("-10"));
+            QTRY_COMPARE(ch6->faderLevel(), 615);
+            QVERIFY(!isShown(find(QStringLiteral("fieldFrame"), field5)));
+            QVERIFY(!isShown(find(QStringLiteral("dbFrame"), strip5)));
+            QVERIFY(js(QStringLiteral("id_middlefader_loader.active")).toBool());
+            g_dataManager->hardsim(QStringLiteral("hsim_faderlvl"), 5, 816);
+            click(find(QStringLiteral("fieldUp"), field5));
+            QCOMPARE(ch6->faderLevel(), 818);
+            click(find(QStringLiteral("keypadOff"), middle));
+            QTRY_VERIFY(!js(QStringLiteral("id_middlefader_loader.active")).toBool());
+            // The fader lock closes it too.
+            click(find(QStringLiteral("readout"), find(QStringLiteral("strip_5"), row)));
+            QTRY_VERIFY(js(QStringLiteral("id_middlefader_loader.active")).toBool());
+            js(QStringLiteral("g_f_keylock_Faders = true"));
+            QTRY_VERIFY(!js(QStringLiteral("id_middlefader_loader.active")).toBool());
+            js(QStringLiteral("g_f_keylock_Faders = false"));
+
+            // The LARGE FADER request: eight tall strips with name plates.
+            js(QStringLiteral("g_func_request_fader_kbinput('large_fader')"));
+            QTRY_VERIFY(isShown(find(QStringLiteral("large_fader_area"))));
+            QObject* large = find(QStringLiteral("large_fader_area"));
+            for (int i = 0; i < 8; ++i) {
+                QObject* strip = find(QStringLiteral("largeStrip%1").arg(i), large);
+                QVERIFY(isShown(find(QStringLiteral("sukimaKeeper"), strip)));
+                QVERIFY(isShown(find(QStringLiteral("name_plate"), strip)));
+            }
+            QObject* strip2 = find(QStringLiteral("largeStrip2"), large);
+            QObject* kbinput = find(QStringLiteral("largefaderKbinput"), large);
+            QVERIFY(!isShown(kbinput));
+            click(find(QStringLiteral("readout"), strip2));
+            QTRY_VERIFY(isShown(kbinput));
+            click(find(QStringLiteral("keypadOff"), large));
+            QTRY_VERIFY(!isShown(kbinput));
+            QCOMPARE(qobject_cast<QQuickItem*>(find(QStringLiteral("largefaderFader"), large))->height(),
+                     qobject_cast<QQuickItem*>(large)->height());
+            QVERIFY(isShown(find(QStringLiteral("dbFrame"), strip2)));
+            // A name-plate click closes the overlay and selects that channel.
+            click(find(QStringLiteral("namePlateClick"), find(QStringLiteral("largeStrip3"), large)));
+            QTRY_VERIFY(!js(QStringLiteral("g_f_largefader")).toBool());
+            QTRY_COMPARE(js(QStringLiteral("m_g_currentViewChId")).toInt(), 3);
+            WvViewManager* views = g_dataManager->viewManager();
+            views->resetHome(0);
+            js(QStringLiteral("g_func_request_fader_kbinput('home')"));
+
+            // The SENDS ON FADER key: the page on screen 0 picks the bus.
+            g_dataManager->appSendsOnFaderStateTransition(-1);
+            QTRY_COMPARE(js(QStringLiteral("g_fader_mode")).toInt(), 1);
+            QTRY_COMPARE(int(views->ulx_currentView()), int(WvViewManager::KKvSendsOnFaderView));
+            QObject* mix5 = nullptr;
+            QTRY_VERIFY((mix5 = find(QStringLiteral("mixButton4"))) && isShown(mix5));
+            click(mix5);
+            QTRY_COMPARE(g_dataManager->property("sendsOnFaderMix").toInt(), 772);
+            QCOMPARE(qobject_cast<QQuickItem*>(find(QStringLiteral("selectionOverlay"), mix5))->width(), 102.0);
+            click(find(QStringLiteral("backArea")));
+            QTRY_VERIFY(int(views->ulx_currentView()) != int(WvViewManager::KKvSendsOnFaderView));
+            QCOMPARE(js(QStringLiteral("g_fader_mode")).toInt(), 1);
+
+            // Bus FX 2 on the large overlay: a field commit sets CH 1's send to FX 2.
+            g_dataManager->setProperty("sendsOnFaderMix", 513);
+            js(QStringLiteral("g_func_request_fader_kbinput('large_fader')"));
+            QTRY_VERIFY(isShown(find(QStringLiteral("large_sendsonfader_area"))));
+            QObject* sof = find(QStringLiteral("large_sendsonfader_area"));
+            click(find(QStringLiteral("readout"), find(QStringLiteral("largeStrip0"), sof)));
+            QObject* field0 = find(QStringLiteral("field0"), sof);
+            QTRY_VERIFY(qobject_cast<QQuickItem*>(find(QStringLiteral("fieldEditor"), field0))
+                        && qobject_cast<QQuickItem*>(find(QStringLiteral("fieldEditor"), field0))->hasActiveFocus());
+            typeAndEnter(QStringLiteral("-10"));
+            QTRY_COMPARE(ch1->sendLvlFx2(), 615);
+            js(QStringLiteral("g_func_request_fader_kbinput('large_fader')"));
+            // The key shows the page again, and a second press leaves the mode.
+            g_dataManager->appSendsOnFaderStateTransition(-1);
+            QTRY_COMPARE(int(views->ulx_currentView()), int(WvViewManager::KKvSendsOnFaderView));
+            g_dataManager->appSendsOnFaderStateTransition(-1);
+            QTRY_COMPARE(js(QStringLiteral("g_fader_mode")).toInt(), 0);
+        });
+    }
+    // ---- end of the fader overlays
 
     // ---- the offline state across restarts --------------------------------------------
     // One step per process, all in one HOME (tests/qml/resume-roundtrip.sh):

@@ -393,6 +393,42 @@ void shootOnline()
     grabAppMenu(true);
 }
 // ---- end of the application menu
+// ---- fader overlays: the middle one from strip 5, the large one with its
+// key-input area for strip 2, the sends-on-fader page and the large
+// sends-on-fader overlay on bus FX 2.
+void clickItem(QQuickItem* item)
+{
+    if (!item)
+        return;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+void grabOverlays(const QString& tag)
+{
+    run(QStringLiteral("g_middlefader_index = 5"));
+    run(QStringLiteral("g_func_request_fader_kbinput('middle_fader')"));
+    grab(tag + QStringLiteral("middle-fader-strip5"));
+    run(QStringLiteral("g_func_request_fader_kbinput('home')"));
+
+    run(QStringLiteral("g_func_request_fader_kbinput('large_fader')"));
+    if (QQuickItem* strip = findItem(QStringLiteral("largeStrip2")))
+        clickItem(findIn(strip, QStringLiteral("readout")));
+    grab(tag + QStringLiteral("large-fader-keyinput"));
+    run(QStringLiteral("g_func_request_fader_kbinput('large_fader')"));
+
+    run(QStringLiteral("manager.appSendsOnFaderStateTransition(-1)"));
+    waitFor([] { return findItem(QStringLiteral("mixGrid")) != nullptr; }, 5000);
+    grab(tag + QStringLiteral("sendsonfader-page"));
+    run(QStringLiteral("manager.sendsOnFaderMix = 513"));
+    run(QStringLiteral("g_func_request_fader_kbinput('large_fader')"));
+    grab(tag + QStringLiteral("large-sendsonfader-fx2"));
+    run(QStringLiteral("g_func_request_fader_kbinput('large_fader')"));
+    // The key shows the page again, and a second press leaves the mode.
+    run(QStringLiteral("manager.appSendsOnFaderStateTransition(-1)"));
+    run(QStringLiteral("manager.appSendsOnFaderStateTransition(-1)"));
+}
+// ---- end of the fader overlays
 
 void shoot()
 {
@@ -420,6 +456,7 @@ void shoot()
                     qInfo("the initial load did not finish; the grab shows the initializing overlay");
                 grabOfflineStates();
                 shootHome([](const QString& name) { grab(model + QLatin1Char('-') + name); });
+                grabOverlays(model + QLatin1Char('-'));
                 shootStrips([](const QString& name) { grab(model + QLatin1Char('-') + name); });
                 // Popups and the keyboard review look the same on both models.
                 if (model == QLatin1String("offline16")) {

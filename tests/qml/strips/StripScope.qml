@@ -58,6 +58,7 @@ Item {
         property var dca: []
         property var dcaHierarchy: []
         property var layerKeyAssign: [0, 1, 2]
+        property var keyLock: []
         property var blocks: []
         property var modules: ({})
         property QtObject preferences: QtObject { property bool muteButtonBlink: false }
