@@ -1,17 +1,12 @@
 #pragma once
 
-// Shared by the channel view-model tests: a data manager with its view models,
-// the console writes they make, and module values by channel id.
-#include <QStringList>
+// The console fixture with what the channel view-model tests add: the view
+// models by type, double and plain module values, and expected write traces.
 #include <QtEndian>
 #include <QtTest>
-#include <memory>
 
-#include "../data/sentcapture.h"
-#include "data/wvdatamanager.h"
-#include "did/wvdid.h"
+#include "consolefixture.h"
 #include "qmlwarningguard.h"
-#include "view/wvviewmanager.h"
 
 // "W e120:0000 27": the trace of a write of value bytes (little-endian) to did | index.
 inline QString writeTrace(int did, int index, const QByteArray& value)
@@ -53,31 +48,13 @@ inline QString ledTrace(int screen, const char* hex)
     return writeTrace(WvDid::KDID_EncorderLedBlock, screen, QByteArray::fromHex(QByteArray(hex).replace(' ', "")));
 }
 
-class ChannelVmFixture
-{
-public:
-    ChannelVmFixture()
-        : data(new WvDataManager(2, nullptr))
-    {
-        data->setDisableOperation(false);
-    }
-    ~ChannelVmFixture()
-    {
-        sent.reset();
-        delete data;
-    }
+struct ChannelVmFixture : ConsoleFixture {
+    WvDataManager* data = m;
 
     template<typename T>
     T* model(int viewType, int screen = 0) const
     {
         return qobject_cast<T*>(data->viewManager()->getViewModel(viewType, screen));
-    }
-
-    int value(int chid, int did) const
-    {
-        int v = -12345;
-        data->getModuleValue(chid, did, v);
-        return v;
     }
     double doubleValue(int chid, int did) const
     {
@@ -87,21 +64,7 @@ public:
     }
     void set(int chid, int did, int v) const { data->setModuleValue(chid, did, v); }
 
-    // Starts recording the console writes (a new recording each call).
-    void record() { sent = std::make_unique<SentCapture>(data); }
-    QStringList writes() const { return sent ? sent->traces() : QStringList(); }
-    // Only the writes to one DID.
-    QStringList writesTo(int did) const
-    {
-        const QString prefix = QStringLiteral("W %1:").arg(did, 4, 16, QLatin1Char('0'));
-        QStringList out;
-        for (const QString& line : writes()) {
-            if (line.startsWith(prefix))
-                out.append(line);
-        }
-        return out;
-    }
-
-    WvDataManager* data;
-    std::unique_ptr<SentCapture> sent;
+    // Forgets the writes so far.
+    void record() { clear(); }
+    QStringList writesTo(int did) const { return writesOf(QStringLiteral("%1").arg(did, 4, 16, QLatin1Char('0'))); }
 };

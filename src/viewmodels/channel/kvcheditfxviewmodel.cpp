@@ -66,15 +66,11 @@ constexpr int kLedRows[11][8] = {
 };
 constexpr int kLedRowOfType[kTypes] = {1, 2, 3, 4, 5, 5, 5, 6, 7, 8, 9, 10};
 
-double noParamStep(bool, int, int, int)
-{
-    return 0.0;
-}
 } // namespace
 
 KvChEditFxViewModel::KvChEditFxViewModel(WvDataManager* dataManager, QObject* parent)
     : WvViewModelBase(WvViewManager::KKvEditFxView, dataManager, parent)
-    , m_paramStep(&noParamStep)
+    , m_paramStep(&KvFxParams::encoderStep)
 {
     for (QTimer*& timer : m_tapTimers) {
         timer = new QTimer(this);
