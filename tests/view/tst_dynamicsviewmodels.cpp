@@ -281,6 +281,17 @@ private Q_SLOTS:
                                            ledTrace(0, "01 03 01 02 01 05 01 04 00 00 00 00 00 00 00 00")}));
     }
 
+    // Each tab asks the console for its meters of the channel shown.
+    void meterSelections()
+    {
+        f->record();
+        gate->setChannelId(kCh);
+        comp->setChannelId(WvChannels::KCHID_MIX01);
+        QCOMPARE(f->writesTo(WvDid::KDID_CHEditMeterSel),
+                 (QStringList{writeTrace(WvDid::KDID_CHEditMeterSel, 3, QByteArray::fromHex("010400")),
+                              writeTrace(WvDid::KDID_CHEditMeterSel, 3, QByteArray::fromHex("040003"))}));
+    }
+
     void compSelectedSection()
     {
         QCOMPARE(comp->selectedSection(), 1);

@@ -302,6 +302,13 @@ private Q_SLOTS:
         QVERIFY(f->writesTo(WvDid::KDID_LEDStatusUserSw).contains(w8(WvDid::KDID_LEDStatusUserSw, 14, 1)));
         QVERIFY(!f->writesTo(WvDid::KDID_LEDStatusUserSw).contains(w8(WvDid::KDID_LEDStatusUserSw, 14, 0)));
 
+        // The refresh of every user key keeps the other unit's key dark.
+        f->record();
+        f->data->updateUserKeyLedAll();
+        QCOMPARE(f->writesTo(WvDid::KDID_LEDStatusUserSw).filter(QStringLiteral(":000e ")).last(),
+                 w8(WvDid::KDID_LEDStatusUserSw, 14, 1));
+        QVERIFY(!f->writesTo(WvDid::KDID_LEDStatusUserSw).contains(w8(WvDid::KDID_LEDStatusUserSw, 20, 1)));
+
         f->record();
         f->data->viewManager()->changeView(VM::KMainView, 0, QList<QVariant>(), true);
         QCOMPARE(f->writesTo(WvDid::KDID_LEDStatusUserSw), QStringList{w8(WvDid::KDID_LEDStatusUserSw, 14, 0)});

@@ -34,21 +34,6 @@ bool hasUpperRow(int type)
     return type == 1 || type == 7 || type == 8;
 }
 
-// Longest tap interval in ms of the delay types; 0: no tap tempo.
-int tapRange(int type)
-{
-    switch (type) {
-    case 4: // MONO DELAY
-    case 7: // DELAY LCR
-        return 3000;
-    case 5: // STEREO DELAY
-    case 6: // PING-PONG DELAY
-        return 1500;
-    default:
-        return 0;
-    }
-}
-
 // Encoder LED colours (0: off) of the upper row and of the lower row per type;
 // types 4-6 share one row.
 constexpr int kLedRows[11][8] = {
@@ -67,6 +52,20 @@ constexpr int kLedRows[11][8] = {
 constexpr int kLedRowOfType[kTypes] = {1, 2, 3, 4, 5, 5, 5, 6, 7, 8, 9, 10};
 
 } // namespace
+
+int KvChEditFxViewModel::tapRangeMs(int fxType)
+{
+    switch (fxType) {
+    case 4: // MONO DELAY
+    case 7: // DELAY LCR
+        return 3000;
+    case 5: // STEREO DELAY
+    case 6: // PING-PONG DELAY
+        return 1500;
+    default:
+        return 0;
+    }
+}
 
 KvChEditFxViewModel::KvChEditFxViewModel(WvDataManager* dataManager, QObject* parent)
     : WvViewModelBase(WvViewManager::KKvEditFxView, dataManager, parent)
@@ -226,7 +225,7 @@ void KvChEditFxViewModel::tapTempoPressed(int index)
     int u = 0;
     if (!timer || !readType(type) || !unit(u))
         return;
-    const int range = tapRange(type);
+    const int range = tapRangeMs(type);
     if (range == 0)
         return;
     const int remaining = m_tapRemaining(index);
@@ -242,24 +241,24 @@ void KvChEditFxViewModel::tapTempoPressed(int index)
     timer->stop();
 }
 
-void KvChEditFxViewModel::setInputLevel_public(int arg_value)
+void KvChEditFxViewModel::setLevel(int did, int value)
 {
     int u = 0;
     if (!unit(u))
         return;
-    const int value = std::clamp(arg_value, 0, kLevelMax);
-    dataManager()->setModuleValue(channelId(), WvDid::KDID_FxInLevel, value);
-    dataManager()->sendUInt32(address(WvDid::KDID_FxInLevel, u), uint(value));
+    value = std::clamp(value, 0, kLevelMax);
+    dataManager()->setModuleValue(channelId(), did, value);
+    dataManager()->sendUInt32(address(did, u), uint(value));
+}
+
+void KvChEditFxViewModel::setInputLevel_public(int arg_value)
+{
+    setLevel(WvDid::KDID_FxInLevel, arg_value);
 }
 
 void KvChEditFxViewModel::setOutputLevel_public(int arg_value)
 {
-    int u = 0;
-    if (!unit(u))
-        return;
-    const int value = std::clamp(arg_value, 0, kLevelMax);
-    dataManager()->setModuleValue(channelId(), WvDid::KDID_FxOutLevel, value);
-    dataManager()->sendUInt32(address(WvDid::KDID_FxOutLevel, u), uint(value));
+    setLevel(WvDid::KDID_FxOutLevel, arg_value);
 }
 
 void KvChEditFxViewModel::setMixLevel_public(int arg_value)

@@ -51,6 +51,8 @@ public:
     // The change of a fader-scale level for one encoder turn: 0 dB (816) is a
     // detent that a step never passes, the -inf region and the top jump.
     static int levelStepDelta(int value, bool fine, int delta);
+    // Longest tap interval in ms of an effect type; 0 for a type without tap tempo.
+    static int tapRangeMs(int fxType);
     void stepLevel(int did, bool fine, int delta);
     void stepMixLevel(bool fine, int delta);
     void stepParameter(int index, double delta);
@@ -71,6 +73,7 @@ private:
     bool unit(int& unitIndex) const;
     bool readType(int& type) const;
     void updateLedEncoder(bool force);
+    void setLevel(int did, int value);
     void setUserKeyLeds(bool leaving);
 
     int m_selectedSection = 1;
