@@ -6,27 +6,13 @@
 #include <QTimer>
 
 #include "did/didaddress.h"
+#include "viewmodels/channel/kvcheditfxviewmodel.h"
 
 using DidAddress::address;
 
 namespace {
 constexpr int kFxReturnFirst = 512;
 constexpr int kTaps = 3;
-
-// Longest delay in ms of a delay effect type, 0 for a type without tap tempo.
-int longestDelayMs(int fxType)
-{
-    switch (fxType) {
-    case 4: // mono delay
-    case 7: // LCR delay
-        return 3000;
-    case 5: // stereo delay
-    case 6: // ping-pong delay
-        return 1500;
-    default:
-        return 0;
-    }
-}
 } // namespace
 
 void WvDataManager::tapTempoPressed(int tap, int chid)
@@ -36,7 +22,7 @@ void WvDataManager::tapTempoPressed(int tap, int chid)
     int fxType = -1;
     if (getModuleValue(chid, WvDid::KDID_FxType, fxType) != 0)
         return;
-    const int longest = longestDelayMs(fxType);
+    const int longest = KvChEditFxViewModel::tapRangeMs(fxType);
     if (longest == 0)
         return;
     QTimer* timer = m_tapTempoTimers[tap - 1];

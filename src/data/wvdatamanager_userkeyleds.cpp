@@ -25,6 +25,7 @@
 #include "surface/wvkeyhandler.h"
 #include "view/wvviewmanager.h"
 #include "view/wvviewmodelbase.h"
+#include "viewmodels/channel/kvcheditfxviewmodel.h"
 
 using DidAddress::address;
 
@@ -532,7 +533,11 @@ void WvDataManager::updateUserKeyLedAll()
         const int view = int(m_viewManager->currentView(screen));
         if (std::find(std::begin(kViewsWithKeys), std::end(kViewsWithKeys), view) == std::end(kViewsWithKeys))
             continue;
-        if (auto* model = qobject_cast<WvViewModelBase*>(m_viewManager->getViewModel(view, screen)))
+        QObject* viewModel = m_viewManager->getViewModel(view, screen);
+        // The effect page lights only the keys of the unit it shows.
+        if (auto* fx = qobject_cast<KvChEditFxViewModel*>(viewModel))
+            fx->refreshUserKeyLeds();
+        else if (auto* model = qobject_cast<WvViewModelBase*>(viewModel))
             model->lightViewUserKeyLeds();
     }
 

@@ -18,10 +18,10 @@ void KvFxParams::setLibraryName(int unit, const QString& name)
 
 double KvFxParams::getFxParamValue_app(double x, int fxType, int paramNo) const
 {
-    Q_UNUSED(x)
     Q_UNUSED(fxType)
     Q_UNUSED(paramNo)
-    return 0.0;
+    // Without the text tables the typed number is taken as the stored value.
+    return x < 0.0 ? 0.0 : (x > 1.0 ? 1.0 : x);
 }
 
 QString KvFxParams::doubleToText(double value, int fxType, int paramNo) const

@@ -18,8 +18,8 @@ public:
     QList<QString> libraryName() const { return m_libraryName; }
     // The library entry last recalled into unit 0-3.
     void setLibraryName(int unit, const QString& name);
-    // Stored 0-1 value of a displayed parameter value; 0 for a parameter the
-    // tables do not hold (none are loaded yet).
+    // Stored 0-1 value of a displayed parameter value; while no tables are
+    // loaded, the displayed value itself limited to 0..1.
     Q_INVOKABLE double getFxParamValue_app(double x, int fxType, int paramNo) const;
     // Display text of a parameter's stored 0-1 value; empty while no tables are loaded.
     Q_INVOKABLE QString doubleToText(double value, int fxType, int paramNo) const;

@@ -332,6 +332,16 @@ int WvViewModelBase::setParamClampedU8(int did, int value, int min, int max)
     return setChannelParamU8(did, std::min(max, std::max(min, value)), min, max, m_channelId);
 }
 
+int WvViewModelBase::setParamIfChangedU8(int did, int value, int min, int max)
+{
+    if (!m_dataManager)
+        return -1;
+    int old = 0;
+    if (m_dataManager->getModuleValue(m_channelId, did, old) != 0)
+        return -1;
+    return stepValue(did, std::min(max, std::max(min, value)) - old, min, max, m_channelId, Width::U8);
+}
+
 bool WvViewModelBase::hasZeroDbStop(int did)
 {
     if (did == WvDid::KDID_FaderLvl || did == WvDid::KDID_SoloLevel)
@@ -420,6 +430,16 @@ int WvViewModelBase::setLedEncoderBlock(const QList<QPair<int, int>>& leds, bool
         return -1;
     m_dataManager->setEncoderLedBlock(m_screenId, leds, force);
     return 0;
+}
+
+int WvViewModelBase::setLedEncoderBytes(const QList<int>& statusColour, bool force)
+{
+    if (statusColour.size() != 16)
+        return -1;
+    QList<QPair<int, int>> leds;
+    for (int i = 0; i < 16; i += 2)
+        leds.append({statusColour.at(i), statusColour.at(i + 1)});
+    return setLedEncoderBlock(leds, force);
 }
 
 int WvViewModelBase::setChEditMeterSel(int selection)

@@ -76,6 +76,9 @@ public:
     int setChannelParam32(int did, int value, int min, int max, int chid);
     int setChannelParamU8(int did, int value, int min, int max, int chid);
     int setParamClampedU8(int did, int value, int min, int max);
+    // Clamps value into [min, max] and writes it (unsigned 8-bit) only when it
+    // differs from the module's value; -1 when that cannot be read.
+    int setParamIfChangedU8(int did, int value, int min, int max);
     int stepChannelLevel(int did, int delta, int min, int max, int chid);
     int stepLevel(int did, int delta, int min, int max);
     int stepLinkedDigitalTrim(int delta, int chid);
@@ -85,6 +88,8 @@ public:
     // Encoder LEDs of this screen; indexes 0-7.
     int setLedEncoder(int index, int status, int colour, bool force);
     int setLedEncoderBlock(const QList<QPair<int, int>>& leds, bool force);
+    // The same from 16 numbers: status0, colour0 ... status7, colour7.
+    int setLedEncoderBytes(const QList<int>& statusColour, bool force);
 
     int setChEditMeterSel(int selection);
     int informGainToAppOrXAGUI(int n, int a, int b, int c, bool flag);
