@@ -40,6 +40,8 @@ Rectangle {
     function pageChangeWithChModuleIndexParam(blockId, moduleIndex, channel, param, history) {
         if (history === undefined) history = true
         pageChangeWithChModuleIndexParamRequest(screenId, blockId, moduleIndex, channel, param, history)
+        if (manager.fullscreenMode && viewManager.isFullscreenTargetView(blockId))
+            viewManager.setFullscreenHistory(channel >> 8, screenId, blockId)
     }
 
     WvHome {

@@ -51,6 +51,7 @@ Item {
     WvSendsAll2 {
         y: 73
         visible: manager.showSendAll && id_root.vis
+        moduleIndex: id_root.idx
         chid: id_root.chid
         chtype: id_root.chtype
         payload: id_root.payload

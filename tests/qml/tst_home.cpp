@@ -7,6 +7,7 @@
 #include "model/wvchannels.h"
 #include "model/wvdca.h"
 #include "model/wvinputsource.h"
+#include "model/wvlinks.h"
 #include "model/wvmodule.h"
 #include "model/wvrouter.h"
 #include "data/wvdatamanager.h"
@@ -84,6 +85,7 @@ public slots:
         qmlRegisterType<WvRouter>("WvRouter", 1, 0, "ROUTER");
         qmlRegisterUncreatableType<WvDataManager>("WvDataManager", 1, 0, "WvDataManager", QStringLiteral("enums"));
         qmlRegisterUncreatableType<WvViewManager>("WvViewManager", 1, 0, "WvViewManager", QStringLiteral("enums"));
+        qmlRegisterUncreatableType<WvLinks>("WvLinks", 1, 0, "WvLinks", QStringLiteral("enums"));
         engine->rootContext()->setContextProperty(QStringLiteral("homeFactory"), new HomeFactory(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("channels"), new WvChannels(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("wvInputSelectedFillColorBlue"),

@@ -207,6 +207,38 @@ void shootHome(const std::function<void(const QString&)>& grabAs)
 }
 // ---- end of the home screen
 
+// ---- home sends and pan: the four-send page 1 with row 2 selected, the pan row
+// selected, the all-sends view, then the automatic-mixer and AFV modes.
+void shootSendsPan(const std::function<void(const QString&)>& grabAs)
+{
+    QQuickItem* wvmain = findItem(QStringLiteral("wvmain"));
+    if (!wvmain || !g_dataManager)
+        return;
+    for (int ch = 0; ch < 8; ++ch) {
+        setModuleValue(ch, WvDid::KDID_SendLvl01 + 4 + ch % 4, 600 + 60 * ch);
+        setModuleValue(ch, WvDid::KDID_SendSwMix01 + 4 + ch % 4, 1);
+        setModuleValue(ch, WvDid::KDID_PanBal, 40 + 20 * ch);
+    }
+    evalIn(wvmain, QStringLiteral("manager.selectedSends4xBlocksIndex = 1"));
+    evalIn(wvmain, QStringLiteral("manager.selectedHeight = 41; manager.selectedIndexIn4XView = 5;"
+                                  " manager.selectedIndexAll = 5; manager.verticalOffset = 41;"
+                                  " manager.selectedSection = 2; g_func_request_focus(2, 2, 5)"));
+    grabAs(QStringLiteral("home-sends4x-page1-row2"));
+    evalIn(wvmain, QStringLiteral("g_func_request_focus(null, null, null); manager.selectedHeight = 39;"
+                                  " manager.selectedSection = 5; g_func_request_focus(3, 5, null)"));
+    grabAs(QStringLiteral("home-pan-selected"));
+    evalIn(wvmain, QStringLiteral("g_func_request_focus(null, null, null); manager.selectedSection = 0;"
+                                  " manager.selectedIndexAll = -1; manager.selectedSends4xBlocksIndex = 0"));
+    evalIn(wvmain, QStringLiteral("manager.showSendAll = true"));
+    grabAs(QStringLiteral("home-all-sends"));
+    evalIn(wvmain, QStringLiteral("manager.showSendAll = false; manager.sendsAreaMode = 1"));
+    grabAs(QStringLiteral("home-automixer-mode"));
+    evalIn(wvmain, QStringLiteral("manager.sendsAreaMode = 2"));
+    grabAs(QStringLiteral("home-afv-mode"));
+    evalIn(wvmain, QStringLiteral("manager.sendsAreaMode = 0"));
+}
+// ---- end of the home sends and pan
+
 // --- Name keyboard review: no naming screen hosts the keyboard yet, so a
 // review item puts it over the console screen with a stand-in palette state
 // and the first channel's module.
@@ -457,6 +489,7 @@ void shoot()
                 grabOfflineStates();
                 shootHome([](const QString& name) { grab(model + QLatin1Char('-') + name); });
                 grabOverlays(model + QLatin1Char('-'));
+                shootSendsPan([](const QString& name) { grab(model + QLatin1Char('-') + name); });
                 shootStrips([](const QString& name) { grab(model + QLatin1Char('-') + name); });
                 // Popups and the keyboard review look the same on both models.
                 if (model == QLatin1String("offline16")) {

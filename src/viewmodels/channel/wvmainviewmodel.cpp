@@ -19,6 +19,35 @@ constexpr int kNoChannel = 0xFFFF;
 constexpr int kGainMin = 12;
 constexpr int kGainMax = 66;
 constexpr int kTrimMax = 140;
+constexpr int kSends = 26;
+constexpr int kMixSends = 22;
+constexpr int kLevelMax = 1023;
+constexpr int kLevelInfinity = 10;
+constexpr int kLevelTop = 1018;
+constexpr int kZeroDb = 816;
+constexpr int kCoarseLevelStep = 40;
+constexpr int kPanCentre = 100;
+constexpr int kPanMax = 200;
+constexpr int kTypeMainBus = 4;
+constexpr int kTypeDca = 6;
+
+// One encoder notch on a send level: -inf and the top of the scale jump to the
+// first real step, and a turn through 0 dB stops on it.
+int nextSendLevel(int v, bool fine, int delta)
+{
+    if (delta == 0)
+        return v;
+    if (delta > 0 && v <= kLevelInfinity)
+        return fine ? 11 : 50;
+    if (delta < 0 && v >= kLevelTop)
+        return fine ? 1016 : 977;
+    if (v >= kZeroDb - 1 && v <= kZeroDb + 1)
+        return delta < 0 ? (fine ? 814 : 775) : (fine ? 818 : 857);
+    const int next = v + (fine ? delta : kCoarseLevelStep * delta);
+    if ((v < kZeroDb && next > kZeroDb) || (v > kZeroDb && next < kZeroDb))
+        return kZeroDb;
+    return qBound(0, next, kLevelMax);
+}
 
 bool localInput(int routerIn)
 {
@@ -76,10 +105,98 @@ void WvMainViewModel::handleEncoderEvent(int index, bool fine, int delta)
     case WvDataManager::KSelectIndicators:
         stepIndicator(module, fine, delta);
         break;
+    case WvDataManager::KSelectSends4X:
+        if (dataManager()->sendsAreaMode() == 0)
+            stepSend(module, fine, delta);
+        break;
+    case WvDataManager::KSelectPan:
+        stepPan(module, fine, delta);
+        break;
     default:
-        // The sends, automatic-mixer and pan turns belong to the sections' own work.
+        // The automatic-mixer and audio-follow-video turns belong to their own view models.
         break;
     }
+}
+
+void WvMainViewModel::stepSend(WvModule* module, bool fine, int delta)
+{
+    WvDataManager* manager = dataManager();
+    const QList<int>& order = manager->sendsIndexesList();
+    const int position = manager->selectedIndexIn4XView();
+    if (position < 0 || position >= order.size())
+        return;
+    const int bus = order.at(position);
+    if (bus < 0 || bus >= kSends)
+        return;
+    const int chid = module->chid();
+    const int type = chid >> 8;
+    // A bus has no send to itself.
+    if ((type == WvChannels::KTYPE_MIX && (chid & 0xff) == bus)
+        || (type == WvChannels::KTYPE_FXRTN && (chid & 0xff) + kMixSends == bus))
+        return;
+    const int did = WvDid::sendLevelCh(bus);
+    const int v = module->param(did);
+    const int next = nextSendLevel(v, fine, delta);
+    if (next == v)
+        return;
+    module->setParam(did, next);
+    manager->sendUInt32(address(WvDid::fxReturnSendDid(quint16(did), chid), chid), uint(next));
+}
+
+void WvMainViewModel::stepPan(WvModule* module, bool fine, int delta)
+{
+    const int type = module->param(WvDid::KDID_ChannelType);
+    if (type == kTypeMainBus || type == kTypeDca)
+        return;
+    const int v = module->param(WvDid::KDID_PanBal);
+    int next = v + (fine ? delta : 10 * delta);
+    if ((v < kPanCentre && next > kPanCentre) || (v > kPanCentre && next < kPanCentre))
+        next = kPanCentre;
+    next = qBound(0, next, kPanMax);
+    if (next == v)
+        return;
+    const int chid = module->chid();
+    module->setParam(WvDid::KDID_PanBal, next);
+    dataManager()->sendUInt8(address(WvDid::KDID_PanBal, chid), next);
+    dataManager()->sendCollectiveSetPanBal(chid);
+}
+
+void WvMainViewModel::setSendLevelToZero(int chid, int position)
+{
+    WvDataManager* manager = dataManager();
+    if (!manager)
+        return;
+    const QList<int>& order = manager->sendsIndexesList();
+    if (position < 0 || position >= order.size()) {
+        qDebug() << Q_FUNC_INFO << "sendsIndex invalid" << position;
+        return;
+    }
+    setSendLevelToZero(chid, order.at(position), false);
+}
+
+void WvMainViewModel::setSendLevelToZero(int chid, int index, bool useMapping)
+{
+    if (useMapping) {
+        setSendLevelToZero(chid, index);
+        return;
+    }
+    WvDataManager* manager = dataManager();
+    if (!manager)
+        return;
+    if (index < 0 || index >= kSends) {
+        qDebug() << Q_FUNC_INFO << "Index invalid" << index;
+        return;
+    }
+    auto* module = qobject_cast<WvModule*>(manager->getModule(chid));
+    if (!module || module->chid() != chid) {
+        qDebug() << Q_FUNC_INFO << "module invalid" << chid;
+        return;
+    }
+    const int did = WvDid::sendLevelCh(index);
+    if (module->param(did) == kZeroDb)
+        return;
+    module->setParam(did, kZeroDb);
+    manager->sendUInt32(address(WvDid::fxReturnSendDid(quint16(did), chid), chid), uint(kZeroDb));
 }
 
 int WvMainViewModel::localGain(int routerIn) const

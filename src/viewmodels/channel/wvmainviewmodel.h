@@ -21,6 +21,10 @@ public:
     Q_INVOKABLE void updateLedEncoder(bool force = false);
     // A fine turn of encoder `index`.
     Q_INVOKABLE void handleEncoderEvent_public(int index, int delta);
+    // A send of module `chid` to 0 dB: `position` is a place in the four-send order,
+    // or with `useMapping` false the send index itself.
+    Q_INVOKABLE void setSendLevelToZero(int chid, int position);
+    Q_INVOKABLE void setSendLevelToZero(int chid, int index, bool useMapping);
 
     void handleEncoderEvent(int index, bool fine, int delta) override;
     void refreshLedEncoder() override;
@@ -29,6 +33,8 @@ public:
 private:
     WvModule* stripModule(int index) const;
     void stepIndicator(WvModule* module, bool fine, int delta);
+    void stepSend(WvModule* module, bool fine, int delta);
+    void stepPan(WvModule* module, bool fine, int delta);
     // Preamp gain of a local analog input, or -1 when it has none.
     int localGain(int routerIn) const;
     void stepLocalGain(int routerIn, int delta);
