@@ -23,6 +23,11 @@ public:
     Q_INVOKABLE double getFxParamValue_app(double x, int fxType, int paramNo) const;
     // Display text of a parameter's stored 0-1 value; empty while no tables are loaded.
     Q_INVOKABLE QString doubleToText(double value, int fxType, int paramNo) const;
+    // The text the console shows for the parameter, as the entry panels show it.
+    Q_INVOKABLE QString doubleToText_app(double value, int fxType, int paramNo) const
+    {
+        return doubleToText(value, fxType, paramNo);
+    }
 
 Q_SIGNALS:
     void libraryNameChanged();

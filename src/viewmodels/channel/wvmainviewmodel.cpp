@@ -120,45 +120,84 @@ void WvMainViewModel::handleEncoderEvent(int index, bool fine, int delta)
 
 void WvMainViewModel::stepSend(WvModule* module, bool fine, int delta)
 {
+    const int did = selectedSendDid(module);
+    if (did >= 0)
+        writeSend(module, nextSendLevel(module->param(did), fine, delta));
+}
+
+// The send level DID of the selected four-send row for `module`, or -1 when the row
+// is unset or is the module's own bus.
+int WvMainViewModel::selectedSendDid(WvModule* module) const
+{
     WvDataManager* manager = dataManager();
     const QList<int>& order = manager->sendsIndexesList();
     const int position = manager->selectedIndexIn4XView();
     if (position < 0 || position >= order.size())
-        return;
+        return -1;
     const int bus = order.at(position);
     if (bus < 0 || bus >= kSends)
-        return;
+        return -1;
     const int chid = module->chid();
     const int type = chid >> 8;
     // A bus has no send to itself.
     if ((type == WvChannels::KTYPE_MIX && (chid & 0xff) == bus)
         || (type == WvChannels::KTYPE_FXRTN && (chid & 0xff) + kMixSends == bus))
+        return -1;
+    return WvDid::sendLevelCh(bus);
+}
+
+void WvMainViewModel::writeSend(WvModule* module, int level)
+{
+    const int did = selectedSendDid(module);
+    const int next = qBound(0, level, kLevelMax);
+    if (did < 0 || module->param(did) == next)
         return;
-    const int did = WvDid::sendLevelCh(bus);
-    const int v = module->param(did);
-    const int next = nextSendLevel(v, fine, delta);
-    if (next == v)
-        return;
+    const int chid = module->chid();
     module->setParam(did, next);
-    manager->sendUInt32(address(WvDid::fxReturnSendDid(quint16(did), chid), chid), uint(next));
+    dataManager()->sendUInt32(address(WvDid::fxReturnSendDid(quint16(did), chid), chid), uint(next));
+}
+
+void WvMainViewModel::setSend_CHID_public(int chid, int index)
+{
+    WvDataManager* manager = dataManager();
+    auto* module = manager ? qobject_cast<WvModule*>(manager->getModule(chid)) : nullptr;
+    if (!module || module->chid() != chid) {
+        qDebug() << Q_FUNC_INFO << "module invalid" << chid;
+        return;
+    }
+    writeSend(module, index);
 }
 
 void WvMainViewModel::stepPan(WvModule* module, bool fine, int delta)
 {
-    const int type = module->param(WvDid::KDID_ChannelType);
-    if (type == kTypeMainBus || type == kTypeDca)
-        return;
     const int v = module->param(WvDid::KDID_PanBal);
     int next = v + (fine ? delta : 10 * delta);
     if ((v < kPanCentre && next > kPanCentre) || (v > kPanCentre && next < kPanCentre))
         next = kPanCentre;
-    next = qBound(0, next, kPanMax);
-    if (next == v)
+    writePan(module, next);
+}
+
+void WvMainViewModel::writePan(WvModule* module, int value)
+{
+    const int type = module->param(WvDid::KDID_ChannelType);
+    const int next = qBound(0, value, kPanMax);
+    if (type == kTypeMainBus || type == kTypeDca || module->param(WvDid::KDID_PanBal) == next)
         return;
     const int chid = module->chid();
     module->setParam(WvDid::KDID_PanBal, next);
     dataManager()->sendUInt8(address(WvDid::KDID_PanBal, chid), next);
     dataManager()->sendCollectiveSetPanBal(chid);
+}
+
+void WvMainViewModel::setPan_CHID_public(int chid, int value)
+{
+    WvDataManager* manager = dataManager();
+    auto* module = manager ? qobject_cast<WvModule*>(manager->getModule(chid)) : nullptr;
+    if (!module || module->chid() != chid) {
+        qDebug() << Q_FUNC_INFO << "module invalid" << chid;
+        return;
+    }
+    writePan(module, value);
 }
 
 void WvMainViewModel::setSendLevelToZero(int chid, int position)

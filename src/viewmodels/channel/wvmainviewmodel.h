@@ -21,6 +21,10 @@ public:
     Q_INVOKABLE void updateLedEncoder(bool force = false);
     // A fine turn of encoder `index`.
     Q_INVOKABLE void handleEncoderEvent_public(int index, int delta);
+    // Typed values of the home entry panel: the selected four-send level of module
+    // `chid` to level index `index`, and its pan or balance to `value` (0-200).
+    Q_INVOKABLE void setSend_CHID_public(int chid, int index);
+    Q_INVOKABLE void setPan_CHID_public(int chid, int value);
     // A send of module `chid` to 0 dB: `position` is a place in the four-send order,
     // or with `useMapping` false the send index itself.
     Q_INVOKABLE void setSendLevelToZero(int chid, int position);
@@ -35,6 +39,9 @@ private:
     void stepIndicator(WvModule* module, bool fine, int delta);
     void stepSend(WvModule* module, bool fine, int delta);
     void stepPan(WvModule* module, bool fine, int delta);
+    int selectedSendDid(WvModule* module) const;
+    void writeSend(WvModule* module, int level);
+    void writePan(WvModule* module, int value);
     // Preamp gain of a local analog input, or -1 when it has none.
     int localGain(int routerIn) const;
     void stepLocalGain(int routerIn, int delta);
