@@ -163,7 +163,7 @@ Rectangle {
                 t = manager.kvFxParams.doubleToText_app(value, m_fx_type, m_fx_row[0])
                 return t === "-0" ? "0" : t
             }
-            readonly property int m_afv_stored: id_root.afv_index === 1 ? module.afvWaitTime
+            readonly property int m_afv_stored: !module ? 0 : id_root.afv_index === 1 ? module.afvWaitTime
                                                 : id_root.afv_index === 2 ? module.afvRiseTime
                                                 : id_root.afv_index === 3 ? module.afvFallTime : 0
             readonly property int m_weight: chid >= 0 && chid < 16 ? (manager.autoMixer.chWeight[chid] ?? 0) : 0
