@@ -267,6 +267,12 @@ function sendsOnFaderBusIndex(chid) {
     return -1
 }
 
+// On/off and pre state of send `i` of a module; false past the last send.
+function sendSwFromModule(module, i) {
+    const name = busMember(i, k => "sendSwMix" + (k < 10 ? "0" : "") + k, k => "sendSwMixFx" + k)
+    return name === undefined || !module ? false : module[name] === true
+}
+
 function sends4xfromall(sendsindex, index) {
     for (let i = 0; i < sendsindex.length - 1; ++i) {
         if (sendsindex[i] <= index && index < sendsindex[i + 1])

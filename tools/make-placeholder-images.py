@@ -634,7 +634,21 @@ def kbinput_triangles():
             '<polygon points="%s" fill="#d0d0d0"/>\n' % pts)
 
 
+def kbinput_keys():
+    # Keypad keys of the entry panels: backspace outline, the tall enter key and the cursor keys.
+    svg("backspace-outline.svg", 23, 18, '<path d="M7,1 H21 Q22,1 22,2 V16 Q22,17 21,17 H7 L1,9 Z" '
+        'fill="none" stroke="black" stroke-width="1.6"/>\n'
+        '<path d="M11,5 L17,13 M17,5 L11,13" stroke="black" stroke-width="1.6"/>\n')
+    svg("kbinput_enter.svg", 50, 101, '<rect x="0" y="0" width="50" height="101" rx="7" fill="#959595"/>\n'
+        '<path d="M34,38 V58 H16" fill="none" stroke="black" stroke-width="3"/>\n'
+        '<polygon points="10,58 18,52 18,64" fill="black"/>\n')
+    for name, pts in (("kbinput_key_left.svg", "18,22 30,14 30,30"), ("kbinput_key_right.svg", "32,22 20,14 20,30")):
+        svg(name, 50, 44, '<rect x="0" y="0" width="50" height="44" rx="7" fill="#959595"/>\n'
+            '<polygon points="%s" fill="black"/>\n' % pts)
+
+
 def overlay_pictures():
+    kbinput_keys()
     fader_overlay_backgrounds()
     lock_key_symbol()
     close_white()

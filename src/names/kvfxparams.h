@@ -26,6 +26,11 @@ public:
     // One encoder turn of `delta` detents on parameter `position` of an effect type,
     // on the 0..1 scale; 0 outside the table. Not limited: the caller limits the sum.
     static double encoderStep(bool fine, int delta, int fxType, int position);
+    // The text the console shows for the parameter, as the entry panels show it.
+    Q_INVOKABLE QString doubleToText_app(double value, int fxType, int paramNo) const
+    {
+        return doubleToText(value, fxType, paramNo);
+    }
 
 Q_SIGNALS:
     void libraryNameChanged();

@@ -1504,6 +1504,43 @@ private Q_SLOTS:
             QVERIFY(gainText->property("isAnalog").toBool());
             QVERIFY(gainText->property("text").toString().startsWith(QLatin1Char('+')));
 
+            // The home entry panel as a user works it: a touch on CH 1's pan selects the pan
+            // row and edits slot 0; +/-, +/-, 3, 0 and Enter on the keypad pan it to R30.
+            g_dataManager->setModuleValue(0, WvDid::KDID_PanBal, 100);
+            js(QStringLiteral("g_func_request_focus(null, null, null); manager.selectedSection = 0"));
+            click(find(QStringLiteral("panTouch"), strip(0)));
+            QTRY_VERIFY(find(QStringLiteral("ZKbinputHome")));
+            QObject* homePanel = find(QStringLiteral("ZKbinputHome"));
+            QObject* panField = find(QStringLiteral("panField"), find(QStringLiteral("slot0"), homePanel));
+            QTRY_VERIFY(panField->property("m_f_selected").toBool());
+            QCOMPARE(panField->property("m_bind_text").toString(), QStringLiteral("C"));
+            for (const char* key : {"key_sign", "key_sign", "key_3", "key_0", "key_enter"})
+                click(find(QLatin1String(key), homePanel));
+            auto banked = [](int did, int index) {
+                qint32 v = -1;
+                g_didbank->value(quint32(did) << 16 | quint32(index), v);
+                return int(v);
+            };
+            QTRY_COMPARE(banked(WvDid::KDID_PanBal, 0), 130);
+            QCOMPARE(panField->property("m_bind_text").toString(), QStringLiteral("R30"));
+            QCOMPARE(find(QStringLiteral("WvHomePan"), strip(0))->property("panlevel").toInt(), 130);
+            QVERIFY(!panField->property("m_f_selected").toBool());
+            // The master strip's value opens its own field: -10 and Enter set the master
+            // strip's channel (MAIN L/R unless the layer setup assigns another) to 615.
+            js(QStringLiteral("manager.selectedSection = 0"));
+            QMetaObject::invokeMethod(find(QStringLiteral("master_strip")), "sig_display_middlefader");
+            QTRY_VERIFY(find(QStringLiteral("ZKbinputMasterFader")));
+            QObject* masterPanel = find(QStringLiteral("ZKbinputMasterFader"));
+            QTRY_VERIFY(find(QStringLiteral("masterField"), masterPanel)->property("m_f_selected").toBool());
+            for (const char* key : {"key_1", "key_0", "key_sign", "key_enter"})
+                click(find(QLatin1String(key), masterPanel));
+            auto* masterModule = qobject_cast<WvModule*>(g_dataManager->property("mainLRModule").value<QObject*>());
+            QVERIFY(masterModule);
+            QTRY_COMPARE(banked(WvDid::KDID_FaderLvl, masterModule->chid()), 615);
+            QCOMPARE(find(QStringLiteral("masterField"), masterPanel)->property("m_bind_text").toString(),
+                     QStringLiteral("-10.0"));
+            js(QStringLiteral("g_f_masterfader_kbinput = false"));
+
             // A layer key assigned to nothing shows eight empty strips.
             g_dataManager->setLayerKeyAssign(2, 13);
             const int emptyPage = 2 * (big ? 3 : 2);

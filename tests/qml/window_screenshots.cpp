@@ -494,6 +494,27 @@ void grabOverlays(const QString& tag)
 }
 // ---- end of the fader overlays
 
+// ---- entry panels below the console screen: a pan field with typed text, and the
+// master-fader and sends-on-fader panels (the home panel shows in the home grabs).
+void shootKbinput(const std::function<void(const QString&)>& grabAs)
+{
+    QQuickItem* wvmain = findItem(QStringLiteral("wvmain"));
+    if (!wvmain)
+        return;
+    evalIn(wvmain, QStringLiteral("manager.selectedHeight = 39; manager.selectedSection = 5;"
+                                  " g_func_request_focus(1, 5, null)"));
+    evalIn(wvmain, QStringLiteral("g_selected_textinput.keypad_emu('insert', 'R3')"));
+    grabAs(QStringLiteral("kbinput-pan-typing"));
+    evalIn(wvmain, QStringLiteral("g_func_request_focus(null, null, null); manager.selectedSection = 0"));
+    run(QStringLiteral("g_func_request_fader_kbinput('master_fader_kbinput')"));
+    grabAs(QStringLiteral("kbinput-master-fader"));
+    run(QStringLiteral("g_f_masterfader_kbinput = false"));
+    run(QStringLiteral("manager.sendsOnFaderMix = 513; g_f_sendsonfader_kbinput = true"));
+    grabAs(QStringLiteral("kbinput-sends-on-fader"));
+    run(QStringLiteral("g_f_sendsonfader_kbinput = false"));
+}
+// ---- end of the entry panels
+
 void shoot()
 {
     QTimer::singleShot(0, [] {
@@ -528,6 +549,7 @@ void shoot()
                 grabOfflineStates();
                 shootHome([](const QString& name) { grab(model + QLatin1Char('-') + name); });
                 shootSendsPan([](const QString& name) { grab(model + QLatin1Char('-') + name); });
+                shootKbinput([](const QString& name) { grab(model + QLatin1Char('-') + name); });
                 grabOverlays(model + QLatin1Char('-'));
                 shootStrips([](const QString& name) { grab(model + QLatin1Char('-') + name); });
                 // Popups and the keyboard review look the same on both models.

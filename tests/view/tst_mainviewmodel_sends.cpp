@@ -165,6 +165,43 @@ private Q_SLOTS:
         QCOMPARE(writes.last(), hexAddress(did, chid));
     }
 
+    // Typed values of the home entry panel: limited, written once, nothing for the
+    // main bus's pan or a mix's send to itself.
+    void typedValues_data()
+    {
+        QTest::addColumn<bool>("pan");
+        QTest::addColumn<int>("strip");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("pan R30") << true << 0 << 130 << 130;
+        QTest::newRow("pan beyond the right") << true << 0 << 250 << 200;
+        QTest::newRow("pan of the main bus") << true << 2 << 130 << 100;
+        QTest::newRow("send 0 dB") << false << 0 << 816 << 816;
+        QTest::newRow("send -inf") << false << 0 << 0 << 0;
+        QTest::newRow("send beyond the top") << false << 0 << 2000 << 1023;
+        QTest::newRow("a mix's send to itself") << false << 1 << 816 << 400;
+    }
+    void typedValues()
+    {
+        QFETCH(bool, pan);
+        QFETCH(int, strip);
+        QFETCH(int, value);
+        QFETCH(int, expected);
+        const int chid = kStrips.at(strip);
+        const int did = pan ? int(WvDid::KDID_PanBal) : int(WvDid::KDID_SendLvl01);
+        m_data->setSendsIndexes({0, 1, 2, 3});
+        m_data->setSelectedIndexIn4XView(0);
+        m_data->setModuleValue(chid, did, pan ? 100 : 400);
+        Writes writes;
+        if (pan)
+            m_model->setPan_CHID_public(chid, value);
+        else
+            m_model->setSend_CHID_public(chid, value);
+        QCOMPARE(valueOf(*m_data, chid, did), expected);
+        const bool changed = expected != (pan ? 100 : 400);
+        QCOMPARE(writes.count() > 0, changed);
+    }
+
     // A bus has no send to itself; a level at its end stays; other modes leave the sends.
     void sendNotchesThatWriteNothing_data()
     {

@@ -63,6 +63,9 @@ Item {
         property var modules: ({})
         property QtObject preferences: QtObject { property bool muteButtonBlink: false }
         function appCtrlkeyPressed() { return ctrl }
+        function getCtrlState() { return ctrl }
+        function getClipboard() { return "" }
+        function setClipboard(text) { scope.calls.push(["setClipboard", text]) }
         function getModule(chid) { return modules[chid] ?? null }
         function hardsim(name, code, value) { scope.calls.push([name, code, value]) }
         function updateEncoderValFineCtrl(position, count) { scope.calls.push(["encoder", position, count]) }

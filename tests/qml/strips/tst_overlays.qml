@@ -120,14 +120,21 @@ OverlayScope {
                 { tag: "-10", text: "-10", level: 615 }, { tag: "0", text: "0", level: 816 },
                 { tag: "5.02", text: "5.02", level: 918 }, { tag: "-119.5", text: "-119.5", level: 12 },
                 { tag: "+12", text: "+12", level: 1023 }, { tag: "-130", text: "-130", level: 0 },
-                { tag: "-inf", text: "-inf", level: 0 }, { tag: "not a number", text: "abc", level: 0 },
+                { tag: "-inf", text: "-inf", paste: true, level: 0 }, { tag: "not a number", text: "abc", level: 0 },
             ]
         }
         function test_typedValues(data) {
             open(largeComponent)
             mouseClick(fader(0).m_ro_text)
             compare(area.currentTextInputIndex, 0)
-            typeInto(data.text)
+            // Letters other than C, L and R reach a field only as pasted text.
+            if (data.paste) {
+                tryVerify(() => area.currentTextInput.activeFocus)
+                area.currentTextInput.keypad_emu("insert", data.text)
+                keyClick(Qt.Key_Return)
+            } else {
+                typeInto(data.text)
+            }
             compare(levels("hsim_faderlvl"), [[0, data.level]])
             compare(area.currentTextInputIndex, null)
         }

@@ -1,0 +1,10 @@
+import QtQuick
+
+// Up triangle of an entry slot; holding it repeats.
+ZPImageButtonHitRepeat {
+    x: 51 * g_pt
+    y: 45 * g_pt
+    m_sourceSize.width: 40 * g_pt
+    m_sourceSize.height: 40 * g_pt
+    m_source: "qrc:/remoteimage/kbinput_key_up.svg"
+}

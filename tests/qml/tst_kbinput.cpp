@@ -1,0 +1,99 @@
+// Qt Quick Test runner for the entry panels: the value field, keypad, channel
+// bar, the home panel and the fader-area panels on the real files, with a
+// stand-in window scope and manager, and real module and input-source objects.
+#include "app/zatta.h"
+#include "did/wvdataset.h"
+#include "did/wvdid.h"
+#include "model/wvchannels.h"
+#include "model/wvinputsource.h"
+#include "model/wvmodule.h"
+#include "data/wvdatamanager.h"
+#include "settings/kvslotsetting.h"
+#include "view/wvviewmanager.h"
+#include "qmlwarningguard.h"
+
+#include <QMetaEnum>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtQuickTest/quicktest.h>
+
+class KbinputFactory : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // A visible module of channel id `chid` with the given DID values (by key name).
+    Q_INVOKABLE QObject* module(int chid, const QVariantMap& values = {})
+    {
+        auto* m = new WvModule(this);
+        m->setChid(chid);
+        m->setParam(WvDid::KDID_ChannelType, chid == 0xFFFF ? 255 : chid >> 8);
+        m->setParam(WvDid::KDID_ChannelId, chid & 0xFF);
+        m->setParam(WvDid::KDID_Visible, chid == 0xFFFF ? 0 : 1);
+        m->setParam(WvDid::KDID_PanBal, 100);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            set(m, it.key(), it.value());
+        return m;
+    }
+    Q_INVOKABLE void set(QObject* module, const QString& key, const QVariant& value)
+    {
+        auto* m = qobject_cast<WvModule*>(module);
+        bool ok = false;
+        const int did = QMetaEnum::fromType<WvDid::DID>().keyToValue(key.toLatin1().constData(), &ok);
+        if (!m || !ok) {
+            qWarning("KbinputFactory::set: %s", qPrintable(key));
+            return;
+        }
+        if (key.startsWith(QLatin1String("KDID_FxParam")))
+            m->setDoubleValue(did, value.toDouble());
+        else
+            m->setParam(did, value.toInt());
+        m->announceChange();
+    }
+    // An input source at router input `routerIn` with the given DID values, fed to `module`.
+    Q_INVOKABLE QObject* inputSource(QObject* module, int routerIn, const QVariantMap& values = {})
+    {
+        auto* src = new WvInputSource(this);
+        src->setData(new WvDataSet(src));
+        src->setRouterIn(routerIn);
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            bool ok = false;
+            const int did = QMetaEnum::fromType<WvDid::DID>().keyToValue(it.key().toLatin1().constData(), &ok);
+            if (ok)
+                src->setParam(did, it.value().toInt());
+            else
+                qWarning("KbinputFactory::inputSource: %s", qPrintable(it.key()));
+        }
+        if (auto* m = qobject_cast<WvModule*>(module))
+            m->setInputSrc(src);
+        return src;
+    }
+};
+
+class KbinputSetup : public QObject
+{
+    Q_OBJECT
+public slots:
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        qmlRegisterType<Zatta>("Zatta", 1, 0, "Zatta");
+        qmlRegisterType<WvDid>("WvDid", 1, 0, "DID");
+        qmlRegisterType<WvChannels>("WvChannel", 1, 0, "CHANNEL");
+        qmlRegisterUncreatableType<WvDataManager>("WvDataManager", 1, 0, "WvDataManager", QStringLiteral("enums"));
+        qmlRegisterUncreatableType<WvViewManager>("WvViewManager", 1, 0, "WvViewManager", QStringLiteral("enums"));
+        qmlRegisterUncreatableType<WvInputSource>("WvInputSource", 1, 0, "InputSource", QStringLiteral("enums"));
+        qmlRegisterUncreatableType<KvSlotSetting>("KvSlotSetting", 1, 0, "KvSlotSetting", QStringLiteral("enums"));
+        engine->rootContext()->setContextProperty(QStringLiteral("zatta"), new Zatta(engine));
+        engine->rootContext()->setContextProperty(QStringLiteral("channels"), new WvChannels(engine));
+        engine->rootContext()->setContextProperty(QStringLiteral("kbFactory"), new KbinputFactory(engine));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QmlWarningGuard::install();
+    KbinputSetup setup;
+    return QmlWarningGuard::finish(quick_test_main_with_setup(argc, argv, "tst_kbinput", nullptr, &setup));
+}
+
+#include "tst_kbinput.moc"
