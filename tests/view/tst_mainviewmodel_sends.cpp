@@ -165,8 +165,8 @@ private Q_SLOTS:
         QCOMPARE(writes.last(), hexAddress(did, chid));
     }
 
-    // Typed values of the home entry panel: limited, written once, nothing for the
-    // main bus's pan or a mix's send to itself.
+    // Typed values of the home entry panel: limited and written once; the typed
+    // setters make no own-send or main-bus exception (the turns do).
     void typedValues_data()
     {
         QTest::addColumn<bool>("pan");
@@ -175,11 +175,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("expected");
         QTest::newRow("pan R30") << true << 0 << 130 << 130;
         QTest::newRow("pan beyond the right") << true << 0 << 250 << 200;
-        QTest::newRow("pan of the main bus") << true << 2 << 130 << 100;
+        QTest::newRow("pan of the main bus") << true << 2 << 130 << 130;
         QTest::newRow("send 0 dB") << false << 0 << 816 << 816;
         QTest::newRow("send -inf") << false << 0 << 0 << 0;
         QTest::newRow("send beyond the top") << false << 0 << 2000 << 1023;
-        QTest::newRow("a mix's send to itself") << false << 1 << 816 << 400;
+        QTest::newRow("a mix's send to itself") << false << 1 << 816 << 816;
     }
     void typedValues()
     {
