@@ -57,4 +57,9 @@ run_isolated offscreen offscreen- online
 if command -v xvfb-run >/dev/null 2>&1; then
   run_isolated xcb xvfb- online xvfb-run -a -s "-screen 0 2048x1200x24"
 fi
+# Home mini-graphs: their curves draw only with OpenGL (Mesa under virtual X).
+if command -v xvfb-run >/dev/null 2>&1; then
+  run_isolated xcb xvfb-gl- offline24 env -u QT_QUICK_BACKEND QSG_RHI_BACKEND=opengl LIBGL_ALWAYS_SOFTWARE=1 \
+    AURIVOX_SHOT_MINIGRAPHS=1 xvfb-run -a -s "-screen 0 2048x1200x24"
+fi
 ls -l "$out"

@@ -143,7 +143,8 @@ Item {
                 function graphProperties() {
                     var m = function () { return id_root.module }
                     var hm = function () { return id_root.hm }
-                    var props = { payload: function () { return id_root.payload } }
+                    var props = { payload: function () { return id_root.payload },
+                                  revision: function () { return id_root.revision } }
                     var fromModule = function (names) {
                         names.forEach(function (name) {
                             props[name] = function () { return m() ? m()[name] : 0 }

@@ -33,6 +33,7 @@ class KvExternalDante : public QObject
     Q_PROPERTY(QList<bool> isLaterState READ isLaterState NOTIFY isLaterStateChanged)
     Q_PROPERTY(QList<QObject*> exDanteRoutingIn READ exDanteRoutingIn CONSTANT)
     Q_PROPERTY(QList<QObject*> exDanteRoutingOut READ exDanteRoutingOut CONSTANT)
+    Q_PROPERTY(QList<QObject*> straightRouting READ straightRouting CONSTANT)
     Q_PROPERTY(QList<bool> is96kPreampCtrlOff READ is96kPreampCtrlOff NOTIFY is96kPreampCtrlOffChanged)
 public:
     static constexpr quint16 kNoDevice = 0xFFFF;

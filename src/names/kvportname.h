@@ -16,6 +16,7 @@ class KvPortName : public QObject
     Q_PROPERTY(QString fixedName READ fixedName CONSTANT)
     Q_PROPERTY(QString fixedShortName READ fixedShortName CONSTANT)
     Q_PROPERTY(bool isVirtual READ isVirtual NOTIFY isVirtualChanged)
+    Q_PROPERTY(bool isMounted READ isMounted NOTIFY isMountedChanged)
 public:
     KvPortName(KvNames* names, const QString& userName, int port, bool input);
     ~KvPortName() override;
@@ -29,6 +30,8 @@ public:
     QString fixedShortName() const { return m_fixedShortName; }
     // No stage box is followed yet: never a virtual one.
     bool isVirtual() const { return false; }
+    // Nor a mounted one.
+    bool isMounted() const { return false; }
     Q_INVOKABLE bool haveUserName() const { return nameable() && !m_userName.isEmpty(); }
 
     // NUL characters are dropped; ports without a fixed name take no user name.
@@ -43,6 +46,7 @@ public Q_SLOTS:
 Q_SIGNALS:
     void nameChanged();
     void shortNameChanged();
+    void isMountedChanged();
     void userNameChanged();
     void isVirtualChanged();
 

@@ -8,5 +8,5 @@ endforeach()
 # The home strips' tables on the real components, with a stand-in window scope
 # and manager and real module objects.
 aurivox_test(tst_home SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_home.cpp
-  LIBS aurivox_data aurivox_app aurivox_resources Qt6::QuickTest Qt6::Quick
+  LIBS aurivox_data aurivox_app aurivox_graph aurivox_resources Qt6::QuickTest Qt6::Quick
   QML_DIR "${CMAKE_CURRENT_LIST_DIR}/home")

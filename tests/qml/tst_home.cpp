@@ -11,6 +11,12 @@
 #include "model/wvrouter.h"
 #include "data/wvdatamanager.h"
 #include "view/wvviewmanager.h"
+#include "graph/kvcompgraph.h"
+#include "graph/kvdeessergraph.h"
+#include "graph/kvduckergraph.h"
+#include "graph/kvexpandergraph.h"
+#include "graph/kvgategraph.h"
+#include "graph/kvinputeqgraph.h"
 #include "qmlwarningguard.h"
 
 #include <QQmlContext>
@@ -84,6 +90,12 @@ public slots:
         qmlRegisterType<WvRouter>("WvRouter", 1, 0, "ROUTER");
         qmlRegisterUncreatableType<WvDataManager>("WvDataManager", 1, 0, "WvDataManager", QStringLiteral("enums"));
         qmlRegisterUncreatableType<WvViewManager>("WvViewManager", 1, 0, "WvViewManager", QStringLiteral("enums"));
+        qmlRegisterType<KvGateGraph>("KvGateGraph", 1, 0, "KvGateGraph");
+        qmlRegisterType<KvExpanderGraph>("KvExpanderGraph", 1, 0, "KvExpanderGraph");
+        qmlRegisterType<KvDeEsserGraph>("KvDeEsserGraph", 1, 0, "KvDeEsserGraph");
+        qmlRegisterType<KvCompGraph>("KvCompGraph", 1, 0, "KvCompGraph");
+        qmlRegisterType<KvDuckerGraph>("KvDuckerGraph", 1, 0, "KvDuckerGraph");
+        qmlRegisterType<KvInputEqGraph>("KvInputEqGraph", 1, 0, "KvInputEqGraph");
         engine->rootContext()->setContextProperty(QStringLiteral("homeFactory"), new HomeFactory(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("channels"), new WvChannels(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("wvInputSelectedFillColorBlue"),

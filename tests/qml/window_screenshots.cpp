@@ -207,6 +207,39 @@ void shootHome(const std::function<void(const QString&)>& grabAs)
 }
 // ---- end of the home screen
 
+// ---- home mini-graphs: channels 1-5 of layer 1 set to gate, expander,
+// de-esser, compressor and ducker, every EQ on. The curves draw only with a
+// GPU scene graph, so this grab is taken on the OpenGL pass.
+void shootMiniGraphs(const std::function<void(const QString&)>& grabAs)
+{
+    if (!g_dataManager)
+        return;
+    struct Value { int chid; int did; int value; };
+    const Value values[] = {
+        {0, WvDid::KDID_Dyn1Type, 0}, {0, WvDid::KDID_GateThreshold, 40}, {0, WvDid::KDID_GateRange, 30},
+        {1, WvDid::KDID_Dyn1Type, 1}, {1, WvDid::KDID_ExpanderThreshold, 30}, {1, WvDid::KDID_ExpanderRatio, 4},
+        {1, WvDid::KDID_ExpanderKnee, 2},
+        {2, WvDid::KDID_Dyn1Type, 2}, {2, WvDid::KDID_DeesserThreshold, 30},
+        {2, WvDid::KDID_DeesserCenterFreq, 40}, {2, WvDid::KDID_DeesserCenterQ, 5},
+        {3, WvDid::KDID_Dyn2Type, 0}, {3, WvDid::KDID_CompThresh, 20}, {3, WvDid::KDID_CompRatio, 8},
+        {3, WvDid::KDID_CompKnee, 4}, {3, WvDid::KDID_InsertSw, 1},
+        {4, WvDid::KDID_Dyn2Type, 1}, {4, WvDid::KDID_DuckerThreshold, 3},
+        {4, WvDid::KDID_DuckerAttenuation, 3},
+    };
+    for (const Value& v : values)
+        setModuleValue(v.chid, v.did, v.value);
+    for (int chid = 0; chid < 8; ++chid) {
+        setModuleValue(chid, WvDid::KDID_Dyn1Sw, chid != 5);
+        setModuleValue(chid, WvDid::KDID_Dyn2Sw, chid != 6);
+        setModuleValue(chid, WvDid::KDID_EQSwitch, chid != 7);
+        setModuleValue(chid, WvDid::KDID_EqGainLO, 60 - 20 * chid);
+        setModuleValue(chid, WvDid::KDID_EqGainHM, -90 + 25 * chid);
+        setModuleValue(chid, WvDid::KDID_EqFreqHM, 80);
+    }
+    grabAs(QStringLiteral("home-layer1-mini-graphs"));
+}
+// ---- end of the home mini-graphs
+
 // --- Name keyboard review: no naming screen hosts the keyboard yet, so a
 // review item puts it over the console screen with a stand-in palette state
 // and the first channel's module.
@@ -454,6 +487,13 @@ void shoot()
             if (loaded) {
                 if (!waitFor([] { return !findItem(QStringLiteral("initializing_overlay")); }, 30000))
                     qInfo("the initial load did not finish; the grab shows the initializing overlay");
+                if (qEnvironmentVariableIsSet("AURIVOX_SHOT_MINIGRAPHS")) {
+                    shootMiniGraphs([](const QString& name) { grab(model + QLatin1Char('-') + name); });
+                    if (g_dataManager)
+                        QMetaObject::invokeMethod(g_dataManager, "releaseDoubleBoot");
+                    QMetaObject::invokeMethod(win, "g_func_terminating");
+                    return;
+                }
                 grabOfflineStates();
                 shootHome([](const QString& name) { grab(model + QLatin1Char('-') + name); });
                 grabOverlays(model + QLatin1Char('-'));

@@ -1,13 +1,13 @@
 import QtQuick
 
-// An empty cell of a home strip's graph column.
+// An empty cell of a graph column: no size and no drawing, only the properties
+// the strip sets on every graph it creates.
 Item {
     objectName: "WvEmptyGraph"
-    width: 83
-    height: 46
 
-    property var payload: null
-    property bool activated: false
     property real gr: 0
-    property bool isTop: false
+    property bool activated: false
+    property var payload: null
+    property var isTop
+    property int revision: 0
 }

@@ -1,25 +1,50 @@
 import QtQuick
+import "../../Common"
 
-// Graphic-EQ mini-graph of a home strip. Plain form: the frame; payload is the
-// bus's graphic-EQ object.
-Rectangle {
+// Graphic EQ of a bus as a thumbnail: the 31 band gains as bars in a frame,
+// with its on/off title.
+Item {
+    id: eq
     objectName: "WvGEQ"
     width: 82
     height: 45
-    color: "#1a1a1a"
-    border.color: activated ? "#6e6e6e" : "#3a3a3a"
-    opacity: activated ? 1.0 : 0.5
 
-    property var payload: null
-    property bool activated: false
+    property bool activated: true
+    property bool sw
+    property var payload
+    property color dotcolor: "#ffff00"
+    property color barcolor: "#72723b"
+    property color deactivateDotColor: "#72723b"
+    property color deactivateBarColor: "#292929"
+    property var isTop
+    // Set by the strip on every graph; not drawn here.
     property real gr: 0
-    property bool isTop: false
+    property int revision: 0
 
-    Text {
-        x: 3
-        y: 1
-        color: "#8b8b8b"
-        font.pixelSize: 10
-        text: "GEQ"
+    Image {
+        objectName: "title"
+        x: -1
+        y: -1
+        source: eq.activated ? "qrc:/images/GateEQ/GEQ_On_Text.png" : "qrc:/images/GateEQ/GEQ_Off_Text.png"
+    }
+    Image {
+        id: id_frame
+        objectName: "frame"
+        x: 0
+        y: 12
+        source: eq.activated ? "qrc:/images/GateEQ/GEQ_frame.png" : "qrc:/images/GateEQ/GEQ_frameOff.png"
+
+        WvGEQGraph {
+            objectName: "bars"
+            data: eq.payload
+            h: id_frame.height
+            w: id_frame.width
+            en: true
+            barStartX: 7
+            barWidth: 2
+            dotHeight: 2
+            barColor: eq.activated ? eq.barcolor : eq.deactivateBarColor
+            dotColor: eq.activated ? eq.dotcolor : eq.deactivateDotColor
+        }
     }
 }

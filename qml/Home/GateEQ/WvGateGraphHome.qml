@@ -1,0 +1,5 @@
+import QtQuick
+
+// An older home-strip gate graph that draws nothing; kept for the resources.
+Item {
+}

@@ -1,0 +1,5 @@
+import QtQuick
+
+// An older canvas EQ graph that draws nothing; kept for the resources.
+Canvas {
+}
