@@ -20,6 +20,8 @@ Item {
     property var module: null
     property var payload: null
     property int itemType: WvChEditTab.None
+    // Bumped by the frame on every module change, so values are read again.
+    property int revision: 0
     readonly property int _channelType: value(DID.KDID_ChannelType, -1)
 
     // Tab per slot 0-7 for CH, ST IN, FX RTN, MIX and MAIN L/R; -1 leaves a slot empty.
@@ -36,7 +38,7 @@ Item {
     signal tabClicked(int itemType)
 
     function value(did, fallback) {
-        return payload ? payload.value(did) : fallback
+        return payload && revision >= 0 ? payload.value(did) : fallback
     }
     // Module values by name, read from the data set so a null module draws defaults.
     readonly property var didOf: ({
@@ -50,7 +52,7 @@ Item {
     })
     function mod(name, fallback) {
         var d = didOf[name]
-        return payload && d !== undefined ? payload.value(d) : fallback
+        return payload && d !== undefined && revision >= 0 ? payload.value(d) : fallback
     }
     function selectTabItem(type) {
         itemType = type

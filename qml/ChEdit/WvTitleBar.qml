@@ -62,6 +62,19 @@ Rectangle {
         }
     }
 
+    // Title font of the frame's view: the overview, send/pan and output titles
+    // end before a shown module button; a ducker on a bus has a long title.
+    function updateTitleFont(view, dynType) {
+        var type = chid >> 8
+        var narrow = false
+        if (view === 14 || view === 3 || view === 4)
+            narrow = moduleButtonType !== WvTitleBar.None
+        else if (view === 7 && dynType === 1 && (type === 3 || type === 4))
+            narrow = true
+        titleFontFamily = narrow ? _extCondFontFamilyName : _fontFamilyName
+        titleFontStyle = narrow ? _extCondFontStyleName : _fontStyleName
+    }
+
     Rectangle {
         objectName: "backButton"
         width: 44; height: 40
