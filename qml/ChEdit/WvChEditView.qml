@@ -173,6 +173,11 @@ Item {
         var e = viewTable[viewId]
         if (!e)
             return
+        // Current before the new screen loads: its title rule reads it.
+        currentView = viewId
+        _blockId = viewId
+        if (e.title !== null)
+            titleBar.title = e.title
         if (editView.sourceComponent !== e.comp)
             editView.sourceComponent = e.comp
         chEditTab.visible = e.strip
@@ -180,10 +185,6 @@ Item {
             ;
         else
             chEditTab.itemType = e.tab
-        if (e.title !== null)
-            titleBar.title = e.title
-        currentView = viewId
-        _blockId = viewId
         applyScreenTitle()
     }
     function dynTitle(view, type) {
@@ -689,6 +690,7 @@ Item {
     Component {
         id: keyboardComponent
         KvKeyboardChName {
+            objectName: "KvKeyboardChName"
             viewModel: frame.viewModelOf(frame.kKvEditKeyboardView)
             module: frame.module
             function menuClicked() {

@@ -9,11 +9,13 @@
 #include "graph/kvexpandergraph.h"
 #include "graph/kvgategraph.h"
 #include "graph/kvinputeqgraph.h"
+#include "graph/triangle.h"
 #include "model/wvinputsource.h"
 #include "qmlwarningguard.h"
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest/quicktest.h>
 
@@ -27,9 +29,12 @@ public slots:
         for (const QString& name : fonts.entryList({QStringLiteral("*.ttf")}))
             QFontDatabase::addApplicationFont(fonts.filePath(name));
     }
-    void qmlEngineAvailable(QQmlEngine*)
+    void qmlEngineAvailable(QQmlEngine* engine)
     {
+        // Set to false at start-up: the menus list no reset items.
+        engine->rootContext()->setContextProperty(QStringLiteral("MODULE_RESET"), false);
         qmlRegisterType<WvDid>("WvDid", 1, 0, "DID");
+        qmlRegisterType<Triangle>("Triangle", 1, 0, "Triangle");
         qmlRegisterType<WvInputSource>("WvInputSource", 1, 0, "InputSource");
         qmlRegisterType<KvCompGraph>("KvCompGraph", 1, 0, "KvCompGraph");
         qmlRegisterType<KvGateGraph>("KvGateGraph", 1, 0, "KvGateGraph");

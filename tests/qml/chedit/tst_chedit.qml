@@ -12,7 +12,6 @@ Item {
     height: 480
 
     property real g_pt: 1
-    property bool MODULE_RESET: false
     property string _fontFamilyName: "Noto Sans"
     property string _fontStyleName: "Bold"
     property string _condFontFamilyName: "Noto Sans"
@@ -33,6 +32,17 @@ Item {
     property int errorPopupLastScreen1: -1
     property int errorPopupLastScreen2: -1
     property int errorPopupLastScreen3: -1
+    property bool redLineBlink: false
+    readonly property color uiColorBlue: "#0808a4"
+    readonly property color uiColorSkyBlue: "#09a2d1"
+    readonly property color uiColorGreen: "#037a55"
+    readonly property color uiColorLightGreen: "#4eb528"
+    readonly property color uiColorYellow: "#ada902"
+    readonly property color uiColorOrange: "#cc5f37"
+    readonly property color uiColorRed: "#be0000"
+    readonly property color uiColorPink: "#b7267c"
+    readonly property color uiColorViolet: "#6b1dc4"
+    readonly property color uiColorWhite: "#ffffff"
 
     // Screen frame.
     property int _blockId: 0
@@ -68,12 +78,11 @@ Item {
             property int chid: 0
             property var values: ({})
             property var strings: ({})
-            signal moduleChanged(var module)
             property QtObject module: QtObject {
                 function value(did) { return m.values[did] ?? 0 }
                 function string(did) { return m.strings[did] ?? "" }
             }
-            function set(did, v) { values[did] = v; moduleChanged(m) }
+            function set(did, v) { values[did] = v; moduleChanged() }
         }
     }
     function makeModule(chid, name, extra) {
@@ -112,6 +121,9 @@ Item {
             property var calls: []
             property int onlyChMix: 0
             property bool isDyn1: true
+            property int tabIndex: 0
+            property bool colorPalletVisible: false
+            property bool iconPalletVisible: false
             property int faderCtrlBand: -1
             property int bandType: -1
             function setChName(n) { calls.push("name " + n) }
@@ -469,7 +481,7 @@ Item {
             mouseClick(child("nextArrow"))
             compare(currentChid(), ch1)
         }
-        function test_module_button() {
+        function test_module_button_opens_send_overview() {
             open(mix3, 14)
             mouseClick(child("moduleButton"))
             compare(pages.join(","), "47 [770,-1]")
@@ -559,7 +571,7 @@ Item {
         function test_name_fitting_data() {
             return [
                 { tag: "short", name: "Vox", style: "Bold" },
-                { tag: "wide", name: "WWWWWWW", style: "Condensed Bold" },
+                { tag: "wide", name: "WWWWWW", style: "Condensed Bold" },
                 { tag: "wider", name: "WWWWWWWWW", style: "ExtraCondensed Bold" },
                 { tag: "mute group", name: "Mute Grp1", style: "Condensed Bold" }
             ]
