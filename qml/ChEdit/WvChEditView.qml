@@ -212,6 +212,11 @@ Item {
         titleBar.updateTitleFont(currentView, dynType)
     }
 
+    // Full-screen mode stays off in this application: the other screens never
+    // show an edit view on this one's behalf, so there is nothing to close.
+    function closeFullscreenOtherLcd() {
+    }
+
     // ---- name from the label keyboard ---------------------------------------
     function keyboardViewModel() {
         return viewModelOf(kKvEditKeyboardView)

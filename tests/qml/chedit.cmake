@@ -4,3 +4,9 @@ aurivox_test(tst_chedit SOURCES ${CMAKE_CURRENT_LIST_DIR}/chedit/chedittestmain.
   LIBS Qt6::QuickTest Qt6::Quick aurivox_graph aurivox_did aurivox_model aurivox_resources
   QML_DIR ${CMAKE_CURRENT_LIST_DIR}/chedit)
 set_property(TEST tst_chedit APPEND PROPERTY ENVIRONMENT "QT_QUICK_CONTROLS_STYLE=Basic")
+# The committed least forms of the hosted screens are what their generator writes.
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+  add_test(NAME chedit_screens_current
+    COMMAND "${Python3_EXECUTABLE}" "${PROJECT_SOURCE_DIR}/tools/gen-chedit-screens.py" --check)
+endif()
