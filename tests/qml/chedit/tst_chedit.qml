@@ -644,10 +644,15 @@ Item {
             compare(rowTexts(menu), "Copy MODULE,Paste MODULE-,UNDO Paste MODULE-,Copy EQ,Paste EQ,UNDO Paste EQ-,MODULE Library")
             setChannel(stIn1)
             compare(rowTexts(menu), "Copy MODULE,Paste MODULE-,UNDO Paste MODULE-,Copy EQ,Paste EQ,UNDO Paste EQ,MODULE Library")
-            var before = menu.rows.get(5)
+            hosted().menuClicked()
+            waitForRendering(menu.list)
+            var before = findChild(menu.list, "menuRow5")
+            verify(before)
             eq.undo(stIn1)
             compare(rowTexts(menu), "Copy MODULE,Paste MODULE-,UNDO Paste MODULE-,Copy EQ,Paste EQ,REDO Paste EQ,MODULE Library")
-            compare(menu.rows.get(5), before)
+            // Turned in place: the row's delegate is the same item.
+            compare(findChild(menu.list, "menuRow5"), before)
+            compare(before.label.text, "REDO Paste EQ")
             eq.redo(stIn1)
             compare(menu.rows.get(5).name, "UNDO Paste EQ")
         }
