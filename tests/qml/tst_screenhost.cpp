@@ -511,10 +511,10 @@ private Q_SLOTS:
         QVERIFY(frame);
         QCOMPARE(frame->objectName(), QStringLiteral("WvChEditView"));
         QCOMPARE(frame->property("screenId").toInt(), 0);
-        QCOMPARE(frame->property("editView").toInt(), int(WvViewManager::KEditEqView));
+        QCOMPARE(frame->property("currentView").toInt(), int(WvViewManager::KEditEqView));
         host.eval(QStringLiteral("view1.changeView(%1)").arg(int(WvViewManager::KEditGateView)));
         QCOMPARE(host.loaded(), frame);
-        QCOMPARE(frame->property("editView").toInt(), int(WvViewManager::KEditGateView));
+        QCOMPARE(frame->property("currentView").toInt(), int(WvViewManager::KEditGateView));
     }
 
     // Every view type of the table, for both models, loads its screen.
@@ -545,7 +545,7 @@ private Q_SLOTS:
             QCOMPARE(host.view("_mainScreen").toString(), file);
             QVERIFY2(host.loaded(), e.name);
             if (e.chEdit)
-                QCOMPARE(host.loaded()->property("editView").toInt(), e.type);
+                QCOMPARE(host.loaded()->property("currentView").toInt(), e.type);
             else
                 QCOMPARE(host.loaded()->objectName(), name);
             const int hh = (e.type == WvViewManager::KMeterView || e.type == WvViewManager::KMeterSetupView
