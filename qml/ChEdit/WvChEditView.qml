@@ -1,6 +1,5 @@
 import QtQuick
 import WvDid 1.0
-import WvInputSource 1.0
 import "qrc:/qml/kvQml"
 import "Overview"
 import "Input"
@@ -75,6 +74,12 @@ Item {
     readonly property int kCopyFx: 6
     readonly property int kCopyGEq: 7
     readonly property int kCopyAfv: 8
+    // Input-source kinds (WvInputSource::Type).
+    readonly property int kTypeNone: 0
+    readonly property int kTypeInsSendCh: 9
+    readonly property int kTypeInsSendMix: 10
+    readonly property int kTypeInsSendMain: 11
+    readonly property int kTypeDirectOut: 12
 
     property int screenId: -1
     readonly property var module: screenId >= 0 && manager.editModule && screenId < manager.editModule.length
@@ -519,8 +524,7 @@ Item {
     }
     function insertSendType() {
         var t = value(DID.KDID_ChannelType)
-        return t === kCh ? InputSource.KTYPE_INSSEND_CH : (t === kMix ? InputSource.KTYPE_INSSEND_MIX
-               : (t === kMain ? InputSource.KTYPE_INSSEND_MAIN : InputSource.KTYPE_NONE))
+        return t === kCh ? kTypeInsSendCh : (t === kMix ? kTypeInsSendMix : (t === kMain ? kTypeInsSendMain : kTypeNone))
     }
 
     Component {
@@ -671,7 +675,7 @@ Item {
             viewModel: frame.viewModelOf(frame.kDirectOutTerminalSelectView)
             module: frame.module
             mode: 1
-            routerIn: frame.routerIn(frame._rev, InputSource.KTYPE_DIRECT_OUT)
+            routerIn: frame.routerIn(frame._rev, frame.kTypeDirectOut)
         }
     }
     Component {

@@ -1,7 +1,7 @@
 # Console-screen host, screen loader, error table and the data manager's
 # screen names and calls.
 aurivox_test(tst_screenhost SOURCES tst_screenhost.cpp
-  LIBS aurivox_data aurivox_app aurivox_resources Qt6::Quick Qt6::QuickControls2 Qt6::Test)
+  LIBS aurivox_data aurivox_app aurivox_graph aurivox_resources Qt6::Quick Qt6::QuickControls2 Qt6::Test)
 aurivox_test(tst_screennames SOURCES tst_screennames.cpp
   LIBS aurivox_data aurivox_app aurivox_resources Qt6::Test)
 

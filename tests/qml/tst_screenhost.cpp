@@ -28,6 +28,13 @@
 #include "did/wvdid.h"
 #include "model/wvchannels.h"
 #include "model/wvmodule.h"
+#include "graph/kvcompgraph.h"
+#include "graph/kvdeessergraph.h"
+#include "graph/kvduckergraph.h"
+#include "graph/kvexpandergraph.h"
+#include "graph/kvgategraph.h"
+#include "graph/kvinputeqgraph.h"
+#include "graph/triangle.h"
 #include "model/wvrouter.h"
 #include "qmlwarningguard.h"
 #include "sim/zhardsim.h"
@@ -186,6 +193,7 @@ struct Host {
         ctx->setContextProperty(QStringLiteral("manager"), &manager);
         ctx->setContextProperty(QStringLiteral("viewManager"), manager.viewManager());
         ctx->setContextProperty(QStringLiteral("isDebugMode"), false);
+        ctx->setContextProperty(QStringLiteral("MODULE_RESET"), false);
         ctx->setContextProperty(QStringLiteral("channels"), &channels);
         for (const char* c : kColours)
             ctx->setContextProperty(QString::fromLatin1(c), QColor(Qt::gray));
@@ -310,6 +318,14 @@ private Q_SLOTS:
         qmlRegisterType<WvFont>("WvFont", 1, 0, "WvFont");
         // The types the home pages import.
         qmlRegisterType<WvDid>("WvDid", 1, 0, "DID");
+        // The channel-edit tab strip's miniatures.
+        qmlRegisterType<KvInputEqGraph>("KvInputEqGraph", 1, 0, "KvInputEqGraph");
+        qmlRegisterType<KvCompGraph>("KvCompGraph", 1, 0, "KvCompGraph");
+        qmlRegisterType<KvGateGraph>("KvGateGraph", 1, 0, "KvGateGraph");
+        qmlRegisterType<KvDuckerGraph>("KvDuckerGraph", 1, 0, "KvDuckerGraph");
+        qmlRegisterType<KvExpanderGraph>("KvExpanderGraph", 1, 0, "KvExpanderGraph");
+        qmlRegisterType<KvDeEsserGraph>("KvDeEsserGraph", 1, 0, "KvDeEsserGraph");
+        qmlRegisterType<Triangle>("Triangle", 1, 0, "Triangle");
         qmlRegisterType<WvChannels>("WvChannel", 1, 0, "CHANNEL");
         qmlRegisterType<WvRouter>("WvRouter", 1, 0, "ROUTER");
         qmlRegisterUncreatableType<WvDataManager>("WvDataManager", 1, 0, "WvDataManager", QStringLiteral("enums"));
