@@ -656,6 +656,72 @@ def overlay_pictures():
     kbinput_triangles()
 
 
+# ---- channel-edit frame: title bar, module menu, paste error -------------------
+def rounded(c, x, y, w, h, r, colour):
+    c.rect(x + r, y, w - 2 * r, h, colour)
+    c.rect(x, y + r, w, h - 2 * r, colour)
+    for cx, cy in ((x + r, y + r), (x + w - r - 1, y + r), (x + r, y + h - r - 1), (x + w - r - 1, y + h - r - 1)):
+        c.disc(cx, cy, r, colour)
+
+
+def chedit_pictures():
+    c = Canvas(26, 31)
+    arrow(c, 26, 31, rgba("#000000"), True)
+    c.save(at("images/Edit/TitleBar/BackArrow_Black.png"))
+    for name, left, colour in (("Back.png", True, "#ffffff"), ("Back_Black.png", True, "#000000"),
+                               ("Next.png", False, "#ffffff"), ("Next_Black.png", False, "#000000")):
+        c = Canvas(16, 22)
+        chevron(c, 16, 22, rgba(colour), left)
+        c.save(at("images/Edit/TitleBar/" + name))
+    for name, colour in (("Menu.png", "#ffffff"), ("Menu_Black.png", "#000000")):
+        c = Canvas(26, 22)
+        for k in range(3):
+            c.rect(0, 2 + 8 * k, 26, 3, rgba(colour))
+        c.save(at("images/Edit/TitleBar/" + name))
+    c = Canvas(70, 38)
+    rounded(c, 0, 0, 70, 38, 4, rgba("#3a3a3a"))
+    rounded(c, 1, 1, 68, 36, 3, rgba("#5a5a5a"))
+    c.save(at("images/Edit/TitleBar/module.png"))
+
+    def cross(c, x0, y0, n, colour):
+        for i in range(n):
+            c.rect(x0 + i, y0 + i, 2, 2, colour)
+            c.rect(x0 + n - 1 - i, y0 + i, 2, 2, colour)
+    for name, colour in (("images/Menu/icon_Close.png", "#000000"),
+                         ("images/Menu/NetworkSetup/NetworkSetup/close.png", "#ffffff")):
+        c = Canvas(22, 22)
+        cross(c, 1, 1, 19, rgba(colour))
+        save_at(c, name)
+    for name, fill in (("Close.png", "#4a4a4a"), ("Close_push.png", "#2a2a2a")):
+        c = Canvas(44, 44)
+        rounded(c, 2, 2, 40, 40, 4, rgba(fill))
+        cross(c, 12, 12, 19, rgba("#ffffff"))
+        save_at(c, "images/Edit/Menu/" + name)
+    for name, fill, edge in (("Rect.png", "#4d4d4d", "#6a6a6a"), ("Rect_push.png", "#2b2b2b", "#6a6a6a"),
+                             ("Rect_not.png", "#2e2e2e", "#3a3a3a"), ("Rect_reaction.png", "#22a1ff", "#7fcaff"),
+                             ("Rect_select.png", "#ffffff", "#bababa"), ("Rect_select_push.png", "#c3c3c3", "#bababa")):
+        c = Canvas(206, 44)
+        rounded(c, 0, 0, 206, 44, 4, rgba(edge))
+        rounded(c, 1, 1, 204, 42, 3, rgba(fill))
+        save_at(c, "images/Edit/Menu/" + name)
+    c = Canvas(12, 42)
+    chevron(c, 12, 20, rgba("#ffffff"), False)
+    c.px = c.px[-11:] + c.px[:-11]
+    save_at(c, "images/Edit/Menu/Jump_icon.png")
+    c = Canvas(223, 90)
+    rounded(c, 0, 0, 223, 90, 5, rgba("#bababa"))
+    rounded(c, 2, 2, 219, 86, 4, rgba("#363636"))
+    save_at(c, "images/Edit/Menu/ON_CANCEL_tab.png")
+    for name, fill in (("button.png", "#e4e4e4"), ("button_push.png", "#c3c3c3")):
+        c = Canvas(90, 44)
+        rounded(c, 0, 0, 90, 44, 5, rgba("#707070"))
+        rounded(c, 1, 1, 88, 42, 4, rgba(fill))
+        save_at(c, "images/Edit/Menu/" + name)
+    c = Canvas(32, 28)
+    warning_sign(c, 0, 0, 32, 28)
+    save_at(c, "images/Edit/SendPan/Error_mark.png")
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     main_bg()
@@ -674,6 +740,7 @@ def main():
     main_snapshot_yajirusi()
     control_pictures()
     overlay_pictures()
+    chedit_pictures()
     return 0
 
 

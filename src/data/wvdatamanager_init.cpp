@@ -177,6 +177,7 @@ void WvDataManager::init()
             const bool withPrev = module && module->param(WvDid::KDID_LinkedWithPrev) != 0;
             return WvModule::defaultName(chid, linked, withPrev);
         };
+        texts.routerNo = [module] { return module ? module->routerIn() : 0; };
         return texts;
     });
 

@@ -48,3 +48,9 @@ void KvModuleName::checkName()
     if (changed)
         Q_EMIT nameChanged();
 }
+
+void KvModuleName::setPort(int kind, NumberReader routerNo)
+{
+    m_kind = kind;
+    m_routerNo = std::move(routerNo);
+}

@@ -20,8 +20,9 @@ void KvNames::createModuleNames(const std::function<ModuleTexts(int chid)>& text
         for (int i = 0; i < kKindCounts[kind]; ++i) {
             const ModuleTexts texts = textsOf(kind * 256 + i);
             for (bool upper : {false, true}) {
-                m_moduleNames[listIndex(kind, upper)].append(
-                    new KvModuleName(texts.module, texts.userName, texts.fixedName, upper, this));
+                auto* name = new KvModuleName(texts.module, texts.userName, texts.fixedName, upper, this);
+                name->setPort(kind, texts.routerNo);
+                m_moduleNames[listIndex(kind, upper)].append(name);
             }
         }
     }

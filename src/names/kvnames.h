@@ -45,6 +45,7 @@ public:
         QObject* module = nullptr;
         std::function<QString()> userName;
         std::function<QString()> fixedName;
+        std::function<int()> routerNo;
     };
     // Makes the lower and upper name objects of every module, once.
     void createModuleNames(const std::function<ModuleTexts(int chid)>& textsOf);

@@ -29,6 +29,13 @@
 #include "model/wvchannels.h"
 #include "model/wvlinks.h"
 #include "model/wvmodule.h"
+#include "graph/kvcompgraph.h"
+#include "graph/kvdeessergraph.h"
+#include "graph/kvduckergraph.h"
+#include "graph/kvexpandergraph.h"
+#include "graph/kvgategraph.h"
+#include "graph/kvinputeqgraph.h"
+#include "graph/triangle.h"
 #include "model/wvrouter.h"
 #include "minigraphtypes.h"
 #include "qmlwarningguard.h"
@@ -188,6 +195,7 @@ struct Host {
         ctx->setContextProperty(QStringLiteral("manager"), &manager);
         ctx->setContextProperty(QStringLiteral("viewManager"), manager.viewManager());
         ctx->setContextProperty(QStringLiteral("isDebugMode"), false);
+        ctx->setContextProperty(QStringLiteral("MODULE_RESET"), false);
         ctx->setContextProperty(QStringLiteral("channels"), &channels);
         for (const char* c : kColours)
             ctx->setContextProperty(QString::fromLatin1(c), QColor(Qt::gray));
@@ -314,6 +322,14 @@ private Q_SLOTS:
         qmlRegisterType<WvFont>("WvFont", 1, 0, "WvFont");
         // The types the home pages import.
         qmlRegisterType<WvDid>("WvDid", 1, 0, "DID");
+        // The channel-edit tab strip's miniatures.
+        qmlRegisterType<KvInputEqGraph>("KvInputEqGraph", 1, 0, "KvInputEqGraph");
+        qmlRegisterType<KvCompGraph>("KvCompGraph", 1, 0, "KvCompGraph");
+        qmlRegisterType<KvGateGraph>("KvGateGraph", 1, 0, "KvGateGraph");
+        qmlRegisterType<KvDuckerGraph>("KvDuckerGraph", 1, 0, "KvDuckerGraph");
+        qmlRegisterType<KvExpanderGraph>("KvExpanderGraph", 1, 0, "KvExpanderGraph");
+        qmlRegisterType<KvDeEsserGraph>("KvDeEsserGraph", 1, 0, "KvDeEsserGraph");
+        qmlRegisterType<Triangle>("Triangle", 1, 0, "Triangle");
         qmlRegisterType<WvChannels>("WvChannel", 1, 0, "CHANNEL");
         qmlRegisterType<WvRouter>("WvRouter", 1, 0, "ROUTER");
         qmlRegisterUncreatableType<WvDataManager>("WvDataManager", 1, 0, "WvDataManager", QStringLiteral("enums"));
@@ -517,10 +533,10 @@ private Q_SLOTS:
         QVERIFY(frame);
         QCOMPARE(frame->objectName(), QStringLiteral("WvChEditView"));
         QCOMPARE(frame->property("screenId").toInt(), 0);
-        QCOMPARE(frame->property("editView").toInt(), int(WvViewManager::KEditEqView));
+        QCOMPARE(frame->property("currentView").toInt(), int(WvViewManager::KEditEqView));
         host.eval(QStringLiteral("view1.changeView(%1)").arg(int(WvViewManager::KEditGateView)));
         QCOMPARE(host.loaded(), frame);
-        QCOMPARE(frame->property("editView").toInt(), int(WvViewManager::KEditGateView));
+        QCOMPARE(frame->property("currentView").toInt(), int(WvViewManager::KEditGateView));
     }
 
     // Every view type of the table, for both models, loads its screen.
@@ -551,7 +567,7 @@ private Q_SLOTS:
             QCOMPARE(host.view("_mainScreen").toString(), file);
             QVERIFY2(host.loaded(), e.name);
             if (e.chEdit)
-                QCOMPARE(host.loaded()->property("editView").toInt(), e.type);
+                QCOMPARE(host.loaded()->property("currentView").toInt(), e.type);
             else
                 QCOMPARE(host.loaded()->objectName(), name);
             const int hh = (e.type == WvViewManager::KMeterView || e.type == WvViewManager::KMeterSetupView

@@ -207,6 +207,48 @@ void shootHome(const std::function<void(const QString&)>& grabAs)
 }
 // ---- end of the home screen
 
+// ---- channel-edit frame: CH 1's EQ opened from its home strip, the module
+// menu, a refused module paste, the title bar in colours 0 and 10, the label
+// keyboard and MIX 3's overview.
+void shootChEdit(const std::function<void(const QString&)>& grabAs)
+{
+    QQuickItem* wvmain = findItem(QStringLiteral("wvmain"));
+    if (!wvmain)
+        return;
+    // What the second touch on strip 1's EQ section asks for.
+    evalIn(wvmain, QStringLiteral("pageChangeWithChModuleIndexParam(0, 8, 0, 0, 0, [], true)"));
+    if (!waitFor([] { return findItem(QStringLiteral("WvChEditView")) != nullptr; }, 5000)) {
+        qWarning("the channel-edit frame did not open");
+        ++failures;
+        return;
+    }
+    QQuickItem* frame = findItem(QStringLiteral("WvChEditView"));
+    QObject* titleBar = findIn(frame, QStringLiteral("titleBar"));
+    setModuleValue(0, WvDid::KDID_ChColor, 3);
+    QMetaObject::invokeMethod(titleBar, "menuClicked");
+    QTest::qWait(100);
+    grabAs(QStringLiteral("chedit-eq-ch1-menu-open"));
+    QMetaObject::invokeMethod(titleBar, "menuClicked");
+    if (QObject* loader = findIn(frame, QStringLiteral("editView")))
+        QMetaObject::invokeMethod(loader->property("item").value<QObject*>(), "modulePasteError");
+    QTest::qWait(100);
+    grabAs(QStringLiteral("chedit-paste-error"));
+    if (QObject* popup = findIn(frame, QStringLiteral("modulePasteErrorPopup")))
+        popup->setProperty("active", false);
+    for (int colour : {0, 10}) {
+        setModuleValue(0, WvDid::KDID_ChColor, colour);
+        QTest::qWait(50);
+        grabAs(QStringLiteral("chedit-title-colour-%1").arg(colour));
+    }
+    evalIn(frame, QStringLiteral("changeEditView(16)"));
+    grabAs(QStringLiteral("chedit-label-keyboard"));
+    evalIn(frame, QStringLiteral("changeEditViewWithCh(14, 0x302, false)"));
+    grabAs(QStringLiteral("chedit-mix3-overview"));
+    evalIn(frame, QStringLiteral("resetHome()"));
+    setModuleValue(0, WvDid::KDID_ChColor, 0);
+}
+// ---- end of the channel-edit frame
+
 // ---- home mini-graphs: channels 1-5 of layer 1 set to gate, expander,
 // de-esser, compressor and ducker, every EQ on. The curves draw only with a
 // GPU scene graph, so this grab is taken on the OpenGL pass.
@@ -550,6 +592,8 @@ void shoot()
                 shootHome([](const QString& name) { grab(model + QLatin1Char('-') + name); });
                 shootSendsPan([](const QString& name) { grab(model + QLatin1Char('-') + name); });
                 shootKbinput([](const QString& name) { grab(model + QLatin1Char('-') + name); });
+                if (model == QLatin1String("offline16"))
+                    shootChEdit([](const QString& name) { grab(model + QLatin1Char('-') + name); });
                 grabOverlays(model + QLatin1Char('-'));
                 shootStrips([](const QString& name) { grab(model + QLatin1Char('-') + name); });
                 // Popups and the keyboard review look the same on both models.
