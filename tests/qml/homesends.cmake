@@ -5,3 +5,11 @@ foreach(_model offline16 offline24)
   set_tests_properties(tst_window_sendspan_${_model} PROPERTIES TIMEOUT 600 ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QML_DISABLE_DISK_CACHE=1;AURIVOX_SENDS_MODEL=${_model}")
 endforeach()
+# The same walk on the virtual X server.
+foreach(_model offline16 offline24)
+  add_test(NAME tst_window_xvfb_sendspan_${_model}
+    COMMAND "${PROJECT_SOURCE_DIR}/tests/isolate.sh" "${PROJECT_SOURCE_DIR}/tests/xvfb.sh"
+            "$<TARGET_FILE:tst_window>" offlineHomeSendsPanWork)
+  set_tests_properties(tst_window_xvfb_sendspan_${_model} PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77 ENVIRONMENT
+    "QT_QUICK_BACKEND=software;QML_DISABLE_DISK_CACHE=1;AURIVOX_SENDS_MODEL=${_model}")
+endforeach()
