@@ -27,8 +27,12 @@ Rectangle {
     readonly property alias m_channelBar: id_channelBar
     default property alias m_slots: id_slots.data
 
-    // Payload value of `did`, 0 without a payload.
-    function v(did) { return payload ? payload.value(did) : 0 }
+    // Payload value of `did`, 0 without a payload. Read through the module, whose
+    // change signal announces new payload values to the bindings that call this.
+    function v(did) {
+        const p = module ? module.module : null
+        return p ? p.value(did) : 0
+    }
 
     // The keypad-off key; panels that must pass more arguments override it.
     function hookKeypadOff() { g_func_request_keypad(false) }
