@@ -96,12 +96,15 @@ Item {
         property var sendsIndexes: []
         property var blocks: []
         property var editModule: []
+        property var geq: []
+        property int delayUnit: 2
         property var slot: []
         property QtObject externalDante: null
         property QtObject internalDante: null
         property QtObject preferences: QtObject {
             property int analogReferenceLevel: 4
             property int digitalReferenceLevel: -20
+            property int eqParamsOrder: 1
         }
         property QtObject autoMixer: QtObject { property var chWeight: [] }
         property QtObject kvFxParams: QtObject {
