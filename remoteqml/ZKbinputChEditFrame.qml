@@ -19,8 +19,9 @@ Rectangle {
     // The module open on screen 0 and its payload; null while none is.
     readonly property QtObject module: manager.editModule ? manager.editModule[0] ?? null : null
     readonly property QtObject payload: module ? module.module ?? null : null
-    readonly property bool m_f_editing: g_YF_chedit_index_from_left !== null
-                                        && g_YF_chedit_index_from_left !== undefined
+    // A selection outside the eight positions (a screen's -1 for "nowhere") selects nothing.
+    readonly property bool m_f_editing: typeof g_YF_chedit_index_from_left === "number"
+                                        && g_YF_chedit_index_from_left >= 0 && g_YF_chedit_index_from_left <= 7
     readonly property alias m_keypad: id_keypad
     // A panel may hide these or bind their visibility.
     readonly property alias m_keypadOff: id_keypadOff

@@ -17,6 +17,9 @@ Item {
     property bool m_f_field: true
     readonly property alias m_field: id_field
     readonly property bool m_f_selected: visible && m_f_field && g_YF_chedit_index_from_left === m_position
+    // No slot is being edited: the selection is empty or outside the eight positions.
+    readonly property bool m_f_noneSelected: typeof g_YF_chedit_index_from_left !== "number"
+                                             || g_YF_chedit_index_from_left < 0 || g_YF_chedit_index_from_left > 7
 
     // The committed text; the selection is cleared after the handlers ran.
     signal sig_enter(string arg_text)
@@ -51,12 +54,12 @@ Item {
     }
     ZKbinputSankakuDown {
         objectName: "down"
-        visible: id_root.m_f_triangles && g_YF_chedit_index_from_left === null
+        visible: id_root.m_f_triangles && id_root.m_f_noneSelected
         onClicked: id_root.hookStep(-1)
     }
     ZKbinputSankakuUp {
         objectName: "up"
-        visible: id_root.m_f_triangles && g_YF_chedit_index_from_left === null
+        visible: id_root.m_f_triangles && id_root.m_f_noneSelected
         onClicked: id_root.hookStep(1)
     }
 }

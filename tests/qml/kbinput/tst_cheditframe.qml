@@ -139,6 +139,16 @@ KbinputScope {
             compare(scope.callsNamed("button"), [[6, 1]])
         }
 
+        function test_selectionOutsideThePositions_data() {
+            return [{ tag: "-1", at: -1 }, { tag: "8", at: 8 }, { tag: "undefined", at: undefined }]
+        }
+        function test_selectionOutsideThePositions(data) {
+            scope.g_YF_chedit_index_from_left = data.at
+            verify(!findChild(panel, "keypad").visible)
+            verify(part("a", "up").visible)
+            verify(!findChild(panel, "a").m_f_selected)
+        }
+
         function test_keypadOff() {
             select("a")
             mouseClick(findChild(panel, "keypadOff"))
