@@ -146,7 +146,11 @@ ZKbinputChEditFrame {
         m_bind_text: id_root.module ? Utils.levelLabel(id_root.module.faderLevel) : ""
         m_unit_text: "dB"
         m_validator_index: 0
-        onSig_enter: (arg_text) => id_root.viewModel.setFaderLevel_public(Utils.getIndexFromString(arg_text))
+        // "-∞" (or a pasted "inf") is a level; other text without a number changes nothing.
+        onSig_enter: (arg_text) => {
+            if (/[\u221eIi]/.test(arg_text) || !isNaN(ZZUtil.leadingNumber(arg_text)))
+                id_root.viewModel.setFaderLevel_public(Utils.getIndexFromString(arg_text))
+        }
     }
     ZKbinputChEditSlot {
         objectName: "pan"

@@ -230,6 +230,8 @@ ChEditScope {
                 { tag: "meters 200", slot: "delay", unit: 0, text: "200", call: ["meter", 200] },
                 { tag: "feet 3", slot: "delay", unit: 1, text: "3", call: ["feet", 3] },
                 { tag: "fader 0", slot: "fader", text: "0", call: ["setFader", 816] },
+                { tag: "fader inf", slot: "fader", text: "-inf", call: ["setFader", 0] },
+                { tag: "fader letters", slot: "fader", text: "dB", call: null },
                 { tag: "pan L30", slot: "pan", text: "L30", call: ["setPanBal", 70] },
                 { tag: "pan R120", slot: "pan", text: "R120", call: ["setPanBal", 200] },
                 { tag: "return gain", slot: "returnL", popup: true, text: "+5", call: ["returnGain", 3, false] },
