@@ -157,6 +157,24 @@ ChEditScope {
             compare(findChild(p, "band6").m_bind_text, "-12", "MAIN reads entry 22")
         }
 
+        function test_geqPageChangeWhileEditing() {
+            scope.manager.editModule = [mix3]
+            const p = createTemporaryObject(geqComponent, scope)
+            mouseClick(findChild(findChild(p, "band4"), "fieldClick"))
+            tryVerify(() => scope.g_selected_textinput && scope.g_selected_textinput.activeFocus)
+            keyClick(Qt.Key_5)
+            // The field keeps editing; its commit goes to the band of the page shown now.
+            scope.viewModel.bandType = 2
+            verify(findChild(p, "band4").m_f_selected)
+            keyClick(Qt.Key_Return)
+            compare(scope.callsNamed("setGain"), [[20, -50]])
+            // To the last page the row is made anew: the slot at the selected place edits.
+            scope.g_YF_chedit_index_from_left = 6
+            scope.viewModel.bandType = 3
+            tryVerify(() => findChild(p, "band6") && findChild(p, "band6").m_f_selected)
+            compare(findChild(p, "band6").m_band, 30)
+        }
+
         function test_geqEntries_data() {
             return [
                 { tag: "3 from scratch is a cut", keys: "3", gain: -30 },
