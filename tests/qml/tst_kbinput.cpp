@@ -10,6 +10,8 @@
 #include "data/wvdatamanager.h"
 #include "settings/kvslotsetting.h"
 #include "view/wvviewmanager.h"
+#include "viewmodels/channel/wvchediteqviewmodel.h"
+#include "viewmodels/channel/wvcheditoverviewviewmodel.h"
 #include "qmlwarningguard.h"
 
 #include <QMetaEnum>
@@ -50,6 +52,13 @@ public:
             m->setParam(did, value.toInt());
         m->announceChange();
     }
+    // Where the EQ view model puts a band's parameter, from the real table.
+    Q_INVOKABLE int eqPosition(int band, int param, int order)
+    {
+        if (!m_eq)
+            m_eq = new WvChEditEqViewModel(nullptr, this);
+        return m_eq->getPositionIndexFromBand(uint(band), uint(param), uint(order));
+    }
     // An input source at router input `routerIn` with the given DID values, fed to `module`.
     Q_INVOKABLE QObject* inputSource(QObject* module, int routerIn, const QVariantMap& values = {})
     {
@@ -68,6 +77,9 @@ public:
             m->setInputSrc(src);
         return src;
     }
+
+private:
+    WvChEditEqViewModel* m_eq = nullptr;
 };
 
 class KbinputSetup : public QObject
@@ -82,6 +94,8 @@ public slots:
         qmlRegisterUncreatableType<WvDataManager>("WvDataManager", 1, 0, "WvDataManager", QStringLiteral("enums"));
         qmlRegisterUncreatableType<WvViewManager>("WvViewManager", 1, 0, "WvViewManager", QStringLiteral("enums"));
         qmlRegisterUncreatableType<WvInputSource>("WvInputSource", 1, 0, "InputSource", QStringLiteral("enums"));
+        qmlRegisterUncreatableType<WvChEditOverviewViewModel>("WvChEditOverviewViewModel", 1, 0,
+                                                              "WvChEditOverviewViewModel", QStringLiteral("enums"));
         qmlRegisterUncreatableType<KvSlotSetting>("KvSlotSetting", 1, 0, "KvSlotSetting", QStringLiteral("enums"));
         engine->rootContext()->setContextProperty(QStringLiteral("zatta"), new Zatta(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("channels"), new WvChannels(engine));

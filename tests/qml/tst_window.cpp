@@ -1756,6 +1756,123 @@ private Q_SLOTS:
         });
     }
 
+    // ---- the channel-edit entry panels as a new user finds them in the offline
+    // editor (own ctest entries per model, also on the virtual X server): CH 1's
+    // EQ graph opens the EQ and its panel, a typed band gain and an up triangle
+    // reach the bank; CH 1's name plate opens the overview, whose pan field takes L30.
+    void offlineChEditPanelsWork()
+    {
+        const QString model = qEnvironmentVariable("AURIVOX_CHEDIT_PANELS_MODEL");
+        if (model.isEmpty())
+            QSKIP("run by its own ctest entries");
+        runWindow([model] {
+            click(find(model));
+            QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, 30000));
+            QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
+            QMetaObject::invokeMethod(g_dataManager.data(), "releaseDoubleBoot");
+            QObject* repeater = find(QStringLiteral("mainViewRepeater"));
+            QVERIFY(repeater);
+            QQuickItem* host = nullptr;
+            QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem*, host), Q_ARG(int, 0));
+            QObject* home = host ? find(QStringLiteral("mainview"), host) : nullptr;
+            QVERIFY(home);
+            QObject* strip0 = nullptr;
+            QTRY_VERIFY((strip0 = find(QStringLiteral("homeStrip0"), home)));
+            WvViewManager* views = g_dataManager->viewManager();
+            auto banked = [](int did, int index) {
+                qint32 v = -1;
+                g_didbank->value(quint32(did) << 16 | quint32(index), v);
+                return int(v);
+            };
+
+            // A tap on CH 1's EQ graph: the EQ screen, and below it the EQ panel with CH 1 marked.
+            g_dataManager->setModuleValue(0, WvDid::KDID_EqGainLO, 0);
+            QObject* eqTap = nullptr;
+            for (int i = 0; i < 3 && !eqTap; ++i) {
+                QObject* cell = find(QStringLiteral("graphCell%1").arg(i), strip0);
+                auto* graph = cell ? cell->property("graph").value<QObject*>() : nullptr;
+                if (graph && graph->objectName() == QLatin1String("WvEQ"))
+                    eqTap = find(QStringLiteral("graphTap"), cell);
+            }
+            QVERIFY2(eqTap, "CH 1 shows an EQ graph");
+            click(eqTap);
+            QTRY_COMPARE(int(views->ulx_currentView()), int(WvViewManager::KEditEqView));
+            QObject* panel = nullptr;
+            QTRY_VERIFY((panel = find(QStringLiteral("ZKbinputChEditEQ"))));
+            QCOMPARE(countNamed(QStringLiteral("keypadOff"), find(QStringLiteral("kbinput"))), 1);
+            QObject* cell0 = find(QStringLiteral("cell0"), find(QStringLiteral("channelBar"), panel));
+            QTRY_VERIFY(cell0 && cell0->property("m_f_selected").toBool());
+            QVERIFY(!find(QStringLiteral("cell1"), panel)->property("m_f_selected").toBool());
+
+            // LO gain on the EQ's first page: 2, ".", 3 and Enter on the keypad.
+            QObject* gain = find(QStringLiteral("bandLOGain"), panel);
+            QVERIFY(isShown(gain));
+            QCOMPARE(gain->property("m_bind_text").toString(), QStringLiteral("0.0"));
+            click(find(QStringLiteral("fieldClick"), gain));
+            QTRY_VERIFY(gain->property("m_f_selected").toBool());
+            QVERIFY(isShown(find(QStringLiteral("keypad"), panel)));
+            for (const char* key : {"key_2", "key_.", "key_3", "key_enter"})
+                click(find(QLatin1String(key), panel));
+            QTRY_COMPARE(banked(WvDid::KDID_EqGainLO, 0), 23);
+            QTRY_COMPARE(gain->property("m_bind_text").toString(), QStringLiteral("2.3"));
+            QVERIFY(!gain->property("m_f_selected").toBool());
+            // One up triangle is one notch of the encoder under the slot.
+            QObject* up = find(QStringLiteral("up"), gain);
+            QTRY_VERIFY(isShown(up));
+            click(up);
+            QTRY_COMPARE(banked(WvDid::KDID_EqGainLO, 0), 24);
+            QTRY_COMPARE(gain->property("m_bind_text").toString(), QStringLiteral("2.4"));
+
+            // Back home, CH 1's name plate opens the overview; "L30" in its pan field.
+            QMetaObject::invokeMethod(find(QStringLiteral("wvmain")), "resetHome");
+            QTRY_COMPARE(int(views->ulx_currentView()), int(WvViewManager::KMainView));
+            g_dataManager->setModuleValue(0, WvDid::KDID_PanBal, 100);
+            click(find(QStringLiteral("namePlateClick"), strip0));
+            QTRY_COMPARE(int(views->ulx_currentView()), int(WvViewManager::KEditOverviewView));
+            QTRY_VERIFY((panel = find(QStringLiteral("ZKbinputChEditOverview"))));
+            QVERIFY(!find(QStringLiteral("ZKbinputChEditEQ")));
+            QObject* pan = find(QStringLiteral("pan"), panel);
+            QVERIFY(isShown(pan));
+            QCOMPARE(pan->property("m_bind_text").toString(), QStringLiteral("C"));
+            click(find(QStringLiteral("fieldClick"), pan));
+            QTRY_VERIFY(pan->property("m_f_selected").toBool());
+            for (const char* key : {"key_sign", "key_3", "key_0", "key_enter"})
+                click(find(QLatin1String(key), panel));
+            QTRY_COMPARE(banked(WvDid::KDID_PanBal, 0), 70);
+            QTRY_COMPARE(pan->property("m_bind_text").toString(), QStringLiteral("L30"));
+
+            // Every channel-edit screen of this issue brings its own panel, and only it.
+            QObject* frame = find(QStringLiteral("WvChEditView"));
+            QVERIFY(frame);
+            const struct { int view; int chid; const char* panel; } screens[] = {
+                {WvViewManager::KEditInputView, 0, "ZKbinputChEditInput"},
+                {WvViewManager::KEditGateView, 0, "ZKbinputChEditGate"},
+                {WvViewManager::KEditCompView, 0, "ZKbinputChEditComp"},
+                {WvViewManager::KEditEqView, 0, "ZKbinputChEditEQ"},
+                {WvViewManager::KEditGEqView, 0x300, "ZKbinputChEditGEQ"},
+                {WvViewManager::KEditOutputView, 0, "ZKbinputChEditOutput"},
+                {WvViewManager::KEditOverviewView, 0, "ZKbinputChEditOverview"},
+            };
+            const QStringList names = {"ZKbinputChEditInput", "ZKbinputChEditGate", "ZKbinputChEditComp",
+                                       "ZKbinputChEditEQ", "ZKbinputChEditGEQ", "ZKbinputChEditOutput",
+                                       "ZKbinputChEditOverview"};
+            for (const auto& screen : screens) {
+                QQmlExpression change(qmlContext(frame), frame,
+                                      QStringLiteral("changeEditViewWithCh(%1, %2, false)").arg(screen.view).arg(screen.chid));
+                change.evaluate();
+                QVERIFY2(!change.hasError(), qPrintable(change.error().toString()));
+                QTRY_COMPARE(int(views->ulx_currentView()), screen.view);
+                QTRY_VERIFY2(find(QLatin1String(screen.panel)), screen.panel);
+                QObject* area = find(QStringLiteral("kbinput"));
+                // The panel shown before goes at the next deferred delete.
+                for (const QString& name : names)
+                    QTRY_COMPARE(countNamed(name, area), name == QLatin1String(screen.panel) ? 1 : 0);
+                QVERIFY(isShown(find(QStringLiteral("kbinput_loader"))));
+            }
+            QMetaObject::invokeMethod(find(QStringLiteral("wvmain")), "resetHome");
+        });
+    }
+
     // ---- the offline state across restarts --------------------------------------------
     // One step per process, all in one HOME (tests/qml/resume-roundtrip.sh):
     // "save" sets CH 1 to 600 and "Vocal" and saves on close; "discard" finds

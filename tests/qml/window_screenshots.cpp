@@ -27,6 +27,7 @@
 #include "did/wvdid.h"
 #include "graph/triangle.h"
 #include "model/wvmodule.h"
+#include "view/wvviewmanager.h"
 #include "link/zpreconnect.h"
 #include "testconsole.h"
 
@@ -557,6 +558,46 @@ void shootKbinput(const std::function<void(const QString&)>& grabAs)
 }
 // ---- end of the entry panels
 
+// ---- channel-edit entry panels below CH 1's screens: the EQ with parameter
+// order "Type B" on page 1, MIX 1's graphic EQ on its last page, the overview
+// with the pan field being typed into, and the gate as an expander.
+void shootChEditPanels(const std::function<void(const QString&)>& grabAs)
+{
+    QQuickItem* wvmain = findItem(QStringLiteral("wvmain"));
+    if (!wvmain || !g_dataManager)
+        return;
+    const auto vm = [](int view) { return QStringLiteral("viewManager.getViewModel(%1, 0)").arg(view); };
+    evalIn(wvmain, QStringLiteral("pageChangeWithChModuleIndexParam(0, %1, 0, 0, 0, [], true)")
+                       .arg(int(WvViewManager::KEditEqView)));
+    if (!waitFor([] { return findItem(QStringLiteral("ZKbinputChEditEQ")) != nullptr; }, 5000)) {
+        qWarning("the EQ entry panel did not show");
+        ++failures;
+        return;
+    }
+    QQuickItem* frame = findItem(QStringLiteral("WvChEditView"));
+    run(QStringLiteral("manager.preferences.eqParamsOrder = 1; %1.selectedSection = 1")
+            .arg(vm(WvViewManager::KEditEqView)));
+    grabAs(QStringLiteral("chedit-panel-eq-typeb-page1"));
+    run(QStringLiteral("manager.preferences.eqParamsOrder = 0; %1.selectedSection = 2")
+            .arg(vm(WvViewManager::KEditEqView)));
+    evalIn(frame, QStringLiteral("changeEditViewWithCh(%1, 0x300, false)").arg(int(WvViewManager::KEditGEqView)));
+    run(QStringLiteral("%1.bandType = 3").arg(vm(WvViewManager::KEditGEqView)));
+    grabAs(QStringLiteral("chedit-panel-geq-page3"));
+    run(QStringLiteral("%1.bandType = 0").arg(vm(WvViewManager::KEditGEqView)));
+    evalIn(frame, QStringLiteral("changeEditViewWithCh(%1, 0, false)").arg(int(WvViewManager::KEditOverviewView)));
+    run(QStringLiteral("g_YF_chedit_index_from_left = 7"));
+    waitFor([] { return findItem(QStringLiteral("fieldEditor")) != nullptr; }, 2000);
+    run(QStringLiteral("g_selected_textinput.keypad_emu('insert', 'L3')"));
+    grabAs(QStringLiteral("chedit-panel-overview-editing"));
+    run(QStringLiteral("g_YF_chedit_index_from_left = null"));
+    setModuleValue(0, WvDid::KDID_Dyn1Type, 1);
+    evalIn(frame, QStringLiteral("changeEditViewWithCh(%1, 0, false)").arg(int(WvViewManager::KEditGateView)));
+    grabAs(QStringLiteral("chedit-panel-gate-expander"));
+    setModuleValue(0, WvDid::KDID_Dyn1Type, 0);
+    evalIn(wvmain, QStringLiteral("resetHome()"));
+}
+// ---- end of the channel-edit entry panels
+
 void shoot()
 {
     QTimer::singleShot(0, [] {
@@ -594,6 +635,8 @@ void shoot()
                 shootKbinput([](const QString& name) { grab(model + QLatin1Char('-') + name); });
                 if (model == QLatin1String("offline16"))
                     shootChEdit([](const QString& name) { grab(model + QLatin1Char('-') + name); });
+                if (model == QLatin1String("offline16"))
+                    shootChEditPanels([](const QString& name) { grab(model + QLatin1Char('-') + name); });
                 grabOverlays(model + QLatin1Char('-'));
                 shootStrips([](const QString& name) { grab(model + QLatin1Char('-') + name); });
                 // Popups and the keyboard review look the same on both models.
