@@ -488,6 +488,29 @@ private Q_SLOTS:
         vm->handleEncoderEvent(8, true, 1);
         QVERIFY(c->writes().isEmpty());
     }
+
+    // Drag areas of an absent target carry position -1; a list longer than the
+    // eight encoders reaches no target past them either.
+    void positionsOutsideTheEncodersDoNothing_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::newRow("-1") << -1;
+        QTest::newRow("8") << 8;
+        QTest::newRow("24") << 24;
+    }
+    void positionsOutsideTheEncodersDoNothing()
+    {
+        QFETCH(int, position);
+        c->module(kCh1)->setParam(WvDid::KDID_FaderLvl, 816);
+        QList<int> targets(25, VM::KFaderLevel);
+        vm->setLcdKnobPosition(targets);
+        c->clear();
+        DebugLines quiet;
+        vm->handleEncoderEvent(position, true, 1);
+        c->m->updateEncoderValFineCtrl(position, 1);
+        QCOMPARE(c->value(kCh1, WvDid::KDID_FaderLvl), 816);
+        QVERIFY(c->writes().isEmpty());
+    }
 };
 
 AURIVOX_TEST_MAIN(TstOverviewViewModel)
