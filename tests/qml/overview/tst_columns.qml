@@ -251,6 +251,22 @@ OverviewScope {
             compare(String(findChild(c, "phantomL").source), "qrc:/images/Edit/Overview/48Vnpc_M_off.png")
         }
 
+        function test_phantomHold() {
+            var c = column({ inputSourceObj: source({}), routerType: InputSource.KTYPE_ML, srcNum: 1, analogOn: true })
+            var button = findChild(c, "phantomL")
+            compare(String(button.source), "qrc:/images/Edit/Overview/48V_M_off.png")
+            var spy = createTemporaryObject(spyComponent, scope, { target: c, signalName: "phantomButtonClicked" })
+            // A short press is cancelled on release.
+            mousePress(button)
+            verify(button.holding)
+            mouseRelease(button)
+            verify(!button.holding)
+            mousePress(button)
+            tryCompare(spy, "count", 1, 3000)
+            compare(spy.signalArguments[0][0], true)
+            mouseRelease(button)
+        }
+
         function test_badSources() {
             // Kind none, a missing right source, a port past the list.
             var c = column({ inputSourceObj: null, routerType: InputSource.KTYPE_NONE, srcNum: 0, stereoLink: true })
