@@ -40,6 +40,53 @@ void clickItem(QQuickWindow* win, QQuickItem* item)
     QTest::mouseClick(win, Qt::LeftButton, Qt::NoModifier, at);
 }
 
+// By name through the object tree and the item tree (popups sit outside the latter).
+QObject* findAny(QObject* from, const QString& name)
+{
+    if (from->objectName() == name)
+        return from;
+    for (QObject* child : from->children()) {
+        if (QObject* hit = findAny(child, name))
+            return hit;
+    }
+    if (auto* item = qobject_cast<QQuickItem*>(from)) {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->parent() != from) {
+                if (QObject* hit = findAny(child, name))
+                    return hit;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The screen loader of screen 0 is a popup; its screen while it is the channel-edit frame.
+QQuickItem* chEditFrame(QQuickWindow* win)
+{
+    QObject* view = findAny(win->contentItem(), QStringLiteral("view1"));
+    for (QObject* child : win->children()) {
+        if (!view && child != win->contentItem())
+            view = findAny(child, QStringLiteral("view1"));
+    }
+    auto* screen = view ? view->property("loadedScreen").value<QQuickItem*>() : nullptr;
+    return screen && screen->objectName() == QLatin1String("WvChEditView") ? screen : nullptr;
+}
+
+// The screen frame's own page change, as the home strips call it.
+void openEdit(QQuickWindow* win, int view, int chid)
+{
+    QQuickItem* main = findItem(win->contentItem(), QStringLiteral("wvmain"));
+    if (main)
+        QMetaObject::invokeMethod(main, "pageChangeWithChParam", Q_ARG(QVariant, 0), Q_ARG(QVariant, view),
+                                  Q_ARG(QVariant, chid), Q_ARG(QVariant, QVariantList()), Q_ARG(QVariant, false));
+}
+
+void goHome(QQuickWindow* win)
+{
+    if (QQuickItem* main = findItem(win->contentItem(), QStringLiteral("wvmain")))
+        QMetaObject::invokeMethod(main, "resetHome");
+}
+
 bool shown(QQuickItem* item)
 {
     return item && item->isVisible() && item->width() > 0 && item->height() > 0;
@@ -58,11 +105,11 @@ std::vector<QQuickItem*> shownTabs(QQuickItem* frame)
     return tabs;
 }
 
-void measureTabs(QQuickWindow* win, WvViewManager* views, int chid, const char* what)
+void measureTabs(QQuickWindow* win, int chid, const char* what)
 {
-    views->changeViewOfChannel(WvViewManager::KEditOverviewView, 0, chid, {}, false);
+    openEdit(win, WvViewManager::KEditOverviewView, chid);
     QTest::qWait(200);
-    QQuickItem* frame = findItem(win->contentItem(), QStringLiteral("WvChEditView"));
+    QQuickItem* frame = chEditFrame(win);
     const std::vector<QQuickItem*> tabs = frame ? shownTabs(frame) : std::vector<QQuickItem*>();
     std::vector<double> ms;
     for (int round = 0; round < 5; ++round) {
@@ -78,23 +125,24 @@ void measureTabs(QQuickWindow* win, WvViewManager* views, int chid, const char* 
 
 void measureAll(QQuickWindow* win)
 {
-    WvViewManager* views = g_dataManager->viewManager();
-
     std::vector<double> opens;
     for (int i = 0; i < 20; ++i) {
-        views->resetHome(0);
+        goHome(win);
         QTest::qWait(50);
-        opens.push_back(
-            toNextFrame(win, [&] { views->changeViewOfChannel(WvViewManager::KEditEqView, 0, i % 8, {}, false); }));
+        opens.push_back(toNextFrame(win, [&] { openEdit(win, WvViewManager::KEditEqView, i % 8); }));
+        if (!chEditFrame(win)) {
+            std::printf("chedit: the frame did not open\n");
+            return;
+        }
     }
     reportPercentiles("channel edit, the frame opened from home to its next frame", opens, 16);
 
-    measureTabs(win, views, 0, "CH 1");
-    measureTabs(win, views, 768, "MIX 1");
+    measureTabs(win, 0, "CH 1");
+    measureTabs(win, 768, "MIX 1");
 
-    views->changeViewOfChannel(WvViewManager::KEditEqView, 0, 0, {}, false);
+    openEdit(win, WvViewManager::KEditEqView, 0);
     QTest::qWait(200);
-    QQuickItem* frame = findItem(win->contentItem(), QStringLiteral("WvChEditView"));
+    QQuickItem* frame = chEditFrame(win);
     QQuickItem* next = frame ? findItem(frame, QStringLiteral("nextArrow")) : nullptr;
     QQuickItem* prev = frame ? findItem(frame, QStringLiteral("prevArrow")) : nullptr;
     if (shown(next) && shown(prev)) {
@@ -116,10 +164,20 @@ void measureAll(QQuickWindow* win)
     }
     clickItem(win, menuButton);
     QTest::qWait(100);
+    QQuickItem* host = findItem(frame, QStringLiteral("menuHost"));
+    if (!host || !host->property("opened").toBool()) {
+        std::printf("chedit: the module menu did not open\n");
+        return;
+    }
+    auto* menu = host->property("menu").value<QObject*>();
     std::vector<double> states;
     for (int i = 0; i < 30; ++i) {
         const int state = i % 2 == 0 ? WvModuleCopyBase::KStateCopy : WvModuleCopyBase::KStateNone;
         states.push_back(toNextFrame(win, [&] { CopyState::set(eqCopy, state); }));
+        if (!menu || menu->property("paramCopyState").toInt() != state) {
+            std::printf("chedit: the menu did not follow the copy state\n");
+            return;
+        }
     }
     reportPercentiles("channel edit, a copy-state change shown in the open menu to its next frame", states, 16);
     eqCopy->clearState();
