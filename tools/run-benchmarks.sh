@@ -26,7 +26,7 @@ for b in "$build"/bench/bench_*; do
   isolated "$b"
 done
 if command -v xvfb-run >/dev/null 2>&1; then
-  for name in bench_startup bench_window bench_frames; do
+  for name in bench_startup bench_window bench_frames bench_chedit; do
     b="$build/bench/$name"
     [ -x "$b" ] || continue
     echo "== $name (xcb on a virtual X server)"

@@ -33,6 +33,7 @@
 #include "did/kvdidbank.h"
 #include "did/wvdid.h"
 #include "link/udpmachinelist.h"
+#include "link/wvnetapplication.h"
 #include "link/zpreconnect.h"
 #include "sim/zhardsim.h"
 #include "view/wvviewmanager.h"
@@ -1342,6 +1343,35 @@ private Q_SLOTS:
             WvViewManager* views = g_dataManager->viewManager();
             click(part("chIconClick"));
             QTRY_COMPARE(int(views->ulx_currentView()), int(WvViewManager::KKvEditKeyboardView));
+
+            // Typed on the frame's name keyboard, with its own view model: a fast
+            // burst is one name write 200 ms after the last key, and BACK within the
+            // 200 ms sends the name before it leaves.
+            QList<QByteArray> nameWrites;
+            const QMetaObject::Connection watch = QObject::connect(
+                &g_dataManager->application(), &WvNetApplication::sendToMB0, [&nameWrites](const QByteArray& m) {
+                    // "W" message: 0x32, the DID and the index big-endian, then the value.
+                    if (m.size() > 5 && quint8(m[0]) == 0x32
+                        && (quint8(m[1]) << 8 | quint8(m[2])) == int(WvDid::KDID_ChName)
+                        && (quint8(m[3]) << 8 | quint8(m[4])) == 0)
+                        nameWrites.append(m.mid(5));
+                });
+            auto key = [](const char* name) { click(find(QLatin1String(name))); };
+            QTRY_VERIFY(isShown(find(QStringLiteral("key_backspace"))));
+            for (int i = 0; i < 10; ++i)
+                key("key_backspace");
+            key("key_caps");
+            for (const char* k : {"key_v", "key_o", "key_x"})
+                key(k);
+            QTRY_COMPARE(nameWrites.size(), 1);
+            QCOMPARE(nameWrites.at(0).toHex(' '), QByteArray("56 4f 58 00 00 00 00 00 00"));
+            QCOMPARE(ch1->dataSet()->string(WvDid::KDID_ChName), QStringLiteral("VOX"));
+            key("key_a");
+            click(find(QStringLiteral("backButton")));
+            QCOMPARE(nameWrites.size(), 2);
+            QCOMPARE(nameWrites.at(1).toHex(' '), QByteArray("56 4f 58 41 00 00 00 00 00"));
+            QTRY_VERIFY(views->ulx_currentView() != WvViewManager::KKvEditKeyboardView);
+            QObject::disconnect(watch);
             views->resetHome(0);
             js(QStringLiteral("g_func_request_fader_kbinput('home')"));
             QTRY_VERIFY(isShown(row));
@@ -1735,24 +1765,64 @@ private Q_SLOTS:
             QObject* cell = find(QStringLiteral("WvLevelPanFixed"), strip0);
             QTRY_COMPARE(cell->property("level").toInt(), 440);
 
-            // Page 1 of the bus select window: every strip shows MIX 5-8.
-            js(QStringLiteral("manager.selectedSends4xBlocksIndex = 1"));
-            for (int i = 0; i < 8; ++i) {
-                QObject* strip = find(QStringLiteral("homeStrip%1").arg(i), home);
-                QObject* first = find(QStringLiteral("send4xRow0"), strip);
-                QVERIFY(first);
-                QCOMPARE(first->property("ix").toInt(), 4);
+            // The bus select window as a user works it: box b of the window shows
+            // its four sends on every strip; linked mixes take one position.
+            auto choosePage = [home](int b) {
+                click(find(QStringLiteral("homeOpenSelect"), home));
+                QObject* box = nullptr;
+                QTRY_VERIFY((box = find(QStringLiteral("homeSelectBox%1").arg(b), home)) && isShown(box));
+                click(box);
+                QTRY_COMPARE(g_dataManager->property("selectedSends4xBlocksIndex").toInt(), b);
+            };
+            struct PageCase {
+                const char* tag;
+                QList<ushort> linkedMixes; // left mix of each linked pair
+                int positions;
+                int page;
+                QList<int> sends; // send index of rows 0-3
+            };
+            const PageCase pageCases[] = {
+                {"no links, page 1", {}, 26, 1, {4, 5, 6, 7}},
+                {"no links, page 5", {}, 26, 5, {20, 21, 22, 23}},
+                {"no links, page 6", {}, 26, 6, {22, 23, 24, 25}},
+                {"MIX 1/2 and 3/4 linked, page 0", {768, 770}, 24, 0, {0, 2, 4, 5}},
+                {"MIX 1/2 and 3/4 linked, page 5", {768, 770}, 24, 5, {22, 23, 24, 25}},
+            };
+            for (const PageCase& c : pageCases) {
+                for (ushort mix : c.linkedMixes)
+                    g_dataManager->setStereoLink(mix, true);
+                QTRY_COMPARE(g_dataManager->property("sendsIndexes").toList().size(), c.positions);
+                choosePage(c.page);
+                for (int i = 0; i < 8; ++i) {
+                    QObject* strip = find(QStringLiteral("homeStrip%1").arg(i), home);
+                    for (int r = 0; r < 4; ++r) {
+                        QObject* sendRow = find(QStringLiteral("send4xRow%1").arg(r), strip);
+                        QVERIFY2(sendRow, c.tag);
+                        QVERIFY2(sendRow->property("ix").toInt() == c.sends.at(r),
+                                 qPrintable(QStringLiteral("%1: strip %2 row %3 shows send %4")
+                                                .arg(QLatin1String(c.tag))
+                                                .arg(i)
+                                                .arg(r)
+                                                .arg(sendRow->property("ix").toInt())));
+                    }
+                }
+                for (ushort mix : c.linkedMixes)
+                    g_dataManager->setStereoLink(mix, false);
             }
-            js(QStringLiteral("manager.selectedSends4xBlocksIndex = 0"));
+            choosePage(0);
 
             // The all-sends switch shows and hides the icons.
             QObject* all = find(QStringLiteral("WvSendsAll2"), strip0);
             QVERIFY(!isShown(all));
-            js(QStringLiteral("manager.showSendAll = true"));
+            QObject* allSwitch = find(QStringLiteral("homeAllSendSwitch"), home);
+            QVERIFY(isShown(allSwitch));
+            click(allSwitch);
             QTRY_VERIFY(isShown(all));
+            QVERIFY(g_dataManager->property("showSendAll").toBool());
             QVERIFY(!isShown(find(QStringLiteral("sends4x"), strip0)));
-            js(QStringLiteral("manager.showSendAll = false"));
+            click(allSwitch);
             QTRY_VERIFY(!isShown(all));
+            QVERIFY(!g_dataManager->property("showSendAll").toBool());
         });
     }
 

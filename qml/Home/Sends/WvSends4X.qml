@@ -20,6 +20,13 @@ Item {
     property var payload: null
     property int index: 0
     property int screenId: 0
+    // The page's first position and names, followed only while the rows are
+    // shown: the hidden home pages catch up when they are shown again, so a
+    // page change rebinds the rows of one page instead of every page.
+    property int first4x: 0
+    property var names4x: []
+    Binding on first4x { when: id_root.visible; value: index4x1stForSends4x; restoreMode: Binding.RestoreNone }
+    Binding on names4x { when: id_root.visible; value: namesForSends4x; restoreMode: Binding.RestoreNone }
 
     Column {
         x: 0
@@ -30,7 +37,7 @@ Item {
                 id: id_row
                 width: 100
                 height: sends4xHeight
-                readonly property int index4x: index4x1stForSends4x + index
+                readonly property int index4x: id_root.first4x + index
                 readonly property int ix: id_root.sendsIndexes[index4x] ?? -1
 
                 Send4xDelegate {
@@ -38,7 +45,7 @@ Item {
                     objectName: "send4xRow" + index
                     ix: id_row.ix
                     index4x: id_row.index4x
-                    channelName: namesForSends4x[index] ?? ""
+                    channelName: id_root.names4x[index] ?? ""
                     offsetY: sends4xHeight * index
                     module: id_root.payload
                     chtype: id_root.chtype
