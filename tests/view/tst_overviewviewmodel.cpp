@@ -195,6 +195,8 @@ private Q_SLOTS:
         QTest::newRow("-inf pressed up") << 5 << false << 1 << 50;
         QTest::newRow("pressed by 80") << 600 << false << 2 << 680;
         QTest::newRow("stops at 0 dB") << 780 << false << 1 << 816;
+        QTest::newRow("pressed up to 0 dB") << 800 << false << 1 << 816;
+        QTest::newRow("0 dB pressed up") << 816 << false << 1 << 857;
     }
     void faderSteps()
     {
