@@ -43,6 +43,7 @@ Item {
         ListElement { mPos: -1 }
         ListElement { mPos: -1 }
     }
+    readonly property ListModel g_overviewOrderList: id_g_overviewOrderList
     readonly property var m_colours: [uiColorOff, uiColorBlue, uiColorSkyBlue, uiColorGreen, uiColorLightGreen,
         uiColorYellow, uiColorOrange, uiColorRed, uiColorPink, uiColorViolet, uiColorWhite]
     property QtObject utils: QtObject {

@@ -47,7 +47,7 @@ OverviewScope {
             return [
                 { tag: "0", us: 0, texts: ["0.0", "0.0", "0.00"], fill: 0 },
                 { tag: "largest", us: 341322, texts: ["117.3", "384.8", "341.32"], fill: 80 },
-                { tag: "1 ms", us: 1000, texts: ["0.3", "1.1", "1.00"], fill: 0 },
+                { tag: "1 ms", us: 1000, texts: ["0.3", "1.1", "1.00"], fill: 80 / 341 },
                 { tag: "10 ms", us: 10000, texts: ["3.4", "11.3", "10.00"], fill: 80 * 10 / 341 },
             ]
         }

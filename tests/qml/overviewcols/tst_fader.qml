@@ -240,7 +240,7 @@ OverviewScope {
         function test_yellowFrame() {
             id_g_overviewOrderList.setProperty(7, "mPos", 6)
             var c = make()
-            var frame = named(c, "faderDrag").children[0]
+            var frame = named(c, "yellowFrame")
             verify(!frame.visible)
             scope.g_YF_chedit_index_from_left = 6
             verify(frame.visible)

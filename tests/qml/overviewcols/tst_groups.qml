@@ -48,8 +48,8 @@ OverviewScope {
                     { tag: "MIX 1", chid: 0x300 }, { tag: "MAIN", chid: 0x400 }]
         }
         function test_dcaRow(data) {
-            var row = createTemporaryObject(dcaComponent, scope, { chid: data.chid, viewModel: viewModel,
-                                                                    dca: Qt.binding(() => manager.dca) })
+            var row = createTemporaryObject(dcaComponent, scope, { chid: data.chid, viewModel: viewModel })
+            row.dca = Qt.binding(function () { return manager.dca })
             var spy = createTemporaryObject(spyComponent, scope, { target: row, signalName: "statusChanged" })
             var c3 = cell(row, "dcaCell2")
             var frame = scope.findNamed(c3, "frame")
@@ -57,14 +57,14 @@ OverviewScope {
             verify(!frame.visible)
             verify(shade.visible)
             mouseClick(button(c3))
-            compare(spy.signalArguments[0], [3, true])
+            compare(Array.from(spy.signalArguments[0]), [3, true])
             // The model answers: DCA 3 now holds the channel and the list is given again.
             manager.dca[2].insert(data.chid, true)
             manager.dca = manager.dca.slice()
             verify(frame.visible)
             verify(!shade.visible)
             mouseClick(button(c3))
-            compare(spy.signalArguments[1], [3, false])
+            compare(Array.from(spy.signalArguments[1]), [3, false])
         }
 
         function test_muteGroupRow() {
@@ -74,12 +74,12 @@ OverviewScope {
             var c1 = cell(row, "muteGroupCell0")
             verify(!scope.findNamed(c1, "frame").visible)
             mouseClick(button(c1))
-            compare(spy.signalArguments[0], [1, true])
+            compare(Array.from(spy.signalArguments[0]), [1, true])
             overviewFactory.set(module, "KDID_MuteGrpAsgn01", 1)
             verify(scope.findNamed(c1, "frame").visible)
             verify(!scope.findNamed(cell(row, "muteGroupCell2"), "frame").visible)
             mouseClick(button(c1))
-            compare(spy.signalArguments[1], [1, false])
+            compare(Array.from(spy.signalArguments[1]), [1, false])
         }
 
         function test_headerColours_data() {
@@ -113,7 +113,7 @@ OverviewScope {
         function test_nameFit_data() {
             return [
                 { tag: "fits", name: "VOX", size: 14, style: "Condensed Bold", text: "VOX" },
-                { tag: "extra-condensed", name: "DRUMS", size: 12, style: "ExtraCondensed Bold", text: "DRUMS" },
+                { tag: "extra-condensed", name: "GUITARS", size: 12, style: "ExtraCondensed Bold", text: "GUITARS" },
                 { tag: "keeps 12", name: "BRASSES12", size: 12, style: "ExtraCondensed Bold", shortened: true, tail: "12" },
                 { tag: "keeps 7", name: "GUITARS 7", size: 12, style: "ExtraCondensed Bold", shortened: true, tail: "7" },
                 { tag: "no number", name: "WWWWWWWW", size: 12, style: "ExtraCondensed Bold", shortened: true, tail: "" },

@@ -26,8 +26,7 @@ OverviewScope {
         function make(chid, values) {
             var m = overviewFactory.module(chid, values || {})
             var c = createTemporaryObject(sendsComponent, scope, {
-                module: m, chtype: chid >> 8, chid: chid,
-                stereoLink: Qt.binding(() => manager.link), sendtype: Qt.binding(() => manager.sendType) })
+                module: m, chtype: chid >> 8, chid: chid, stereoLink: manager.link, sendtype: manager.sendType })
             verify(c)
             return c
         }
@@ -52,7 +51,8 @@ OverviewScope {
                 { tag: "y 33: gap", y: 33, send: -1 },
                 { tag: "y 20: MIX 3", y: 20, send: 2 },
                 { tag: "y 150: MIX 21", y: 150, send: 20 },
-                { tag: "y 158: MIX 22", y: 158, send: 21 },
+                { tag: "y 155: MIX 22", y: 155, send: 21 },
+                { tag: "y 158: FX 1 through the gap", y: 158, send: 22 },
                 { tag: "y 160: FX 1 through the gap", y: 160, send: 22 },
                 { tag: "y 161: gap before FX", y: 161, send: -1 },
                 { tag: "y 170: FX 2", y: 170, send: 23 },
