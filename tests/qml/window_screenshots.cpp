@@ -29,6 +29,14 @@
 #include "model/wvmodule.h"
 #include "link/zpreconnect.h"
 #include "testconsole.h"
+#include "minigraphtypes.h"
+#include "model/wvchannels.h"
+#include "model/wvdcafaderutil.h"
+#include "model/wvinputsource.h"
+#include "model/wvlinks.h"
+#include "model/wvrouter.h"
+#include "view/wvviewmanager.h"
+#include "viewmodels/channel/wvcheditoverviewviewmodel.h"
 
 namespace {
 QString outputFolder;
@@ -617,6 +625,21 @@ Q_COREAPP_STARTUP_FUNCTION(shoot)
 
 // ---- review sheet of the display widgets (AURIVOX_SHOT_REVIEW=1) ----------------
 namespace {
+void registerOverviewColumnTypes()
+{
+    qmlRegisterType<WvDid>("WvDid", 1, 0, "DID");
+    qmlRegisterType<WvChannels>("WvChannel", 1, 0, "CHANNEL");
+    qmlRegisterType<WvRouter>("WvRouter", 1, 0, "ROUTER");
+    qmlRegisterType<WvInputSource>("WvInputSource", 1, 0, "InputSource");
+    qmlRegisterType<WvDcaFaderUtil>("WvDcaFaderUtil", 1, 0, "WvDcaFaderUtil");
+    qmlRegisterUncreatableType<WvDataManager>("WvDataManager", 1, 0, "WvDataManager", QStringLiteral("enums"));
+    qmlRegisterUncreatableType<WvViewManager>("WvViewManager", 1, 0, "WvViewManager", QStringLiteral("enums"));
+    qmlRegisterUncreatableType<WvLinks>("WvLinks", 1, 0, "WvLinks", QStringLiteral("enums"));
+    qmlRegisterUncreatableType<WvChEditOverviewViewModel>("WvChEditOverviewViewModel", 1, 0,
+                                                          "WvChEditOverviewViewModel", QStringLiteral("enums"));
+    registerMiniGraphTypes();
+}
+
 // AURIVOX_SHOT_REVIEW=controls grabs the sheet of the effect tiles, switches
 // and channel-edit buttons (ControlsSheet.qml beside the review sheet).
 int shootReviewSheet(int argc, char** argv)
@@ -625,8 +648,16 @@ int shootReviewSheet(int argc, char** argv)
     qmlRegisterType<Triangle>("Triangle", 1, 0, "Triangle");
     QQuickStyle::setStyle(QStringLiteral("Basic"));   // as the application does at start-up
     const bool controls = qgetenv("AURIVOX_SHOT_REVIEW") == "controls";
-    const QString sheet = controls ? QFileInfo(QStringLiteral(AURIVOX_REVIEW_SHEET)).dir().filePath(QStringLiteral("ControlsSheet.qml"))
-                                   : QStringLiteral(AURIVOX_REVIEW_SHEET);
+    QString sheet = controls ? QFileInfo(QStringLiteral(AURIVOX_REVIEW_SHEET)).dir().filePath(QStringLiteral("ControlsSheet.qml"))
+                             : QStringLiteral(AURIVOX_REVIEW_SHEET);
+    QString shotName = controls ? QStringLiteral("review-controls.png") : QStringLiteral("review.png");
+    // AURIVOX_SHOT_REVIEW=overviewcols: the overview's insert, delay, fader, FX and bus
+    // columns, group rows and sends column, with the types they import.
+    if (qgetenv("AURIVOX_SHOT_REVIEW") == "overviewcols") {
+        registerOverviewColumnTypes();
+        sheet = QFileInfo(QStringLiteral(AURIVOX_REVIEW_SHEET)).dir().filePath(QStringLiteral("OverviewColumnsSheet.qml"));
+        shotName = QStringLiteral("review-overviewcols.png");
+    }
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/qml/kvQml/Menu/"));
     view.setSource(QUrl::fromLocalFile(sheet));
@@ -638,8 +669,7 @@ int shootReviewSheet(int argc, char** argv)
     if (!QTest::qWaitForWindowExposed(&view))
         qInfo("the review window was not exposed in time");
     QTest::qWait(500); // images, popups and the message bar settle
-    const QString path = QDir(outputFolder).filePath(prefix + (controls ? QStringLiteral("review-controls.png")
-                                                                        : QStringLiteral("review.png")));
+    const QString path = QDir(outputFolder).filePath(prefix + shotName);
     if (!view.grabWindow().save(path)) {
         qWarning("screenshot %s failed", qPrintable(path));
         return 1;
