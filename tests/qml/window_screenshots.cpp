@@ -25,18 +25,23 @@
 #include "dante/kvexdantedevice.h"
 #include "dante/kvexternaldante.h"
 #include "did/wvdid.h"
+#include "graph/kvcompgraph.h"
+#include "graph/kvdeessergraph.h"
+#include "graph/kvduckergraph.h"
+#include "graph/kvexpandergraph.h"
+#include "graph/kvgategraph.h"
+#include "graph/kvinputeqgraph.h"
 #include "graph/triangle.h"
-#include "model/wvmodule.h"
-#include "link/zpreconnect.h"
-#include "testconsole.h"
-#include "minigraphtypes.h"
 #include "model/wvchannels.h"
-#include "model/wvdcafaderutil.h"
 #include "model/wvinputsource.h"
-#include "model/wvlinks.h"
+#include "model/wvmodule.h"
 #include "model/wvrouter.h"
 #include "view/wvviewmanager.h"
 #include "viewmodels/channel/wvcheditoverviewviewmodel.h"
+#include "link/zpreconnect.h"
+#include "testconsole.h"
+#include "model/wvdcafaderutil.h"
+#include "model/wvlinks.h"
 
 namespace {
 QString outputFolder;
@@ -625,20 +630,30 @@ Q_COREAPP_STARTUP_FUNCTION(shoot)
 
 // ---- review sheet of the display widgets (AURIVOX_SHOT_REVIEW=1) ----------------
 namespace {
-void registerOverviewColumnTypes()
+// --- overview columns review (AURIVOX_SHOT_REVIEW=overview): the columns with
+// fixed values until the overview screen places them; their curves and knob
+// arcs draw only with OpenGL.
+void registerOverviewSheetTypes()
 {
     qmlRegisterType<WvDid>("WvDid", 1, 0, "DID");
     qmlRegisterType<WvChannels>("WvChannel", 1, 0, "CHANNEL");
     qmlRegisterType<WvRouter>("WvRouter", 1, 0, "ROUTER");
     qmlRegisterType<WvInputSource>("WvInputSource", 1, 0, "InputSource");
-    qmlRegisterType<WvDcaFaderUtil>("WvDcaFaderUtil", 1, 0, "WvDcaFaderUtil");
-    qmlRegisterUncreatableType<WvDataManager>("WvDataManager", 1, 0, "WvDataManager", QStringLiteral("enums"));
     qmlRegisterUncreatableType<WvViewManager>("WvViewManager", 1, 0, "WvViewManager", QStringLiteral("enums"));
-    qmlRegisterUncreatableType<WvLinks>("WvLinks", 1, 0, "WvLinks", QStringLiteral("enums"));
     qmlRegisterUncreatableType<WvChEditOverviewViewModel>("WvChEditOverviewViewModel", 1, 0,
                                                           "WvChEditOverviewViewModel", QStringLiteral("enums"));
-    registerMiniGraphTypes();
+    qmlRegisterType<KvGateGraph>("KvGateGraph", 1, 0, "KvGateGraph");
+    qmlRegisterType<KvExpanderGraph>("KvExpanderGraph", 1, 0, "KvExpanderGraph");
+    qmlRegisterType<KvDeEsserGraph>("KvDeEsserGraph", 1, 0, "KvDeEsserGraph");
+    qmlRegisterType<KvCompGraph>("KvCompGraph", 1, 0, "KvCompGraph");
+    qmlRegisterType<KvDuckerGraph>("KvDuckerGraph", 1, 0, "KvDuckerGraph");
+    qmlRegisterType<KvInputEqGraph>("KvInputEqGraph", 1, 0, "KvInputEqGraph");
+    // The fader, delay and sends columns (AURIVOX_SHOT_REVIEW=overviewcols) too.
+    qmlRegisterType<WvDcaFaderUtil>("WvDcaFaderUtil", 1, 0, "WvDcaFaderUtil");
+    qmlRegisterUncreatableType<WvDataManager>("WvDataManager", 1, 0, "WvDataManager", QStringLiteral("enums"));
+    qmlRegisterUncreatableType<WvLinks>("WvLinks", 1, 0, "WvLinks", QStringLiteral("enums"));
 }
+// --- end of overview columns review
 
 // AURIVOX_SHOT_REVIEW=controls grabs the sheet of the effect tiles, switches
 // and channel-edit buttons (ControlsSheet.qml beside the review sheet).
@@ -648,16 +663,15 @@ int shootReviewSheet(int argc, char** argv)
     qmlRegisterType<Triangle>("Triangle", 1, 0, "Triangle");
     QQuickStyle::setStyle(QStringLiteral("Basic"));   // as the application does at start-up
     const bool controls = qgetenv("AURIVOX_SHOT_REVIEW") == "controls";
-    QString sheet = controls ? QFileInfo(QStringLiteral(AURIVOX_REVIEW_SHEET)).dir().filePath(QStringLiteral("ControlsSheet.qml"))
-                             : QStringLiteral(AURIVOX_REVIEW_SHEET);
-    QString shotName = controls ? QStringLiteral("review-controls.png") : QStringLiteral("review.png");
-    // AURIVOX_SHOT_REVIEW=overviewcols: the overview's insert, delay, fader, FX and bus
-    // columns, group rows and sends column, with the types they import.
-    if (qgetenv("AURIVOX_SHOT_REVIEW") == "overviewcols") {
-        registerOverviewColumnTypes();
-        sheet = QFileInfo(QStringLiteral(AURIVOX_REVIEW_SHEET)).dir().filePath(QStringLiteral("OverviewColumnsSheet.qml"));
-        shotName = QStringLiteral("review-overviewcols.png");
-    }
+    const bool overview = qgetenv("AURIVOX_SHOT_REVIEW") == "overview";
+    const bool overviewCols = qgetenv("AURIVOX_SHOT_REVIEW") == "overviewcols";
+    if (overview || overviewCols)
+        registerOverviewSheetTypes();
+    const QDir sheets = QFileInfo(QStringLiteral(AURIVOX_REVIEW_SHEET)).dir();
+    const QString sheet = controls       ? sheets.filePath(QStringLiteral("ControlsSheet.qml"))
+                          : overview     ? sheets.filePath(QStringLiteral("OverviewSheet.qml"))
+                          : overviewCols ? sheets.filePath(QStringLiteral("OverviewColumnsSheet.qml"))
+                                         : QStringLiteral(AURIVOX_REVIEW_SHEET);
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/qml/kvQml/Menu/"));
     view.setSource(QUrl::fromLocalFile(sheet));
@@ -669,7 +683,10 @@ int shootReviewSheet(int argc, char** argv)
     if (!QTest::qWaitForWindowExposed(&view))
         qInfo("the review window was not exposed in time");
     QTest::qWait(500); // images, popups and the message bar settle
-    const QString path = QDir(outputFolder).filePath(prefix + shotName);
+    const QString path = QDir(outputFolder).filePath(prefix + (controls       ? QStringLiteral("review-controls.png")
+                                                                 : overview     ? QStringLiteral("review-overview.png")
+                                                                 : overviewCols ? QStringLiteral("review-overviewcols.png")
+                                                                                : QStringLiteral("review.png")));
     if (!view.grabWindow().save(path)) {
         qWarning("screenshot %s failed", qPrintable(path));
         return 1;

@@ -355,9 +355,9 @@ Item {
                 width: 34
                 height: 12
                 color: "#3B3B3B"
+                // Kind at the band's left, the network channel beside it at x 18.
                 Text {
                     objectName: "netKindText"
-                    anchors.centerIn: parent
                     width: 16
                     height: 12
                     horizontalAlignment: Text.AlignHCenter

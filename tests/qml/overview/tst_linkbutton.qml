@@ -90,6 +90,7 @@ OverviewScope {
                 { tag: "16", unit: 16, text: "2-1", style: "Bold" },
                 { tag: "35", unit: 35, text: "3-4", style: "Bold" },
                 { tag: "255", unit: 255, text: "16-16", style: "ExtraCondensed Bold" },
+                { tag: "300, past the units", unit: 300, text: "19-13", style: "ExtraCondensed Bold" },
             ]
         }
         function test_unitText(d) {
