@@ -44,6 +44,7 @@ Item {
         ListElement { mPos: -1 } ListElement { mPos: -1 } ListElement { mPos: -1 } ListElement { mPos: -1 }
         ListElement { mPos: -1 } ListElement { mPos: -1 } ListElement { mPos: -1 } ListElement { mPos: 6 }
     }
+    readonly property ListModel g_overviewOrderList: id_g_overviewOrderList
     property QtObject utils: QtObject { function getColor(i) { return "white" } }
     property QtObject viewManager: QtObject { property bool blinkState: false }
     property QtObject manager: QtObject {
@@ -59,8 +60,8 @@ Item {
         function getModule(chid) { return null }
     }
     property Item fader: Qt.createComponent("qrc:/qml/ChEdit/Overview/WvOverviewFader.qml").createObject(this)
-    property Item dcaRow: Qt.createComponent("qrc:/qml/ChEdit/Overview/WvDcaSettings.qml")
-                              .createObject(this, { dca: Qt.binding(() => manager.dca) })
+    property Item dcaRow: Qt.createComponent("qrc:/qml/ChEdit/Overview/WvDcaSettings.qml").createObject(this)
+    Component.onCompleted: dcaRow.dca = Qt.binding(function () { return manager.dca })
 }
 )";
 
