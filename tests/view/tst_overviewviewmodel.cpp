@@ -366,6 +366,20 @@ private Q_SLOTS:
         QVERIFY(c->writes().isEmpty());
     }
 
+    // A linked CH pair takes a DCA on both channels, a mute group only on the edited one.
+    void linkedChannelPairAssigns()
+    {
+        link(kCh1);
+        QCOMPARE(vm->setDcaAssign(3, true), 0);
+        QCOMPARE(c->writesOf("e292"), (QStringList{"W e292:0000 01", "W e292:0001 01"}));
+        c->clear();
+        QCOMPARE(vm->setDcaAssign(3, false), 0);
+        QCOMPARE(c->writesOf("e292"), (QStringList{"W e292:0000 00", "W e292:0001 00"}));
+        c->clear();
+        QCOMPARE(vm->setMuteGroupAssign(1, true), 0);
+        QCOMPARE(c->writes(), QStringList{"W e2a0:0000 01"});
+    }
+
     void muteGroupAssign()
     {
         QSignalSpy toggled(c->m, &WvDataManager::muteModuleUpdateChanged);
