@@ -1,6 +1,8 @@
 #include "wvsetupmonitorviewmodel.h"
 
 #include <QDebug>
+#include <algorithm>
+#include <cmath>
 
 #include "data/wvdatamanager.h"
 #include "did/didaddress.h"
@@ -122,4 +124,123 @@ void WvSetupMonitorViewModel::setExclusiveSelect(bool isOn)
     if (WvMonitorSetting* monitor = data->monitorObject())
         monitor->setExclusiveSel(isOn ? 1 : 0);
     data->sendUInt8(address(WvDid::KDID_MonitorExclusiveSelect, 0), isOn ? 1 : 0);
+}
+
+namespace {
+constexpr double kSoundSpeed = 343.6; // m/s
+constexpr double kFoot = 0.3048;      // m
+constexpr double kDelayMaxMs = 341.322;
+constexpr int kLevelMax = 1023;
+} // namespace
+
+void WvSetupMonitorViewModel::setShowMonitorExclusivePopup(bool show)
+{
+    if (m_showMonitorExclusivePopup == show)
+        return;
+    m_showMonitorExclusivePopup = show;
+    Q_EMIT showMonitorExclusivePopupChanged();
+}
+
+void WvSetupMonitorViewModel::setDimmerLevel_public(int index, int value)
+{
+    WvMonitorSetting* monitor = dataManager() ? dataManager()->monitorObject() : nullptr;
+    if (!monitor || !validMonitor(index, "setDimmerLevel_public"))
+        return;
+    const int v = std::clamp(value, -40, 0);
+    if (monitor->dimmerLevel().value(index) == v)
+        return;
+    monitor->setDimmerLevelAt(index, v);
+    dataManager()->sendInt8(address(index == 0 ? WvDid::KDID_MonitorDimmerLevel : WvDid::KDID_Monitor2DimmerLevel, 0), v);
+}
+
+void WvSetupMonitorViewModel::setVolumeLevel_public(int value)
+{
+    WvMonitorSetting* monitor = dataManager() ? dataManager()->monitorObject() : nullptr;
+    const int v = std::clamp(value, 0, kLevelMax);
+    if (!monitor || monitor->volumeLevel() == v)
+        return;
+    monitor->setVolumeLevel(v);
+    dataManager()->sendInt32(address(WvDid::KDID_Monitor2Level, 0), v);
+}
+
+void WvSetupMonitorViewModel::setMonitorDirectOutVolume_public(int index, int value)
+{
+    WvMonitorSetting* monitor = dataManager() ? dataManager()->monitorObject() : nullptr;
+    if (!monitor || !validMonitor(index, "setMonitorDirectOutVolume_public"))
+        return;
+    const int v = std::clamp(value, 0, kLevelMax);
+    if (monitor->directOutLevel().value(index) == v)
+        return;
+    monitor->setDirectOutLevelAt(index, v);
+    dataManager()->sendInt32(address(index == 0 ? WvDid::KDID_MonitorDirOutLevel : WvDid::KDID_Monitor2DirOutLevel, 0), v);
+}
+
+void WvSetupMonitorViewModel::setDelayMsec(double ms)
+{
+    WvMonitorSetting* monitor = dataManager() ? dataManager()->monitorObject() : nullptr;
+    if (!monitor || std::isnan(ms))
+        return;
+    const int us = int(std::clamp(ms, 0.0, kDelayMaxMs) * 1000.0);
+    if (monitor->delayTime() == us)
+        return;
+    monitor->setDelayTime(us);
+    dataManager()->sendInt32(address(WvDid::KDID_MonitorDelayTime, 0), us);
+}
+
+void WvSetupMonitorViewModel::setDelayUnitMeter_public(double m)
+{
+    setDelayMsec(m * 1000.0 / kSoundSpeed);
+}
+
+void WvSetupMonitorViewModel::setDelayUnitFeet_public(double ft)
+{
+    setDelayMsec(ft * kFoot * 1000.0 / kSoundSpeed);
+}
+
+void WvSetupMonitorViewModel::setDelayUnitMsec_public(double ms)
+{
+    // Whole hundredths, rounded first so that a typed 0.58 is 58 and not 57.99…;
+    // an odd count goes one down.
+    int hundredths = int(std::floor(std::round(ms * 100.0 * 1e6) / 1e6));
+    hundredths -= hundredths % 2;
+    setDelayMsec(hundredths / 100.0);
+}
+
+double WvSetupMonitorViewModel::msecToMeter(double ms) const
+{
+    return std::round(ms * kSoundSpeed * 10.0 / 1000.0) / 10.0;
+}
+
+double WvSetupMonitorViewModel::msecToFeet(double ms) const
+{
+    return std::round(ms * kSoundSpeed * 10.0 / 1000.0 / kFoot) / 10.0;
+}
+
+void WvSetupMonitorViewModel::handleEncoderEvent(int index, bool pressed, int value)
+{
+    WvMonitorSetting* monitor = dataManager() ? dataManager()->monitorObject() : nullptr;
+    if (!monitor || value == 0)
+        return;
+    if (!m_showMonitorExclusivePopup) {
+        if (index == 2 || index == 6) {
+            // One detent is one dB, pushed or not: the panel's triangles give the fine step.
+            const int m = index == 2 ? 0 : 1;
+            setDimmerLevel_public(m, monitor->dimmerLevel().value(m) + value);
+        }
+        return;
+    }
+    if (index == 1) {
+        const double ms = monitor->delayTime() / 1000.0;
+        switch (monitor->delayUnit()) {
+        case 0:
+            setDelayUnitMeter_public(msecToMeter(ms) + (pressed ? 0.1 : 2.0) * value);
+            break;
+        case 1:
+            setDelayUnitFeet_public(msecToFeet(ms) + (pressed ? 0.1 : 5.0) * value);
+            break;
+        default:
+            setDelayUnitMsec_public(ms + (pressed ? 0.02 : 5.0) * value);
+            break;
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include "data/wvdatamanager.h"
 #include "did/didaddress.h"
 #include "did/wvdid.h"
+#include <algorithm>
 #include "settings/wvoscillatorsetting.h"
 #include "settings/wvsolosetting.h"
 #include "view/wvviewmanager.h"
@@ -45,4 +46,24 @@ int WvSetupSoloOscViewModel::setOscSwitch(bool sw)
         oscillator->setSw(sw);
     data->sendUInt8(DidAddress::address(WvDid::KDID_OSCSw, 0), sw ? 1 : 0);
     return 0;
+}
+
+void WvSetupSoloOscViewModel::setSoloLevel_public(int value)
+{
+    WvSoloSetting* solo = dataManager() ? dataManager()->soloObject() : nullptr;
+    const int v = std::clamp(value, 0, 1023);
+    if (!solo || solo->level() == v)
+        return;
+    solo->setLevel(v);
+    dataManager()->sendInt32(DidAddress::address(WvDid::KDID_SoloLevel, 0), v);
+}
+
+void WvSetupSoloOscViewModel::setOscLevel_public(int value)
+{
+    WvOscillatorSetting* osc = dataManager() ? dataManager()->oscillatorObject() : nullptr;
+    const int v = std::clamp(value, -36, 0);
+    if (!osc || osc->level() == v)
+        return;
+    osc->setLevel(v);
+    dataManager()->sendInt8(DidAddress::address(WvDid::KDID_OSCLevel, 0), v);
 }
