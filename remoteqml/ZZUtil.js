@@ -85,6 +85,109 @@ function stageBox(manager, t, n, kinds, prefs) {
     return { gain: at(device.gain, route.ch) + correction, pad: at(device.pad, route.ch) === true }
 }
 
+// ---- channel-edit panels: typed numbers, time, ratio and attack steps ----------
+
+// n × factor without the binary noise of a typed decimal ("2.3" × 10 is 23, not 22.99…).
+function exactTimes(n, factor) {
+    return Math.round(n * factor * 1e6) / 1e6
+}
+
+function clamp(v, lo, hi) {
+    return Math.max(lo, Math.min(hi, v))
+}
+
+// Hertz of a typed frequency: the first "k" removed and read as kilo; NaN when no number leads.
+function freqFromText(s) {
+    let t = String(s).toLowerCase()
+    const k = t.indexOf("k")
+    if (k >= 0)
+        t = t.slice(0, k) + t.slice(k + 1)
+    const n = leadingNumber(t)
+    return k >= 0 ? exactTimes(n, 1000) : n
+}
+
+// Decay and release steps 0-99: [first step, ms per step, ms at the step before].
+const timeStepRows = [[0, 5, 0], [40, 10, 200], [50, 20, 300], [60, 50, 500], [70, 100, 1000], [90, 200, 3000]]
+
+function fromStepToMs(step) {
+    if (step < 0 || step > 99 || step !== Math.floor(step))
+        return 0
+    for (let i = timeStepRows.length - 1; i >= 0; --i) {
+        const r = timeStepRows[i]
+        if (step >= r[0])
+            return r[1] * (step - r[0] + 1) + r[2]
+    }
+    return 0
+}
+
+// First step whose milliseconds reach ms, 99 when none does.
+function fromMsToStep(ms) {
+    for (let s = 0; s <= 99; ++s) {
+        if (fromStepToMs(s) >= ms)
+            return s
+    }
+    return 99
+}
+
+// Expander ratio index 0-6 (1, 2, 4 … 64): the first at or above n.
+function expanderRatioIndex(n) {
+    for (let i = 0; i < 6; ++i) {
+        if ((1 << i) >= n)
+            return i
+    }
+    return 6
+}
+
+// Compressor ratio step 0-20: 20 / (20 - step), step 20 infinite.
+function compRatioText(step) {
+    return step >= 20 ? "\u221e" : (20 / (20 - step)).toFixed(2)
+}
+
+function compRatioStep(text) {
+    if (String(text).trim() === "\u221e")
+        return 20
+    const r = leadingNumber(text)
+    if (isNaN(r))
+        return NaN
+    if (r > 20)
+        return 20
+    const step = Math.floor(20 - 20 / r + 0.5)
+    // 0 typed gives an infinite step below 0, which the view model limits like any other.
+    return isFinite(step) ? step : 0
+}
+
+// Compressor attack step 0-134: 0.02 ms, 0.1-0.9 ms, then 1-125 ms.
+function compAttackText(step) {
+    return step <= 0 ? "0.02" : step < 10 ? "0." + step : String(step - 9)
+}
+
+function compAttackStep(n) {
+    if (n < 0.02)
+        return 0
+    if (n < 1.0)
+        return Math.floor(exactTimes(n, 10) + 0.5)
+    return Math.min(134, Math.floor(n + 0.5) + 9)
+}
+
+// Ducker attenuation steps 0-6: -3 … -24 dB, then -∞.
+const duckerAttenuations = [3, 6, 9, 12, 18, 24]
+
+function duckerAttenuationText(step) {
+    return step >= 6 ? "-\u221e" : "-" + duckerAttenuations[Math.max(0, step)]
+}
+
+function duckerAttenuationStep(text) {
+    if (String(text).trim() === "-\u221e")
+        return 6
+    const n = Math.trunc(leadingNumber(text))
+    if (isNaN(n))
+        return NaN
+    for (let i = duckerAttenuations.length - 1; i >= 0; --i) {
+        if (n < -duckerAttenuations[i])
+            return i + 1
+    }
+    return 0
+
 // ---- menu and send panels ---------------------------------------------------------
 
 // A typed integer as the menu panels read it: sign and leading digits, 0 without

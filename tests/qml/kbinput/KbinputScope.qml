@@ -68,6 +68,11 @@ Item {
             g_YF_home_prev_send_index = arg_send_index
     }
     function g_func_request_fader_kbinput(arg_str) { calls.push(["kbinput", arg_str]) }
+    function g_func_request_keypad(arg_f, arg_f_suppress_animation) {
+        calls.push(["keypad", arg_f, arg_f_suppress_animation])
+        if (!arg_f)
+            g_YF_chedit_index_from_left = null
+    }
 
     property Item id_main_gamen_loader: Item { property QtObject item: QtObject { property int dispBlockIndex: 0 } }
     property QtObject viewModel: QtObject {
@@ -90,6 +95,7 @@ Item {
         property real selectedIndexIn4XView: 0
         property var sendsIndexes: []
         property var blocks: []
+        property var editModule: []
         property var slot: []
         property QtObject externalDante: null
         property QtObject internalDante: null
