@@ -13,7 +13,7 @@ ZKbinputChEditFrame {
     readonly property bool m_f_endTimeSelected: g_YF_chedit_index_from_left === 7
     m_f_keypad: m_f_endTimeSelected
 
-    Component.onCompleted: ZZUtil.keypadOffOnlyWhileEditing(id_root)
+    m_keypadOff.visible: m_f_editing
 
     // Each press re-sends the recorder's value, also the unchanged level in overdub mode.
     component StepSlot: ZKbinputChEditSlot {

@@ -12,7 +12,7 @@ ZKbinputChEditFrame {
     readonly property int m_row: viewModel ? viewModel.selectedSection : 0
     readonly property var m_entries: g_snpPtoP
 
-    Component.onCompleted: ZZUtil.keypadOffOnlyWhileEditing(id_root)
+    m_keypadOff.visible: m_f_editing
 
     Repeater {
         model: 24

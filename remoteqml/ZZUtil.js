@@ -187,6 +187,7 @@ function duckerAttenuationStep(text) {
             return i + 1
     }
     return 0
+}
 
 // ---- menu and send panels ---------------------------------------------------------
 
@@ -246,11 +247,3 @@ function selectedDevice(manager, viewModel) {
     return at(ext.exDanteDevice, viewModel.selectedDanteIndex) ?? null
 }
 
-// Panels whose keypad-off key shows only while a slot is selected.
-function keypadOffOnlyWhileEditing(panel) {
-    for (let i = 0; i < panel.children.length; ++i) {
-        const child = panel.children[i]
-        if (child.objectName === "keypadOff")
-            child.visible = Qt.binding(() => panel.m_f_editing)
-    }
-}

@@ -557,6 +557,44 @@ void shootKbinput(const std::function<void(const QString&)>& grabAs)
 }
 // ---- end of the entry panels
 
+// ---- panels of the channel-edit and menu screens: send/pan with MIX 1/2 linked,
+// the monitor panel with its popup open, the send overview on MIX 3 tab 1 and
+// the preferences panel.
+void shootScreenPanels(const std::function<void(const QString&)>& grabAs)
+{
+    QQuickItem* wvmain = findItem(QStringLiteral("wvmain"));
+    if (!wvmain || !g_dataManager)
+        return;
+    run(QStringLiteral("var l = manager.link; l[39] = true; manager.link = l"));
+    clickItem(findItem(QStringLiteral("sendPanTouch")));
+    waitFor([] { return findItem(QStringLiteral("ZKbinputChEditSendPan")) != nullptr; }, 5000);
+    grabAs(QStringLiteral("panel-sendpan-linked"));
+    run(QStringLiteral("g_YF_chedit_index_from_left = 1"));
+    grabAs(QStringLiteral("panel-sendpan-editing"));
+    run(QStringLiteral("g_YF_chedit_index_from_left = null"));
+    run(QStringLiteral("var l = manager.link; l[39] = false; manager.link = l"));
+
+    run(QStringLiteral("viewManager.changeView(WvViewManager.KSetupMonitorView, 0, [], true);"
+                       " viewManager.getViewModel(WvViewManager.KSetupMonitorView, 0).showMonitorExclusivePopup = true"));
+    waitFor([] { return findItem(QStringLiteral("ZKbinputMenuMonitor")) != nullptr; }, 5000);
+    grabAs(QStringLiteral("panel-monitor-popup"));
+    run(QStringLiteral("viewManager.getViewModel(WvViewManager.KSetupMonitorView, 0).showMonitorExclusivePopup = false"));
+
+    run(QStringLiteral("viewManager.changeView(WvViewManager.KSendOverviewView, 0, [], true)"));
+    run(QStringLiteral("var so = viewManager.getViewModel(WvViewManager.KSendOverviewView, 0);"
+                       " for (var k = 0; k < 40 && so.currentCh !== 770; ++k) so.nextChannel();"
+                       " so.tabType = 1; so.selectedFrameRow = 0;"
+                       " if (so.selectedRowChidList.length === 0) so.selectedRowChidList = [0, 1, 2, 3, 4, 5, 6, 7]"));
+    waitFor([] { return findItem(QStringLiteral("ZKbinputMenuSendOverview")) != nullptr; }, 5000);
+    grabAs(QStringLiteral("panel-sendoverview-mix3"));
+
+    run(QStringLiteral("viewManager.changeView(WvViewManager.KKvPreferencesView, 0, [], true)"));
+    waitFor([] { return findItem(QStringLiteral("ZKbinputMenuPreferences")) != nullptr; }, 5000);
+    grabAs(QStringLiteral("panel-preferences"));
+    QMetaObject::invokeMethod(g_dataManager, "ulx_resetHome");
+}
+// ---- end of the screen panels
+
 void shoot()
 {
     QTimer::singleShot(0, [] {
@@ -592,6 +630,7 @@ void shoot()
                 shootHome([](const QString& name) { grab(model + QLatin1Char('-') + name); });
                 shootSendsPan([](const QString& name) { grab(model + QLatin1Char('-') + name); });
                 shootKbinput([](const QString& name) { grab(model + QLatin1Char('-') + name); });
+                shootScreenPanels([](const QString& name) { grab(model + QLatin1Char('-') + name); });
                 if (model == QLatin1String("offline16"))
                     shootChEdit([](const QString& name) { grab(model + QLatin1Char('-') + name); });
                 grabOverlays(model + QLatin1Char('-'));

@@ -129,7 +129,7 @@ void WvSetupMonitorViewModel::setExclusiveSelect(bool isOn)
 namespace {
 constexpr double kSoundSpeed = 343.6; // m/s
 constexpr double kFoot = 0.3048;      // m
-constexpr double kDelayMaxMs = 341.322;
+constexpr int kDelayMaxUs = 341322;
 constexpr int kLevelMax = 1023;
 } // namespace
 
@@ -175,35 +175,37 @@ void WvSetupMonitorViewModel::setMonitorDirectOutVolume_public(int index, int va
     dataManager()->sendInt32(address(index == 0 ? WvDid::KDID_MonitorDirOutLevel : WvDid::KDID_Monitor2DirOutLevel, 0), v);
 }
 
-void WvSetupMonitorViewModel::setDelayMsec(double ms)
+void WvSetupMonitorViewModel::setDelayUs(int us)
 {
     WvMonitorSetting* monitor = dataManager() ? dataManager()->monitorObject() : nullptr;
-    if (!monitor || std::isnan(ms))
+    const int v = std::clamp(us, 0, kDelayMaxUs);
+    if (!monitor || monitor->delayTime() == v)
         return;
-    const int us = int(std::clamp(ms, 0.0, kDelayMaxMs) * 1000.0);
-    if (monitor->delayTime() == us)
-        return;
-    monitor->setDelayTime(us);
-    dataManager()->sendInt32(address(WvDid::KDID_MonitorDelayTime, 0), us);
+    monitor->setDelayTime(v);
+    dataManager()->sendInt32(address(WvDid::KDID_MonitorDelayTime, 0), v);
 }
 
 void WvSetupMonitorViewModel::setDelayUnitMeter_public(double m)
 {
-    setDelayMsec(m * 1000.0 / kSoundSpeed);
+    if (!std::isnan(m))
+        setDelayUs(int(std::clamp(m * 1e6 / kSoundSpeed, 0.0, double(kDelayMaxUs))));
 }
 
 void WvSetupMonitorViewModel::setDelayUnitFeet_public(double ft)
 {
-    setDelayMsec(ft * kFoot * 1000.0 / kSoundSpeed);
+    if (!std::isnan(ft))
+        setDelayUs(int(std::clamp(ft * kFoot * 1e6 / kSoundSpeed, 0.0, double(kDelayMaxUs))));
 }
 
 void WvSetupMonitorViewModel::setDelayUnitMsec_public(double ms)
 {
+    if (std::isnan(ms))
+        return;
     // Whole hundredths, rounded first so that a typed 0.58 is 58 and not 57.99…;
-    // an odd count goes one down.
-    int hundredths = int(std::floor(std::round(ms * 100.0 * 1e6) / 1e6));
+    // an odd count goes one down. Counted in microseconds, so 4.02 stays 4020.
+    int hundredths = int(std::floor(std::round(std::clamp(ms, -1.0, 1000.0) * 100.0 * 1e6) / 1e6));
     hundredths -= hundredths % 2;
-    setDelayMsec(hundredths / 100.0);
+    setDelayUs(hundredths * 10);
 }
 
 double WvSetupMonitorViewModel::msecToMeter(double ms) const

@@ -48,7 +48,7 @@ Q_SIGNALS:
     void showMonitorExclusivePopupChanged();
 
 private:
-    void setDelayMsec(double ms);
+    void setDelayUs(int us);
     void sendPerMonitor(int index, int didMonitor1, int didMonitor2, bool value);
 
     bool m_showMonitorExclusivePopup = false;
