@@ -57,6 +57,7 @@ private Q_SLOTS:
         QFETCH(int, typed);
         QFETCH(int, stored);
         auto* vm = f->model<WvSetupMonitorViewModel>(VM::KSetupMonitorView);
+        f->data->monitorObject()->setDimmerLevelAt(index, -20);
         vm->setDimmerLevel_public(index, typed);
         QCOMPARE(f->data->monitorObject()->dimmerLevel().value(index), stored);
         const int did = index == 0 ? WvDid::KDID_MonitorDimmerLevel : WvDid::KDID_Monitor2DimmerLevel;

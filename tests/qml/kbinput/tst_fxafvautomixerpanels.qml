@@ -21,7 +21,7 @@ PanelScope {
         function init() {
             scope.g_YF_chedit_index_from_left = null
             fxRtn = kbFactory.module(512, { KDID_FxType: 0, KDID_FxInLevel: 816, KDID_FxMixLevel: 40,
-                                            KDID_FxOutLevel: 615, KDID_FxParam3: 0.5 })
+                                            KDID_FxOutLevel: 615, KDID_FxParam4: 0.5 })
             scope.manager.editModule = [fxRtn]
             scope.viewModel.selectedSection = 1
             panel = createTemporaryObject(fxComponent, scope)
@@ -129,7 +129,8 @@ PanelScope {
                 { tag: "filter 5000", filter: true, pos: 0, keys: "5000", want: [["turn", 0, 24]] },
                 { tag: "filter 50", filter: true, pos: 0, keys: "50", want: [["turn", 0, -36]] },
                 { tag: "release 250 over 200", filter: true, pos: 1, keys: "250", want: [["turn", 1, 5]] },
-                { tag: "release 240 over 200", filter: true, pos: 1, keys: "240", want: [["turn", 1, 5]] },
+                { tag: "release 240 over 200", filter: true, pos: 1, keys: "240", want: [["turn", 1, 4]] },
+                { tag: "release 245 goes up", filter: true, pos: 1, keys: "245", want: [["turn", 1, 5]] },
                 { tag: "release 3000 over 200", filter: true, pos: 1, keys: "3000", want: [["turn", 1, 50]] },
             ]
         }

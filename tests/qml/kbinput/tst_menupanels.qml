@@ -48,9 +48,9 @@ PanelScope {
             open(monitorComponent)
             const names = ["dimmer1", "dimmer2", "volume", "delay", "directOut1", "directOut2"]
             compare(shown(names), ["", "", "dimmer1+", "", "", "", "dimmer2+", "volume+"])
+            compare(fieldText("dimmer1"), "-10")
             scope.viewModel.showMonitorExclusivePopup = true
             compare(shown(names), ["", "delay+", "", "directOut1+", "directOut2+", "", "", ""])
-            compare(fieldText("dimmer1"), "-10")
             compare(fieldText("delay"), "8.87")
             compare(findChild(panel, "delay").m_unit_text, "msec")
             scope.manager.monitor.delayUnit = 1

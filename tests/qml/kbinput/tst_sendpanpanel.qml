@@ -86,7 +86,7 @@ PanelScope {
         function test_commits_data() {
             return [
                 { tag: "pan 30", link: true, pos: 0, keys: "30", want: ["sendPan", 0, 130] },
-                { tag: "pan L30", link: true, pos: 0, keys: "L30", want: ["sendPan", 0, 70] },
+                { tag: "pan L20", link: true, pos: 0, keys: "L20", want: ["sendPan", 0, 80] },
                 { tag: "pan R150", link: true, pos: 0, keys: "R150", want: ["sendPan", 0, 200] },
                 { tag: "level -130", pos: 2, keys: "-130", want: ["sendLevel", 2, 0] },
                 { tag: "level 0", pos: 2, keys: "0", want: ["sendLevel", 2, 816] },
