@@ -1815,6 +1815,38 @@ private Q_SLOTS:
                 click(find(QLatin1String(key), panel));
             QTRY_COMPARE(qint8(banked(WvDid::KDID_MonitorDimmerLevel, 0)), qint8(-40));
             QTRY_COMPARE(dimmer->property("m_bind_text").toString(), QStringLiteral("-40"));
+
+            // Every other screen panel loads under its view type, without a QML warning.
+            const struct {
+                int view;
+                int chid;
+                const char* panel;
+            } screens[] = {
+                {WvViewManager::KKvEditFxView, 512, "ZKbinputChEditFx"},
+                {WvViewManager::KAfvSettingView, 0, "ZKbinputChEditAFV"},
+                {WvViewManager::KAutoMixerView, 0, "ZKbinputChEditAutomixer"},
+                {WvViewManager::KSetupTalkbackView, 0, "ZKbinputMenuTalkback"},
+                {WvViewManager::KSetupReturnTalkbackView, 0, "ZKbinputMenuReturnTalkback"},
+                {WvViewManager::KSetupSoloOscView, 0, "ZKbinputMenuSoloOsc"},
+                {WvViewManager::KSendOverviewView, 0, "ZKbinputMenuSendOverview"},
+                {WvViewManager::KKvPreferencesView, 0, "ZKbinputMenuPreferences"},
+                {WvViewManager::KKvSetupSlotView, 0, "ZKbinputMenuSlotSetup"},
+                {WvViewManager::KKvRecPlayView, 0, "ZKbinputMenuRecplay"},
+                {WvViewManager::KKvMultiTrackMenuView, 0, "ZKbinputMtrMenu"},
+                {WvViewManager::KKvDanteIODeviceGainView, 0, "ZKbinputDanteIODeviceGain"},
+                {WvViewManager::KKvDanteIODeviceSettingsView, 0, "ZKbinputDanteIODeviceSettings"},
+                {WvViewManager::KKvRoutingView, 0, "ZKbinputPtoPGain"},
+            };
+            // No card formatting: the recorder's menu panel shows.
+            js(QStringLiteral("manager.multiTrackRecorder.formatProgress = -1"));
+            for (const auto& screen : screens) {
+                views->changeView(screen.view, 0, screen.chid, {}, true);
+                // The port-to-port panel serves tab 4 of the routing page only.
+                if (screen.view == WvViewManager::KKvRoutingView)
+                    js(QStringLiteral("viewManager.getViewModel(WvViewManager.KKvRoutingView, 0).tabIndex = 4"));
+                QTRY_VERIFY2(find(QLatin1String(screen.panel)), screen.panel);
+                QVERIFY2(isShown(find(QLatin1String(screen.panel))), screen.panel);
+            }
         });
     }
 

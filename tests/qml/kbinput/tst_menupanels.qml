@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import WvDid 1.0
 import KvSlotSetting 1.0
+import WvInputSource 1.0
 import "qrc:/remoteqml"
 
 // The monitor, talkback, return-talkback, solo/oscillator, preferences, slot,
@@ -109,6 +110,39 @@ PanelScope {
             src.setParam(DID.KDID_AnalogGain, 0)
             compare(shown(["gain"])[0], "", "no analog gain, no field")
             scope.manager.talkBack.inputSrc = null
+        }
+
+        function test_talkbackStageBox_data() {
+            return [
+                { tag: "Dante input 1 at 48 kHz", number: 1, rate96: false, shown: "gain+", text: "10" },
+                { tag: "Dante input 40 at 96 kHz", number: 40, rate96: true, shown: "" },
+                { tag: "no route", number: 2, rate96: false, shown: "" },
+            ]
+        }
+        function test_talkbackStageBox(data) {
+            const routes = []
+            routes[0] = { mountIndex: 0, ch: 2 }
+            routes[39] = { mountIndex: 0, ch: 2 }
+            const box = { gain: [0, 0, 30], pad: [false, false, true], isVirtual: false,
+                          analogRefLevel: 4, digitalRefLevel: -20 }
+            scope.manager.externalDante = Qt.createQmlObject(
+                "import QtQuick; QtObject { property var isStraightRouting: []; property var straightRouting: [];"
+                + " property var exDanteRoutingIn: []; property var mountedDeviceDanteIndex: [0];"
+                + " property var exDanteDevice: [] }", scope)
+            scope.manager.externalDante.exDanteRoutingIn = routes
+            scope.manager.externalDante.exDanteDevice = [box]
+            scope.manager.internalDante = Qt.createQmlObject("import QtQuick; QtObject { property bool samplingRate: "
+                                                             + data.rate96 + " }", scope)
+            const src = kbFactory.inputSource(null, 0, { KDID_InputSourceType: InputSource.KTYPE_AOIP, KDID_AnalogGain: 0 })
+            src.routerIn = src.getRouterIn(InputSource.KTYPE_AOIP, data.number)
+            scope.manager.talkBack.inputSrc = src
+            open(talkbackComponent)
+            compare(shown(["gain"])[0], data.shown)
+            if (data.text)
+                compare(fieldText("gain"), data.text)
+            scope.manager.talkBack.inputSrc = null
+            scope.manager.externalDante = null
+            scope.manager.internalDante = null
         }
 
         function test_returnTalkbackGainHidden() {
