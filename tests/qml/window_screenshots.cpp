@@ -29,6 +29,7 @@
 #include "model/wvmodule.h"
 #include "link/zpreconnect.h"
 #include "testconsole.h"
+#include "view/wvviewmanager.h"
 
 namespace {
 QString outputFolder;
@@ -574,21 +575,29 @@ void shootScreenPanels(const std::function<void(const QString&)>& grabAs)
     run(QStringLiteral("g_YF_chedit_index_from_left = null"));
     run(QStringLiteral("var l = manager.link; l[39] = false; manager.link = l"));
 
-    run(QStringLiteral("viewManager.changeView(WvViewManager.KSetupMonitorView, 0, [], true);"
-                       " viewManager.getViewModel(WvViewManager.KSetupMonitorView, 0).showMonitorExclusivePopup = true"));
+    // The page changes run in the console frame, whose scope has no view-type names.
+    const auto pageChange = [wvmain](int view) {
+        evalIn(wvmain, QStringLiteral("pageChangeWithParam(0, %1, [], true)").arg(view));
+    };
+    pageChange(WvViewManager::KSetupMonitorView);
+    run(QStringLiteral("viewManager.getViewModel(WvViewManager.KSetupMonitorView, 0).showMonitorExclusivePopup = true"));
     waitFor([] { return findItem(QStringLiteral("ZKbinputMenuMonitor")) != nullptr; }, 5000);
     grabAs(QStringLiteral("panel-monitor-popup"));
     run(QStringLiteral("viewManager.getViewModel(WvViewManager.KSetupMonitorView, 0).showMonitorExclusivePopup = false"));
 
-    run(QStringLiteral("viewManager.changeView(WvViewManager.KSendOverviewView, 0, [], true)"));
+    pageChange(WvViewManager::KSendOverviewView);
     run(QStringLiteral("var so = viewManager.getViewModel(WvViewManager.KSendOverviewView, 0);"
                        " for (var k = 0; k < 40 && so.currentCh !== 770; ++k) so.nextChannel();"
                        " so.tabType = 1; so.selectedFrameRow = 0;"
-                       " if (so.selectedRowChidList.length === 0) so.selectedRowChidList = [0, 1, 2, 3, 4, 5, 6, 7]"));
+                       " so.selectedRowChidList = [0, 1, 2, 3, 4, 5, 6, 7]"));
     waitFor([] { return findItem(QStringLiteral("ZKbinputMenuSendOverview")) != nullptr; }, 5000);
     grabAs(QStringLiteral("panel-sendoverview-mix3"));
 
-    run(QStringLiteral("viewManager.changeView(WvViewManager.KKvPreferencesView, 0, [], true)"));
+    // The offline console reports no panel settings: values as a console would report them.
+    run(QStringLiteral("var p = manager.preferences; p.chLContrast = 30; p.chCContrast = 32; p.chRContrast = 34;"
+                       " p.fanSpeed = 62; p.lcdBrightness = 5; p.chBrightness = 4; p.ledBrightness = 6;"
+                       " p.lampBrightness = 3"));
+    pageChange(WvViewManager::KKvPreferencesView);
     waitFor([] { return findItem(QStringLiteral("ZKbinputMenuPreferences")) != nullptr; }, 5000);
     grabAs(QStringLiteral("panel-preferences"));
     QMetaObject::invokeMethod(g_dataManager, "ulx_resetHome");
