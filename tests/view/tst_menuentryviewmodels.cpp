@@ -174,6 +174,20 @@ private Q_SLOTS:
         QCOMPARE(f->writesTo(WvDid::KDID_SoloLevel), QStringList{w32(WvDid::KDID_SoloLevel, 0, 816)});
         vm->setOscLevel_public(-40);
         QCOMPARE(f->data->oscillatorObject()->level(), -36);
+        // Encoder turns: 2 dB coarse, 1 dB fine; the frequency steps only with the sine wave.
+        vm->handleEncoderEvent(5, false, 1);
+        QCOMPARE(f->data->oscillatorObject()->level(), -34);
+        vm->handleEncoderEvent(5, true, -1);
+        QCOMPARE(f->data->oscillatorObject()->level(), -35);
+        f->data->oscillatorObject()->setFreq(1);
+        f->data->oscillatorObject()->setSignalType(1);
+        vm->handleEncoderEvent(7, false, 1);
+        QCOMPARE(f->data->oscillatorObject()->freq(), 1);
+        f->data->oscillatorObject()->setSignalType(0);
+        vm->handleEncoderEvent(7, false, 1);
+        QCOMPARE(f->data->oscillatorObject()->freq(), 2);
+        vm->handleEncoderEvent(2, false, 1);
+        QCOMPARE(f->data->soloObject()->level(), 857);
     }
 
     void preferencesGang()
@@ -195,6 +209,15 @@ private Q_SLOTS:
         vm->setChRContrast_public(70);
         QCOMPARE(prefs->chRContrast(), 60);
         QCOMPARE(prefs->chLContrast(), 15);
+        // Ganged encoder turns stop when one display is at its limit.
+        prefs->setContrastGang(true);
+        vm->handleEncoderEvent(0, false, 1);
+        QCOMPARE(prefs->chLContrast(), 15);
+        vm->handleEncoderEvent(1, false, -1);
+        QCOMPARE(QList<int>({prefs->chLContrast(), prefs->chCContrast(), prefs->chRContrast()}), QList<int>({11, 21, 56}));
+        prefs->setContrastGang(false);
+        vm->handleEncoderEvent(1, true, 1);
+        QCOMPARE(prefs->chCContrast(), 22);
     }
 
     void preferencesFan_data()
@@ -235,6 +258,19 @@ private Q_SLOTS:
         auto* slot = qobject_cast<KvSlotSetting*>(f->data->slotObjects().value(0));
         QCOMPARE(slot->analogOutputAttenuator().value(9), double(dB));
         QCOMPARE(f->writesTo(WvDid::KDID_GH16Out_Level), QStringList{w32(WvDid::KDID_GH16Out_Level, 9, dB * 10)});
+    }
+
+    void slotEncoderHalves()
+    {
+        auto* vm = f->model<KvSetupSlotViewModel>(VM::KKvSetupSlotView);
+        auto* slot = qobject_cast<KvSlotSetting*>(f->data->slotObjects().value(1));
+        vm->handleEncoderEvent(5, false, -1);
+        QCOMPARE(f->writes(), QStringList{});
+        slot->setType(KvSlotSetting::XRGH16Q);
+        slot->setAnalogSelected(2);
+        vm->handleEncoderEvent(5, false, -1);
+        QCOMPARE(slot->analogOutputAttenuator().value(9), -0.5);
+        QCOMPARE(f->writesTo(WvDid::KDID_GH16Out_Level), QStringList{w32(WvDid::KDID_GH16Out_Level, 256 + 9, -5)});
     }
 
     void deviceGain()

@@ -44,3 +44,8 @@ void KvDanteIODeviceGainViewModel::handleEncoderEvent_public(int index, int valu
     if (mount >= 0)
         data->sendInt32(DidAddress::address(WvDid::KDID_MountedExDanteCh01Gain + ch, mount), gain);
 }
+
+void KvDanteIODeviceGainViewModel::handleEncoderEvent(int index, bool fine, int value)
+{
+    handleEncoderEvent_public(index, fine ? value : 2 * value);
+}

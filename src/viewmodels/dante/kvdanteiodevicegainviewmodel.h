@@ -20,6 +20,7 @@ public:
     // value dB added to the gain of channel index (+8 for channels 9-16) of the device
     // on show, within 12-66, while the console holds its head-amp right.
     Q_INVOKABLE void handleEncoderEvent_public(int index, int value);
+    void handleEncoderEvent(int index, bool fine, int value) override;
 
 Q_SIGNALS:
     void selectedCh1_Ch8Changed();

@@ -28,9 +28,9 @@ void KvDanteIODeviceSettingsViewModel::setVoltage_public(int arg_index, int arg_
         Q_EMIT setAlertVoltageChanged(0);
 }
 
-void KvDanteIODeviceSettingsViewModel::handleEncoderEvent(int index, bool pressed, int value)
+void KvDanteIODeviceSettingsViewModel::handleEncoderEvent(int index, bool fine, int value)
 {
-    Q_UNUSED(pressed)
+    Q_UNUSED(fine)
     // One detent is 0.1 V, pushed or not: the entry panel's triangles give the fine step.
     if (!m_dcvoltagePopup || value == 0)
         return;

@@ -19,7 +19,7 @@ public:
     void setDcvoltagePopup(bool open);
     // A typed voltage (tenths) for position 3 (stop) or 5 (alert); the page limits it.
     Q_INVOKABLE void setVoltage_public(int arg_index, int arg_value);
-    void handleEncoderEvent(int index, bool pressed, int value) override;
+    void handleEncoderEvent(int index, bool fine, int value) override;
 
 Q_SIGNALS:
     void dcvoltagePopupChanged();

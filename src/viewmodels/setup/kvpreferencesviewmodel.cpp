@@ -108,3 +108,33 @@ void KvPreferencesViewModel::setLcdFanSpeed_public(int value)
     prefs->setFanSpeed(speed);
     data->sendUInt8(DidAddress::address(WvDid::KDID_FanDuty, 0), speed);
 }
+
+void KvPreferencesViewModel::handleEncoderEvent(int index, bool fine, int value)
+{
+    WvDataManager* data = dataManager();
+    KvPreferencesSetting* prefs = data ? data->preferencesObject() : nullptr;
+    if (!prefs || value == 0)
+        return;
+    if (index <= 2) {
+        const int delta = fine ? value : 4 * value;
+        const bool three = data->numScreens() != 2;
+        if (index == 2 && !three)
+            return;
+        if (prefs->contrastGang()) {
+            if (!data->reachLimitContrastGang(delta))
+                moveContrasts(delta, -1);
+            return;
+        }
+        moveContrasts(delta, index == 0 ? Left : index == 2 || !three ? Right : Centre);
+    } else if (index == 3) {
+        if (!prefs->fanControl())
+            setLcdFanSpeed_public(prefs->fanSpeed() + 2 * value);
+    } else if (index <= 7) {
+        if (prefs->brightnessGang()) {
+            if (!data->reachLimitBrightnessGang(value))
+                moveBrightnesses(value, -1);
+            return;
+        }
+        moveBrightnesses(value, index - 4);
+    }
+}

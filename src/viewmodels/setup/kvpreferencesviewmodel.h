@@ -21,6 +21,8 @@ public:
     Q_INVOKABLE void setLampBrightness_public(int value);
     // The fan speed moves in steps of 2 toward value, within 30-100.
     Q_INVOKABLE void setLcdFanSpeed_public(int value);
+    // Encoders 0-2 contrasts, 3 fan speed (manual control only), 4-7 brightnesses.
+    void handleEncoderEvent(int index, bool fine, int value) override;
 
 private:
     void moveContrasts(int delta, int own);

@@ -64,3 +64,10 @@ void KvRoutingViewModel::handleEncoderEvent_public(int arg_index, int arg_value)
         return;
     setInputSourceParam(source, WvDid::KDID_PreAmpGain, std::clamp(values->value(WvDid::KDID_PreAmpGain) + arg_value, 12, 66));
 }
+
+void KvRoutingViewModel::handleEncoderEvent(int index, bool fine, int value)
+{
+    // The other tabs' encoders are the routing pages' own; only the port-to-port gains are served here.
+    if (m_tabIndex == 4)
+        handleEncoderEvent_public(index, fine ? value : 2 * value);
+}

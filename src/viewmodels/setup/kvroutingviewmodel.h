@@ -24,6 +24,7 @@ public:
     void setSelectedSection(int value);
     // value dB added to the analog head amp of port-to-port input selectedSection × 8 + arg_index (tab 4).
     Q_INVOKABLE void handleEncoderEvent_public(int arg_index, int arg_value);
+    void handleEncoderEvent(int index, bool fine, int value) override;
 
 Q_SIGNALS:
     void tabIndexChanged();

@@ -31,3 +31,19 @@ void KvSetupSlotViewModel::setLevel_public(int arg_slot, int arg_ch, double arg_
     slot->setAnalogOutputAttenuator(arg_ch, dB);
     data->sendInt32(DidAddress::address(WvDid::KDID_GH16Out_Level, arg_slot * 256 + arg_ch), dB * 10);
 }
+
+void KvSetupSlotViewModel::handleEncoderEvent(int index, bool fine, int value)
+{
+    Q_UNUSED(fine)
+    WvDataManager* data = dataManager();
+    auto* slot = data ? qobject_cast<KvSlotSetting*>(data->slotObjects().value(index / 4)) : nullptr;
+    if (!slot || index < 0 || index > 7 || value == 0 || slot->type() != KvSlotSetting::XRGH16Q)
+        return;
+    const int ch = 4 * slot->analogSelected() + index % 4;
+    const double old = slot->analogOutputAttenuator().value(ch);
+    const double dB = std::clamp(old + 0.5 * value, -14.0, 0.0);
+    if (dB == old)
+        return;
+    slot->setAnalogOutputAttenuator(ch, dB);
+    data->sendInt32(DidAddress::address(WvDid::KDID_GH16Out_Level, (index / 4) * 256 + ch), int(std::lround(dB * 10)));
+}

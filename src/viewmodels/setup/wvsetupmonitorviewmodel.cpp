@@ -9,6 +9,7 @@
 #include "did/wvdid.h"
 #include "settings/wvmonitorsetting.h"
 #include "view/wvviewmanager.h"
+#include "viewmodels/channel/kvcheditfxviewmodel.h"
 
 using DidAddress::address;
 
@@ -218,7 +219,7 @@ double WvSetupMonitorViewModel::msecToFeet(double ms) const
     return std::round(ms * kSoundSpeed * 10.0 / 1000.0 / kFoot) / 10.0;
 }
 
-void WvSetupMonitorViewModel::handleEncoderEvent(int index, bool pressed, int value)
+void WvSetupMonitorViewModel::handleEncoderEvent(int index, bool fine, int value)
 {
     WvMonitorSetting* monitor = dataManager() ? dataManager()->monitorObject() : nullptr;
     if (!monitor || value == 0)
@@ -228,6 +229,9 @@ void WvSetupMonitorViewModel::handleEncoderEvent(int index, bool pressed, int va
             // One detent is one dB, pushed or not: the panel's triangles give the fine step.
             const int m = index == 2 ? 0 : 1;
             setDimmerLevel_public(m, monitor->dimmerLevel().value(m) + value);
+        } else if (index == 7) {
+            const int v = monitor->volumeLevel();
+            setVolumeLevel_public(v + KvChEditFxViewModel::levelStepDelta(v, fine, value));
         }
         return;
     }
@@ -235,14 +239,18 @@ void WvSetupMonitorViewModel::handleEncoderEvent(int index, bool pressed, int va
         const double ms = monitor->delayTime() / 1000.0;
         switch (monitor->delayUnit()) {
         case 0:
-            setDelayUnitMeter_public(msecToMeter(ms) + (pressed ? 0.1 : 2.0) * value);
+            setDelayUnitMeter_public(msecToMeter(ms) + (fine ? 0.1 : 2.0) * value);
             break;
         case 1:
-            setDelayUnitFeet_public(msecToFeet(ms) + (pressed ? 0.1 : 5.0) * value);
+            setDelayUnitFeet_public(msecToFeet(ms) + (fine ? 0.1 : 5.0) * value);
             break;
         default:
-            setDelayUnitMsec_public(ms + (pressed ? 0.02 : 5.0) * value);
+            setDelayUnitMsec_public(ms + (fine ? 0.02 : 5.0) * value);
             break;
         }
+    } else if (index == 3 || index == 4) {
+        const int m = index - 3;
+        const int v = monitor->directOutLevel().value(m);
+        setMonitorDirectOutVolume_public(m, v + KvChEditFxViewModel::levelStepDelta(v, fine, value));
     }
 }

@@ -42,7 +42,7 @@ public:
     Q_INVOKABLE double msecToMeter(double ms) const;
     Q_INVOKABLE double msecToFeet(double ms) const;
 
-    void handleEncoderEvent(int index, bool pressed, int value) override;
+    void handleEncoderEvent(int index, bool fine, int value) override;
 
 Q_SIGNALS:
     void showMonitorExclusivePopupChanged();

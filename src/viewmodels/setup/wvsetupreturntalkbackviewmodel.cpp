@@ -65,13 +65,13 @@ void WvSetupReturnTalkbackViewModel::handleEncoderEvent_public(int index, int va
     handleEncoderEvent(index, true, value);
 }
 
-void WvSetupReturnTalkbackViewModel::handleEncoderEvent(int index, bool pressed, int value)
+void WvSetupReturnTalkbackViewModel::handleEncoderEvent(int index, bool fine, int value)
 {
     WvDataManager* data = dataManager();
     WvTalkBackSetting* tb = data ? data->talkBackObject() : nullptr;
     if (!tb || value == 0)
         return;
-    const int d = pressed ? value : 2 * value;
+    const int d = fine ? value : 2 * value;
     auto dimmer = [&](int current, void (WvTalkBackSetting::*set)(int), quint32 to) {
         const int v = std::clamp(current + d, -40, 0);
         if (v == current)

@@ -20,5 +20,5 @@ public:
 
     // value detents of encoder index with the encoder pushed: 1 dB each.
     Q_INVOKABLE void handleEncoderEvent_public(int index, int value);
-    void handleEncoderEvent(int index, bool pressed, int value) override;
+    void handleEncoderEvent(int index, bool fine, int value) override;
 };

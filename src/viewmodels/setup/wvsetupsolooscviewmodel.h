@@ -21,4 +21,6 @@ public:
     // Entry-panel setters: kept within range, stored and written when the value changes.
     Q_INVOKABLE void setSoloLevel_public(int value);
     Q_INVOKABLE void setOscLevel_public(int value);
+    // Encoders 2 (solo level), 5 (oscillator level) and 7 (oscillator frequency, sine only).
+    void handleEncoderEvent(int index, bool fine, int value) override;
 };

@@ -10,6 +10,7 @@
 #include "model/wvinputsource.h"
 #include "settings/wvtalkbacksetting.h"
 #include "view/wvviewmanager.h"
+#include "viewmodels/channel/kvcheditfxviewmodel.h"
 
 WvSetupTalkbackViewModel::WvSetupTalkbackViewModel(WvDataManager* dataManager, QObject* parent)
     : WvViewModelBase(WvViewManager::KSetupTalkbackView, dataManager, parent)
@@ -137,4 +138,38 @@ void WvSetupTalkbackViewModel::setAnalogGain_public_delta(int delta)
     }
     setInputSourceParam(source, WvDid::KDID_PreAmpGain,
                         std::clamp(values->value(WvDid::KDID_PreAmpGain) + delta, 12, 66));
+}
+
+void WvSetupTalkbackViewModel::handleEncoderEvent(int index, bool fine, int value)
+{
+    WvTalkBackSetting* tb = dataManager() ? dataManager()->talkBackObject() : nullptr;
+    if (!tb || value == 0)
+        return;
+    // A fine turn moves one step, a coarse one two.
+    const int d = fine ? value : 2 * value;
+    switch (index) {
+    case 0:
+        setAnalogGain_public_delta(d);
+        break;
+    case 1:
+        setTalkBackDigitalTrim_public(tb->digitalTrim() + d);
+        break;
+    case 3:
+        setTargetDimmerLevel_public(tb->dimmerLevel_tgt() + d);
+        break;
+    case 4:
+        setMonitor1DimmerLevel_public(tb->dimmerLevel_mon1() + d);
+        break;
+    case 5:
+        setMonitor2DimmerLevel_public(tb->dimmerLevel_mon2() + d);
+        break;
+    case 6:
+        setVolumeExt1_public(tb->volumeExt1() + KvChEditFxViewModel::levelStepDelta(tb->volumeExt1(), fine, value));
+        break;
+    case 7:
+        setVolumeExt2_public(tb->volumeExt2() + KvChEditFxViewModel::levelStepDelta(tb->volumeExt2(), fine, value));
+        break;
+    default:
+        break;
+    }
 }

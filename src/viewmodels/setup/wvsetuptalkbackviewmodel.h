@@ -28,4 +28,6 @@ public:
     Q_INVOKABLE void setVolumeExt2_public(int value);
     // Moves the talkback input's preamp gain (a local analog input) by delta dB within 12-66.
     Q_INVOKABLE void setAnalogGain_public_delta(int delta);
+    // Encoders 0-7 of the page: gain, trim, the three dimmers, the two external levels.
+    void handleEncoderEvent(int index, bool fine, int value) override;
 };
