@@ -14,6 +14,7 @@
 #include "benchoffline.h"
 #include "data/wvdatamanager.h"
 #include "did/wvdid.h"
+#include "model/wvmodule.h"
 #include "view/wvviewmanager.h"
 
 namespace {
@@ -49,17 +50,26 @@ void measureAll(QQuickWindow* win)
     }
     reportPercentiles("screenpanels, send/pan panel from a view change to its next frame", opens, 100);
 
-    QObject* panel = win->findChild<QObject*>(QStringLiteral("ZKbinputChEditSendPan"));
+    // The loader's item: earlier panels may still wait for their deletion.
+    QObject* loader = win->findChild<QObject*>(QStringLiteral("kbinput_panel_loader"));
+    QObject* panel = loader ? loader->property("item").value<QObject*>() : nullptr;
     std::vector<QObject*> fields;
     if (panel)
         collect(panel, fields);
     int changed = 0;
+    // Page 0: MIX 1-8, so MIX 3's level stands at position 2.
+    if (QObject* vm = views->getViewModel(WvViewManager::KEditSendPanView, 0))
+        vm->setProperty("selectedSection", 0);
+    QCoreApplication::processEvents();
     std::vector<QString> before;
     for (QObject* field : fields)
         before.push_back(field->property("m_bind_text").toString());
-    int level = 0;
-    g_dataManager->getModuleValue(0, WvDid::KDID_SendLvl03, level);
-    g_dataManager->setModuleValue(0, WvDid::KDID_SendLvl03, level == 600 ? 601 : 600);
+    // A value from the console: stored in the edited module and announced to the bindings.
+    auto* edited = panel ? qobject_cast<WvModule*>(panel->property("module").value<QObject*>()) : nullptr;
+    if (edited) {
+        edited->setParam(WvDid::KDID_SendLvl03, edited->property("sendLvl03").toInt() == 600 ? 400 : 600);
+        edited->announceChange();
+    }
     QCoreApplication::processEvents();
     for (size_t i = 0; i < fields.size(); ++i)
         changed += fields[i]->property("m_bind_text").toString() != before[i] ? 1 : 0;

@@ -34,7 +34,7 @@ ZKbinputChEditFrame {
             m_validator_index: 11
             visible: id_root.m_page === 1 && id_root.m_fxParams.paramExist_app(id_root.m_fxType, index)
                      && !(id_root.m_f_levels && (index === 0 || index === 6 || index === 7))
-            m_bind_text: visible && id_root.payload
+            m_bind_text: id_root.payload && id_root.m_fxParams.paramExist_app(id_root.m_fxType, index)
                          ? id_root.m_fxParams.doubleToText_app(id_root.payload.doubleValue(DID.KDID_FxParam1 + index),
                                                                id_root.m_fxType, index)
                          : ""

@@ -67,7 +67,7 @@ ZKbinputChEditFrame {
                 visible: id_pos.m_f_mixPage && !id_root.m_f_prePost && !id_root.ownBus(id_pos.n) && id_pos.m_f_left
                          && !(id_root.m_fixed && id_root.m_fixed[id_pos.n])
                          && (id_root.m_f_main || !(id_root.m_panLink && id_root.m_panLink[id_pos.n]))
-                m_bind_text: visible && id_pos.mod ? id_root.panText(id_pos.mod[id_root.panMember(id_pos.n)]) : ""
+                m_bind_text: id_pos.n < 21 && id_pos.mod ? id_root.panText(id_pos.mod[id_root.panMember(id_pos.n)]) : ""
                 onSig_enter: (text) => {
                     const value = ZZUtil.panValueFromString(text)
                     if (!isNaN(value))
@@ -81,7 +81,7 @@ ZKbinputChEditFrame {
                 m_validator_index: 0
                 visible: id_pos.m_f_mixPage && !id_root.ownBus(id_pos.m) && !id_pos.m_f_left
                          && !(id_root.m_fixed && id_root.m_fixed[id_pos.m])
-                m_bind_text: visible && id_pos.mod ? Utils.levelLabel(Utils.sendLevelFromModule(id_pos.mod, id_pos.m)) : ""
+                m_bind_text: id_pos.m < 22 && id_pos.mod ? Utils.levelLabel(Utils.sendLevelFromModule(id_pos.mod, id_pos.m)) : ""
                 onSig_enter: (text) => id_root.viewModel.handleSection0Send_public(id_pos.index,
                                                                                    Utils.getIndexFromString(text))
             }
@@ -93,7 +93,7 @@ ZKbinputChEditFrame {
                 visible: id_root.m_page === 3 && id_pos.index <= 3 && !id_root.m_f_main
                          && !(id_root.m_chType === CHANNEL.KTYPE_FXRTN && id_root.m_chId === id_pos.index)
                          && !(id_root.m_fixed && id_root.m_fixed[22 + id_pos.index])
-                m_bind_text: visible && id_pos.mod ? Utils.levelLabel(Utils.sendLevelFromModule(id_pos.mod, 22 + id_pos.index)) : ""
+                m_bind_text: id_pos.index <= 3 && id_pos.mod ? Utils.levelLabel(Utils.sendLevelFromModule(id_pos.mod, 22 + id_pos.index)) : ""
                 onSig_enter: (text) => id_root.viewModel.handleSection3EncoderEvent_public(id_pos.index,
                                                                                            Utils.getIndexFromString(text))
             }
@@ -106,7 +106,7 @@ ZKbinputChEditFrame {
                          && (id_root.m_chType === CHANNEL.KTYPE_FXRTN
                              || ((id_root.m_chType === CHANNEL.KTYPE_CH || id_root.m_chType === CHANNEL.KTYPE_STIN)
                                  && id_root.v(DID.KDID_Link) !== 0))
-                m_bind_text: visible ? String(id_root.v(DID.KDID_Image)) : ""
+                m_bind_text: String(id_root.v(DID.KDID_Image))
                 onSig_enter: (text) => id_root.viewModel.handleSection3EncoderEvent_public(6, id_root.imageValue(text))
             }
             ZKbinputChEditSlot {
@@ -116,7 +116,7 @@ ZKbinputChEditFrame {
                 m_unit_text: ""
                 m_validator_index: 2
                 visible: id_root.m_page === 3 && id_pos.index === 7 && !id_root.m_f_main && id_root.payload !== null
-                m_bind_text: visible && id_pos.mod ? id_root.panText(id_pos.mod.panBal) : ""
+                m_bind_text: id_pos.mod ? id_root.panText(id_pos.mod.panBal) : ""
                 onSig_enter: (text) => {
                     const value = ZZUtil.panValueFromString(text)
                     if (!isNaN(value))

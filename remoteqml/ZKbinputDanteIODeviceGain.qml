@@ -29,7 +29,7 @@ ZKbinputChEditFrame {
             m_validator_index: 8
             visible: id_root.m_f_right
             m_bind_text: {
-                if (!visible)
+                if (!id_root.device)
                     return ""
                 const g = (id_root.device.gain[m_ch] ?? 0) + id_root.m_correction
                           - (id_root.device.pad[m_ch] === true ? 20 : 0)

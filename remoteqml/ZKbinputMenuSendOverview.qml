@@ -75,7 +75,7 @@ ZKbinputChEditFrame {
                     m_unit_text: "dB"
                     m_validator_index: 0
                     visible: id_cell.m_f_filled
-                    m_bind_text: visible ? Utils.levelLabel(id_root.cellLevel(id_cell.module)) : ""
+                    m_bind_text: id_cell.m_f_filled ? Utils.levelLabel(id_root.cellLevel(id_cell.module)) : ""
                     onSig_enter: (text) => {
                         if (id_root.m_f_levelDid)
                             id_root.viewModel.setFaderDID_public(id_root.m_levelDid, Utils.getIndexFromString(text),
@@ -92,7 +92,7 @@ ZKbinputChEditFrame {
                 m_validator_index: 2
                 visible: id_root.m_row < 6 && (id_root.m_tab === 6 || id_root.m_tab === 7) && id_cell.m_f_filled
                          && !id_root.m_f_panLink && id_root.m_f_panDid
-                m_bind_text: visible ? ZZUtil.getPanStringFromValue(id_root.cellPan(id_cell.module)) : ""
+                m_bind_text: id_cell.m_f_filled ? ZZUtil.getPanStringFromValue(id_root.cellPan(id_cell.module)) : ""
                 function hookStep(arg_delta) {
                     g_YF_chedit_index_from_left = null
                     manager.updateEncoderValJouGeButton(m_position, arg_delta)
@@ -114,7 +114,7 @@ ZKbinputChEditFrame {
         m_unit_text: "dB"
         m_validator_index: 0
         visible: id_root.m_row === 6
-        readonly property QtObject busModule: visible && id_root.viewModel ? id_root.viewModel.getModule(id_root.m_currentCh) : null
+        readonly property QtObject busModule: id_root.m_row === 6 && id_root.viewModel ? id_root.viewModel.getModule(id_root.m_currentCh) : null
         m_bind_text: !busModule ? ""
                      : Utils.levelLabel(id_root.m_kind === 2 ? busModule.module.value(DID.KDID_FxInLevel) : busModule.faderLevel)
         onSig_enter: (text) => {

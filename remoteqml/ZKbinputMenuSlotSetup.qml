@@ -28,7 +28,7 @@ ZKbinputChEditFrame {
             m_unit_text: "dB"
             m_validator_index: 10
             visible: id_root.holdsCard(m_card)
-            m_bind_text: visible ? Number(m_slotObj.analogOutputAttenuator[m_output] ?? 0).toFixed(1) : ""
+            m_bind_text: m_slotObj ? Number(m_slotObj.analogOutputAttenuator[m_output] ?? 0).toFixed(1) : ""
             // A text without a number reaches the view model as NaN, which sets -14 dB.
             onSig_enter: (text) => id_root.viewModel.setLevel_public(m_card, m_output, ZZUtil.leadingNumber(text))
         }
