@@ -1,7 +1,9 @@
 import QtQuick
+import WvViewManager 1.0
 
-// Entry panel of RECORDER/PLAYER, in its plain form.
-ZKbinputPlain {
+// Entry panel of the two-track recorder page: nothing to type, only the frame.
+ZKbinputChEditFrame {
     objectName: "ZKbinputMenuRecplay"
-    m_title: "RECORDER/PLAYER"
+    m_viewType: WvViewManager.KKvRecPlayView
+    function hookKeypadOff() { g_func_request_keypad(false, false) }
 }

@@ -188,3 +188,62 @@ function duckerAttenuationStep(text) {
     }
     return 0
 }
+
+// ---- menu and send panels ---------------------------------------------------------
+
+// A typed integer as the menu panels read it: sign and leading digits, 0 without
+// a number, then limited to lo-hi.
+function typedInt(s, lo, hi) {
+    const n = parseInt(String(s), 10)
+    return Math.max(lo, Math.min(hi, isNaN(n) ? 0 : n))
+}
+
+function twoDigits(n) {
+    return (n < 10 ? "0" : "") + n
+}
+
+// Gain and pad of an input that is network-audio input `number` (1-based) from a
+// mounted stage box, else null; `number` is 0 for any other kind of input. The
+// talkback pages' own rule: no login check, 64 inputs at 48 kHz, 32 at 96 kHz.
+function talkbackStageBox(manager, number, prefs) {
+    const ext = manager ? manager.externalDante : null
+    if (!ext || number < 1)
+        return null
+    const rate = manager.internalDante && manager.internalDante.samplingRate ? 96 : 48
+    const sourceIndex = number - 1
+    const straight = at(ext.isStraightRouting, Math.floor(sourceIndex / 16)) === true
+    const route = at(straight ? ext.straightRouting : ext.exDanteRoutingIn, sourceIndex)
+    const mountIndex = route ? route.mountIndex : -1
+    const deviceIndex = mountIndex >= 0 ? at(ext.mountedDeviceDanteIndex, mountIndex) ?? -1 : -1
+    const device = deviceIndex >= 0 ? at(ext.exDanteDevice, deviceIndex) : undefined
+    const ch = route ? route.ch : -1
+    if (Math.trunc(64 * 48 / rate) < sourceIndex + 1 || !device || ch < 0)
+        return null
+    const correction = device.isVirtual ? refLevelCorrection(prefs.analogReferenceLevel, prefs.digitalReferenceLevel)
+                                        : refLevelCorrection(device.analogRefLevel, device.digitalRefLevel)
+    return { gain: (at(device.gain, ch) ?? 0) + correction, pad: at(device.pad, ch) === true }
+}
+
+// Fan speed 30-100 on the 1.0-10.0 scale; computed in this order, so 51, 72 and
+// 79 show one tenth low, as the console shows them.
+function fanText(v) {
+    let s = (10.0 - 1.0) / 35 * (v - 30) / 2
+    s = Math.floor(s * 10) / 10
+    return (s + 1).toFixed(1)
+}
+
+// Stored fan speed of a typed scale value (0 without a number); the view model cuts it.
+function fanSpeedFromText(text) {
+    const n = leadingNumber(text)
+    const t = isNaN(n) ? 0 : n
+    return (t - 1.0) * 2 * 35 / (10.0 - 1.0) + 30
+}
+
+// The external I/O device a device page shows, null while its entry is missing.
+function selectedDevice(manager, viewModel) {
+    const ext = manager ? manager.externalDante : null
+    if (!ext || !viewModel)
+        return null
+    return at(ext.exDanteDevice, viewModel.selectedDanteIndex) ?? null
+}
+

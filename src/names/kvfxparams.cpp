@@ -76,3 +76,42 @@ double KvFxParams::encoderStep(bool fine, int delta, int fxType, int position)
     const int denominator = fine ? step.fine : step.coarse;
     return denominator == 0 ? 0.0 : delta * (1.0 / denominator);
 }
+
+namespace {
+// Unit texts by effect type and position; empty where a position has none.
+const char* const kUnitTexts[12][8] = {
+    {"", "", "msec", "sec", "%", "", "", ""},
+    {"", "msec", "sec", "%", "dB", "Hz", "dB", "Hz"},
+    {"", "", "msec", "sec", "Hz", "", "", ""},
+    {"", "", "dB", "msec", "", "", "", ""},
+    {"", "msec", "", "", "Hz", "", "", ""},
+    {"", "msec", "", "", "Hz", "", "", ""},
+    {"", "msec", "", "", "Hz", "", "", ""},
+    {"", "msec", "msec", "msec", "", "", "", ""},
+    {"", "%", "", "msec", "Hz", "Hz", "%", ""},
+    {"", "Hz", "%", "msec", "deg", "", "", ""},
+    {"", "Hz", "", "", "deg", "", "", ""},
+    {"", "", "Cent", "", "Cent", "", "", ""},
+};
+// Drop-down selectors (the reverb types), which have steps but no number to type.
+bool isDropDown(int fxType, int position)
+{
+    return (position == 1 && (fxType == 0 || fxType == 2 || fxType == 3)) || (position == 0 && fxType == 1);
+}
+} // namespace
+
+void KvFxParams::setfxUnitList_app(int fxType)
+{
+    while (m_fxUnitList.size() < 8)
+        m_fxUnitList.append(QString());
+    for (int i = 0; i < 8; ++i)
+        m_fxUnitList[i] = fxType >= 0 && fxType < 12 ? QString::fromLatin1(kUnitTexts[fxType][i]) : QString();
+    Q_EMIT fxUnitListChanged();
+}
+
+bool KvFxParams::paramExist_app(int arg_type, int arg_pos_index) const
+{
+    if (arg_type < 0 || arg_type >= 12 || arg_pos_index < 0 || arg_pos_index >= 8 || isDropDown(arg_type, arg_pos_index))
+        return false;
+    return int(encoderStep(true, 10000, arg_type, arg_pos_index)) != 0;
+}

@@ -9,6 +9,7 @@ class KvFxParams : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QList<QString> libraryName READ libraryName NOTIFY libraryNameChanged)
+    Q_PROPERTY(QList<QString> fxUnitList READ fxUnitList NOTIFY fxUnitListChanged)
 public:
     static constexpr int kUnits = 4;
 
@@ -16,6 +17,11 @@ public:
     ~KvFxParams() override;
 
     QList<QString> libraryName() const { return m_libraryName; }
+    // Units of the eight positions of the effect type last given to setfxUnitList_app.
+    QList<QString> fxUnitList() const { return m_fxUnitList; }
+    Q_INVOKABLE void setfxUnitList_app(int fxType);
+    // A position holds a parameter the entry panel edits: it has a fine step and is no drop-down.
+    Q_INVOKABLE bool paramExist_app(int arg_type, int arg_pos_index) const;
     // The library entry last recalled into unit 0-3.
     void setLibraryName(int unit, const QString& name);
     // Stored 0-1 value of a displayed parameter value; while no tables are
@@ -34,7 +40,9 @@ public:
 
 Q_SIGNALS:
     void libraryNameChanged();
+    void fxUnitListChanged();
 
 private:
     QList<QString> m_libraryName;
+    QList<QString> m_fxUnitList;
 };

@@ -12,4 +12,9 @@ public:
 
     void onActivated() override;
     void onDeactivated() override;
+
+    // Automatic-recording commands to the recorder card; a level above 0 is not sent.
+    Q_INVOKABLE void sendSetStartLevelCmd(int level);
+    Q_INVOKABLE void sendSetEndLevelCmd(int level);
+    Q_INVOKABLE void sendSetEndTimeCmd(int time);
 };

@@ -20,6 +20,7 @@ class KvSlotSetting : public QObject
     Q_PROPERTY(QList<bool> jb16Src READ jb16Src NOTIFY jb16SrcChanged)
     Q_PROPERTY(QList<int> jb16LockStatus READ jb16LockStatus NOTIFY jb16LockStatusChanged)
     Q_PROPERTY(QList<double> analogOutputAttenuator READ analogOutputAttenuator NOTIFY analogOutputAttenuatorChanged)
+    Q_PROPERTY(int analogSelected READ analogSelected WRITE setAnalogSelected NOTIFY analogSelectedChanged)
     Q_PROPERTY(QList<int> jb16OperatingFrequency READ jb16OperatingFrequency NOTIFY jb16OperatingFrequencyChanged)
 public:
     // Option-card type in a slot.
@@ -68,6 +69,15 @@ public:
     QList<int> jb16LockStatus() const { return m_jb16LockStatus; }
     void setJb16LockStatus(int index, int value);
     QList<double> analogOutputAttenuator() const { return m_analogOutputAttenuator; }
+    // The group 0-3 of four outputs the slot page has marked.
+    int analogSelected() const { return m_analogSelected; }
+    void setAnalogSelected(int group)
+    {
+        if (group < 0 || group > 3 || group == m_analogSelected)
+            return;
+        m_analogSelected = group;
+        Q_EMIT analogSelectedChanged();
+    }
     void setAnalogOutputAttenuator(int index, double dB);
     QList<int> jb16OperatingFrequency() const { return m_jb16OperatingFrequency; }
     void setJb16OperatingFrequency(int index, int value);
@@ -85,6 +95,7 @@ Q_SIGNALS:
     void jb16SrcChanged(QList<bool> list);
     void jb16LockStatusChanged(QList<int> list);
     void analogOutputAttenuatorChanged(QList<double> list);
+    void analogSelectedChanged();
     void jb16OperatingFrequencyChanged(QList<int> list);
 
 private:
@@ -100,5 +111,6 @@ private:
     QList<bool> m_jb16Src = QList<bool>(8, false);
     QList<int> m_jb16LockStatus = QList<int>(8, 0);
     QList<double> m_analogOutputAttenuator = QList<double>(16, 0.0);
+    int m_analogSelected = 0;
     QList<int> m_jb16OperatingFrequency = QList<int>(8, 0);
 };

@@ -100,6 +100,7 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("zatta"), new Zatta(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("channels"), new WvChannels(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("kbFactory"), new KbinputFactory(engine));
+        engine->rootContext()->setContextProperty(QStringLiteral("did"), new WvDid(engine));
     }
 };
 

@@ -1943,6 +1943,100 @@ private Q_SLOTS:
         });
     }
 
+    // The screen panels as a new user reaches them, a process per model
+    // (AURIVOX_PANELS_MODEL): CH 1's SEND/PAN button brings the send/pan panel, whose
+    // MIX 1 field takes -10; the monitor setup's panel takes -50 for the monitor 1
+    // dimmer. The screens above are placeholders, so the selection global stands in
+    // for a touch on their values.
+    void offlineScreenPanelsWork()
+    {
+        const QString model = qEnvironmentVariable("AURIVOX_PANELS_MODEL");
+        if (model.isEmpty())
+            QSKIP("run by its own ctest entries");
+        runWindow([model] {
+            click(find(model));
+            QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, 30000));
+            QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
+            QMetaObject::invokeMethod(g_dataManager.data(), "releaseDoubleBoot");
+            QObject* repeater = find(QStringLiteral("mainViewRepeater"));
+            QVERIFY(repeater);
+            QQuickItem* host = nullptr;
+            QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem*, host), Q_ARG(int, 0));
+            QObject* home = host ? find(QStringLiteral("mainview"), host) : nullptr;
+            QVERIFY(home);
+            QObject* strip0 = nullptr;
+            QTRY_VERIFY((strip0 = find(QStringLiteral("homeStrip0"), home)));
+            auto banked = [](int did, int index) {
+                qint32 v = -1;
+                g_didbank->value(quint32(did) << 16 | quint32(index), v);
+                return int(v);
+            };
+            WvViewManager* views = g_dataManager->viewManager();
+
+            QObject* sendPan = find(QStringLiteral("sendPanTouch"), strip0);
+            QVERIFY(isShown(sendPan));
+            click(sendPan);
+            QTRY_COMPARE(int(views->ulx_currentView()), int(WvViewManager::KEditSendPanView));
+            QTRY_VERIFY(find(QStringLiteral("ZKbinputChEditSendPan")));
+            QObject* panel = find(QStringLiteral("ZKbinputChEditSendPan"));
+            QVERIFY(isShown(panel));
+            js(QStringLiteral("g_YF_chedit_index_from_left = 0"));
+            QObject* slot0 = find(QStringLiteral("sendpan0"), panel);
+            QObject* level = find(QStringLiteral("sendLevel"), slot0);
+            QTRY_VERIFY(level->property("m_f_selected").toBool());
+            for (const char* key : {"key_1", "key_0", "key_sign", "key_enter"})
+                click(find(QLatin1String(key), panel));
+            QTRY_COMPARE(banked(WvDid::KDID_SendLvl01, 0), 615);
+            QTRY_COMPARE(level->property("m_bind_text").toString(), QStringLiteral("-10.0"));
+            QVERIFY(!level->property("m_f_selected").toBool());
+
+            g_dataManager->ulx_showMenu();
+            QTRY_COMPARE(int(views->ulx_currentView()), int(WvViewManager::KMenuView));
+            views->changeView(WvViewManager::KSetupMonitorView, 0, {}, true);
+            QTRY_VERIFY(find(QStringLiteral("ZKbinputMenuMonitor")));
+            panel = find(QStringLiteral("ZKbinputMenuMonitor"));
+            js(QStringLiteral("g_YF_chedit_index_from_left = 2"));
+            QObject* dimmer = find(QStringLiteral("dimmer1"), panel);
+            QTRY_VERIFY(dimmer->property("m_f_selected").toBool());
+            for (const char* key : {"key_5", "key_0", "key_sign", "key_enter"})
+                click(find(QLatin1String(key), panel));
+            QTRY_COMPARE(qint8(banked(WvDid::KDID_MonitorDimmerLevel, 0)), qint8(-40));
+            QTRY_COMPARE(dimmer->property("m_bind_text").toString(), QStringLiteral("-40"));
+
+            // Every other screen panel loads under its view type, without a QML warning.
+            const struct {
+                int view;
+                int chid;
+                const char* panel;
+            } screens[] = {
+                {WvViewManager::KKvEditFxView, 512, "ZKbinputChEditFx"},
+                {WvViewManager::KAfvSettingView, 0, "ZKbinputChEditAFV"},
+                {WvViewManager::KAutoMixerView, 0, "ZKbinputChEditAutomixer"},
+                {WvViewManager::KSetupTalkbackView, 0, "ZKbinputMenuTalkback"},
+                {WvViewManager::KSetupReturnTalkbackView, 0, "ZKbinputMenuReturnTalkback"},
+                {WvViewManager::KSetupSoloOscView, 0, "ZKbinputMenuSoloOsc"},
+                {WvViewManager::KSendOverviewView, 0, "ZKbinputMenuSendOverview"},
+                {WvViewManager::KKvPreferencesView, 0, "ZKbinputMenuPreferences"},
+                {WvViewManager::KKvSetupSlotView, 0, "ZKbinputMenuSlotSetup"},
+                {WvViewManager::KKvRecPlayView, 0, "ZKbinputMenuRecplay"},
+                {WvViewManager::KKvMultiTrackMenuView, 0, "ZKbinputMtrMenu"},
+                {WvViewManager::KKvDanteIODeviceGainView, 0, "ZKbinputDanteIODeviceGain"},
+                {WvViewManager::KKvDanteIODeviceSettingsView, 0, "ZKbinputDanteIODeviceSettings"},
+                {WvViewManager::KKvRoutingView, 0, "ZKbinputPtoPGain"},
+            };
+            // No card formatting: the recorder's menu panel shows.
+            js(QStringLiteral("manager.multiTrackRecorder.formatProgress = -1"));
+            for (const auto& screen : screens) {
+                views->changeView(screen.view, 0, screen.chid, {}, true);
+                // The port-to-port panel serves tab 4 of the routing page only.
+                if (screen.view == WvViewManager::KKvRoutingView)
+                    js(QStringLiteral("viewManager.getViewModel(WvViewManager.KKvRoutingView, 0).tabIndex = 4"));
+                QTRY_VERIFY2(find(QLatin1String(screen.panel)), screen.panel);
+                QVERIFY2(isShown(find(QLatin1String(screen.panel))), screen.panel);
+            }
+        });
+    }
+
     // ---- the offline state across restarts --------------------------------------------
     // One step per process, all in one HOME (tests/qml/resume-roundtrip.sh):
     // "save" sets CH 1 to 600 and "Vocal" and saves on close; "discard" finds

@@ -610,6 +610,52 @@ void shootChEditPanels(const std::function<void(const QString&)>& grabAs)
 }
 // ---- end of the channel-edit entry panels
 
+// ---- panels of the channel-edit and menu screens: send/pan with MIX 1/2 linked,
+// the monitor panel with its popup open, the send overview on MIX 3 tab 1 and
+// the preferences panel.
+void shootScreenPanels(const std::function<void(const QString&)>& grabAs)
+{
+    QQuickItem* wvmain = findItem(QStringLiteral("wvmain"));
+    if (!wvmain || !g_dataManager)
+        return;
+    run(QStringLiteral("var l = manager.link; l[39] = true; manager.link = l"));
+    clickItem(findItem(QStringLiteral("sendPanTouch")));
+    waitFor([] { return findItem(QStringLiteral("ZKbinputChEditSendPan")) != nullptr; }, 5000);
+    grabAs(QStringLiteral("panel-sendpan-linked"));
+    run(QStringLiteral("g_YF_chedit_index_from_left = 1"));
+    grabAs(QStringLiteral("panel-sendpan-editing"));
+    run(QStringLiteral("g_YF_chedit_index_from_left = null"));
+    run(QStringLiteral("var l = manager.link; l[39] = false; manager.link = l"));
+
+    // The page changes run in the console frame, whose scope has no view-type names.
+    const auto pageChange = [wvmain](int view) {
+        evalIn(wvmain, QStringLiteral("pageChangeWithParam(0, %1, [], true)").arg(view));
+    };
+    pageChange(WvViewManager::KSetupMonitorView);
+    run(QStringLiteral("viewManager.getViewModel(WvViewManager.KSetupMonitorView, 0).showMonitorExclusivePopup = true"));
+    waitFor([] { return findItem(QStringLiteral("ZKbinputMenuMonitor")) != nullptr; }, 5000);
+    grabAs(QStringLiteral("panel-monitor-popup"));
+    run(QStringLiteral("viewManager.getViewModel(WvViewManager.KSetupMonitorView, 0).showMonitorExclusivePopup = false"));
+
+    pageChange(WvViewManager::KSendOverviewView);
+    run(QStringLiteral("var so = viewManager.getViewModel(WvViewManager.KSendOverviewView, 0);"
+                       " for (var k = 0; k < 40 && so.currentCh !== 770; ++k) so.nextChannel();"
+                       " so.tabType = 1; so.selectedFrameRow = 0;"
+                       " so.selectedRowChidList = [0, 1, 2, 3, 4, 5, 6, 7]"));
+    waitFor([] { return findItem(QStringLiteral("ZKbinputMenuSendOverview")) != nullptr; }, 5000);
+    grabAs(QStringLiteral("panel-sendoverview-mix3"));
+
+    // The offline console reports no panel settings: values as a console would report them.
+    run(QStringLiteral("var p = manager.preferences; p.chLContrast = 30; p.chCContrast = 32; p.chRContrast = 34;"
+                       " p.fanSpeed = 62; p.lcdBrightness = 5; p.chBrightness = 4; p.ledBrightness = 6;"
+                       " p.lampBrightness = 3"));
+    pageChange(WvViewManager::KKvPreferencesView);
+    waitFor([] { return findItem(QStringLiteral("ZKbinputMenuPreferences")) != nullptr; }, 5000);
+    grabAs(QStringLiteral("panel-preferences"));
+    QMetaObject::invokeMethod(g_dataManager, "ulx_resetHome");
+}
+// ---- end of the screen panels
+
 void shoot()
 {
     QTimer::singleShot(0, [] {
@@ -645,6 +691,7 @@ void shoot()
                 shootHome([](const QString& name) { grab(model + QLatin1Char('-') + name); });
                 shootSendsPan([](const QString& name) { grab(model + QLatin1Char('-') + name); });
                 shootKbinput([](const QString& name) { grab(model + QLatin1Char('-') + name); });
+                shootScreenPanels([](const QString& name) { grab(model + QLatin1Char('-') + name); });
                 if (model == QLatin1String("offline16"))
                     shootChEdit([](const QString& name) { grab(model + QLatin1Char('-') + name); });
                 if (model == QLatin1String("offline16"))

@@ -7,6 +7,8 @@
 class WvSetupMonitorViewModel : public WvViewModelBase
 {
     Q_OBJECT
+    Q_PROPERTY(bool showMonitorExclusivePopup READ showMonitorExclusivePopup WRITE setShowMonitorExclusivePopup NOTIFY
+                   showMonitorExclusivePopupChanged)
 public:
     WvSetupMonitorViewModel(WvDataManager* dataManager, QObject* parent);
     ~WvSetupMonitorViewModel() override;
@@ -25,6 +27,29 @@ public:
     Q_INVOKABLE void setDimmer(int index, bool dimmer);
     Q_INVOKABLE void setExclusiveSelect(bool isOn);
 
+    // The page shows its monitor-exclusive popup (delay, direct outs); the page sets it.
+    bool showMonitorExclusivePopup() const { return m_showMonitorExclusivePopup; }
+    void setShowMonitorExclusivePopup(bool show);
+
+    // Entry-panel setters: each value is kept within its range, stored and written when it changes.
+    Q_INVOKABLE void setDimmerLevel_public(int index, int value);
+    Q_INVOKABLE void setVolumeLevel_public(int value);
+    Q_INVOKABLE void setMonitorDirectOutVolume_public(int index, int value);
+    Q_INVOKABLE void setDelayUnitMeter_public(double m);
+    Q_INVOKABLE void setDelayUnitFeet_public(double ft);
+    Q_INVOKABLE void setDelayUnitMsec_public(double ms);
+    // Delay in tenths of meters or feet, to the nearest tenth.
+    Q_INVOKABLE double msecToMeter(double ms) const;
+    Q_INVOKABLE double msecToFeet(double ms) const;
+
+    void handleEncoderEvent(int index, bool fine, int value) override;
+
+Q_SIGNALS:
+    void showMonitorExclusivePopupChanged();
+
 private:
+    void setDelayUs(int us);
     void sendPerMonitor(int index, int didMonitor1, int didMonitor2, bool value);
+
+    bool m_showMonitorExclusivePopup = false;
 };

@@ -17,4 +17,10 @@ public:
     Q_INVOKABLE void setSoloType(int type);
     // Oscillator on or off, stored and written to the console. 0.
     Q_INVOKABLE int setOscSwitch(bool sw);
+
+    // Entry-panel setters: kept within range, stored and written when the value changes.
+    Q_INVOKABLE void setSoloLevel_public(int value);
+    Q_INVOKABLE void setOscLevel_public(int value);
+    // Encoders 2 (solo level), 5 (oscillator level) and 7 (oscillator frequency, sine only).
+    void handleEncoderEvent(int index, bool fine, int value) override;
 };
