@@ -122,8 +122,16 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen"));
     {
-        std::vector<double> bareMs, appMs;
+        // The first start of all: no QML disk cache yet (what ahead-of-time compiling spares).
         QTemporaryDir bareHome, appHome;
+        const double bareFirst = firstFrameMs(self, QStringLiteral("--bare"), platform, bareHome.path());
+        const double appFirst = firstFrameMs(self, QStringLiteral("--app"), platform, appHome.path());
+        out << "cold start to the connection screen's first frame (" << platform << "), first run, empty QML cache: "
+            << QString::number(appFirst, 'f', 1) << " ms; bare window " << QString::number(bareFirst, 'f', 1)
+            << " ms; goal <= 1.50 x bare; ratio " << QString::number(bareFirst > 0 ? appFirst / bareFirst : 0, 'f', 2)
+            << "\n";
+        out.flush();
+        std::vector<double> bareMs, appMs;
         for (int i = 0; i < runs; ++i) {
             bareMs.push_back(firstFrameMs(self, QStringLiteral("--bare"), platform, bareHome.path()));
             appMs.push_back(firstFrameMs(self, QStringLiteral("--app"), platform, appHome.path()));

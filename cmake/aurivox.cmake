@@ -65,3 +65,52 @@ function(aurivox_gl_test name)
       ENVIRONMENT "${_env}" ENVIRONMENT_MODIFICATION "${_unset}")
   endforeach()
 endfunction()
+
+# QML and JavaScript of a resource target compiled ahead of time to the engine's
+# byte code (qmlcachegen --only-bytecode: the engine runs the same byte code it
+# would compile from the source, no generated C++ bindings). The sources stay in
+# the resources under their paths; the compiled units are found by those paths.
+# The units go straight onto the link line of every consumer (as Qt does for the
+# resources of a static library): their registration runs from a static
+# constructor that nothing references by name.
+#   aurivox_qml_cache(<target> BASE <dir> FILES <files...>)
+function(aurivox_qml_cache target)
+  cmake_parse_arguments(C "" "BASE" "FILES" ${ARGN})
+  set(_dir "${CMAKE_CURRENT_BINARY_DIR}/qmlcache")
+  set(_units)
+  set(_paths)
+  foreach(_file IN LISTS C_FILES)
+    if(NOT _file MATCHES "\\.(qml|js|mjs)$")
+      continue()
+    endif()
+    file(RELATIVE_PATH _rel "${C_BASE}" "${_file}")
+    string(REGEX REPLACE "\\.(qml|js|mjs)$" "_\\1.cpp" _unit "${_rel}")
+    string(REGEX REPLACE "[^A-Za-z0-9_./-]" "_" _unit "${_unit}")
+    set(_unit "${_dir}/${_unit}")
+    get_filename_component(_unit_dir "${_unit}" DIRECTORY)
+    add_custom_command(OUTPUT "${_unit}"
+      COMMAND "${CMAKE_COMMAND}" -E make_directory "${_unit_dir}"
+      COMMAND Qt6::qmlcachegen --only-bytecode --resource-path "/${_rel}" -o "${_unit}" "${_file}"
+      DEPENDS Qt6::qmlcachegen "${_file}"
+      VERBATIM)
+    list(APPEND _units "${_unit}")
+    list(APPEND _paths "/${_rel}")
+  endforeach()
+  # Rewritten only when the set of files changes, so the loader is not rebuilt for nothing.
+  list(JOIN _paths "\n" _list)
+  set(_list_file "${_dir}/${target}_qmlcache_files.rsp")
+  file(CONFIGURE OUTPUT "${_list_file}" CONTENT "${_list}\n" @ONLY)
+  set(_loader "${_dir}/${target}_qmlcache_loader.cpp")
+  add_custom_command(OUTPUT "${_loader}"
+    COMMAND Qt6::qmlcachegen --resource-name "qmlcache_${target}" -o "${_loader}" "@${_list_file}"
+    DEPENDS Qt6::qmlcachegen "${_list_file}"
+    VERBATIM)
+  add_library(${target}_qmlcache OBJECT ${_units} "${_loader}")
+  # Each unit is a byte array behind one heavy private header: compiled in batches
+  # the header is parsed a few times instead of once per file.
+  set_target_properties(${target}_qmlcache PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
+    UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 64)
+  target_link_libraries(${target}_qmlcache PRIVATE Qt6::QmlPrivate)
+  target_link_libraries(${target} INTERFACE Qt6::Qml "$<TARGET_OBJECTS:${target}_qmlcache>")
+  add_dependencies(${target} ${target}_qmlcache)
+endfunction()

@@ -221,6 +221,10 @@ int runApplication(int& argc, char** argv, const QUrl& mainUrl)
 
     QQmlApplicationEngine engine;
     g_engine = &engine;
+    // The engine's file selector looks for "+selector" folders beside every URL it
+    // resolves (each image source, each component); the resources have none.
+    for (QQmlAbstractUrlInterceptor* interceptor : engine.urlInterceptors())
+        engine.removeUrlInterceptor(interceptor);
     QQmlContext* context = engine.rootContext();
 
     storageMount = std::make_unique<KvStorageMount>();

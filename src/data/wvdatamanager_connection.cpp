@@ -194,7 +194,10 @@ void WvDataManager::ulx_changeModel(int arg_number_screens, bool arg_f_offline, 
 
     if (!g_didbank)
         g_didbank = new KvDidBank;
-    g_didbank->setNScreens(arg_number_screens);
+    // The bank is rebuilt for the model once: by the simulator's reset when the link
+    // connects below, else here.
+    if (!(m_link && m_link->resetsBankOnConnect()))
+        g_didbank->setNScreens(arg_number_screens);
     if (arg_number_screens == 2)
         modelPathWord = QStringLiteral("/XA16");
     else if (arg_number_screens == 3)

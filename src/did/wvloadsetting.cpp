@@ -8,6 +8,8 @@
 #include <QResource>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 WvLoadSetting* g_loadsetting = nullptr;
 
@@ -90,6 +92,59 @@ uint16_t toDid(QByteArrayView cell)
     return uint16_t(value >> 16);
 }
 
+// The rows' symbols: decoded into one shared buffer instead of one allocation per
+// row. Each symbol is a slice of the buffer holding a reference to it like any
+// implicitly shared string, so a copied row outlives the table and a change to a
+// symbol detaches it first. The tail of the buffer no slice covers is written in
+// place; a full buffer is left to its slices and a new one started.
+class SymbolPool
+{
+public:
+    explicit SymbolPool(qsizetype capacity) : m_chunk(capacity) {}
+
+    // The cell decoded as QString::fromUtf8 decodes it.
+    QString take(QByteArrayView cell)
+    {
+        // UTF-16 never takes more units than UTF-8 takes bytes; one more for a NUL.
+        if (m_capacity - m_used < cell.size() + 1)
+            startBuffer(std::max(m_chunk, cell.size() + 1));
+        QChar* const out = m_out + m_used;
+        qsizetype n = 0;
+        for (; n < cell.size(); ++n) {
+            const char c = cell[n];
+            if (uchar(c) >= 0x80)
+                break;
+            out[n] = QLatin1Char(c);
+        }
+        if (n < cell.size()) {
+            const QString decoded = QString::fromUtf8(cell);
+            std::copy(decoded.cbegin(), decoded.cend(), out);
+            n = decoded.size();
+        }
+        out[n] = QChar(0); // utf16() of a slice ends there
+        QString::DataPointer slice = m_buffer.data_ptr(); // takes a reference
+        slice.setBegin(reinterpret_cast<char16_t*>(out));
+        slice.size = n;
+        m_used += n + 1;
+        return QString(std::move(slice));
+    }
+
+private:
+    void startBuffer(qsizetype capacity)
+    {
+        m_buffer = QString(capacity, Qt::Uninitialized);
+        m_out = m_buffer.data();
+        m_capacity = capacity;
+        m_used = 0;
+    }
+
+    qsizetype m_chunk;
+    QString m_buffer;
+    QChar* m_out = nullptr;
+    qsizetype m_capacity = 0;
+    qsizetype m_used = 0;
+};
+
 bool in(uint16_t i, uint16_t lo, uint16_t hi)
 {
     return i >= lo && i <= hi;
@@ -167,54 +222,62 @@ void WvLoadSetting::loadFromData(const QByteArray& csv)
 
 void WvLoadSetting::parse(const QByteArray& data)
 {
-    const qsizetype total = data.size();
-    qsizetype pos = data.indexOf('\n');
-    pos = pos < 0 ? total : pos + 1; // header
+    const char* p = data.constData();
+    const char* const end = p + data.size();
+    const auto lineEndFrom = [end](const char* from) {
+        const void* nl = std::memchr(from, '\n', size_t(end - from));
+        return nl ? static_cast<const char*>(nl) : end;
+    };
+    p = lineEndFrom(p); // header
+    p = p < end ? p + 1 : end;
     int lineNumber = 1;
     // About 45 bytes a line; a longer table only grows the list once more.
-    m_rows.reserve(m_rows.size() + total / 40 + 1);
-    while (pos < total) {
-        qsizetype end = data.indexOf('\n', pos);
-        const qsizetype next = end < 0 ? total : end + 1;
-        if (end < 0)
-            end = total;
-        QByteArrayView line(data.constData() + pos, end - pos);
-        pos = next;
+    const qsizetype firstNew = m_rows.size();
+    m_rows.reserve(firstNew + data.size() / 40 + 1);
+    SymbolPool symbols(data.size() / 2 + 64);
+    while (p < end) {
+        const char* lineEnd = lineEndFrom(p);
+        const char* const line = p;
+        p = lineEnd < end ? lineEnd + 1 : end;
         ++lineNumber;
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (line.isEmpty())
+        if (lineEnd > line && lineEnd[-1] == '\r')
+            --lineEnd;
+        if (lineEnd == line)
             continue;
 
-        // Split at every comma, empty fields kept; only the first eight are read.
-        QByteArrayView fields[kFieldsNeeded];
+        // Split at every comma, empty fields kept; only the first eight are read. The
+        // bounds are left unset past the fields found: this runs once per line.
+        const char* first[kFieldsNeeded];
+        const char* last[kFieldsNeeded];
         int count = 0;
-        const char* cell = line.data();
-        const char* const lineEnd = cell + line.size();
-        for (const char* c = cell; c < lineEnd && count < kFieldsNeeded; ++c) {
+        first[0] = line;
+        for (const char* c = line; c < lineEnd; ++c) {
             if (*c == ',') {
-                fields[count++] = QByteArrayView(cell, c - cell);
-                cell = c + 1;
+                last[count++] = c;
+                if (count == kFieldsNeeded)
+                    break;
+                first[count] = c + 1;
             }
         }
         if (count < kFieldsNeeded)
-            fields[count++] = QByteArrayView(cell, lineEnd - cell);
+            last[count++] = lineEnd;
         if (count < kFieldsNeeded) {
             qDebug() << "DID table line" << lineNumber << "has" << count << "fields, skipped";
             continue;
         }
+        const auto field = [&first, &last](int k) { return QByteArrayView(first[k], last[k]); };
         DidDictionaryRow& row = m_rows.emplaceBack();
-        row.id = toInt32(fields[kFieldId]);
-        row.did = toDid(fields[kFieldDid]);
-        row.counts = toInt32(fields[kFieldCounts]);
-        row.symbol = QString::fromUtf8(fields[kFieldSymbol]);
-        row.size = toInt32(fields[kFieldSize]);
-        row.rangeValid = !fields[kFieldMin].isEmpty();
+        row.id = toInt32(field(kFieldId));
+        row.did = toDid(field(kFieldDid));
+        row.counts = toInt32(field(kFieldCounts));
+        row.symbol = symbols.take(field(kFieldSymbol));
+        row.size = toInt32(field(kFieldSize));
+        row.rangeValid = last[kFieldMin] != first[kFieldMin];
         if (row.rangeValid) {
-            row.min = toInt32(fields[kFieldMin]);
-            row.max = toInt32(fields[kFieldMax]);
+            row.min = toInt32(field(kFieldMin));
+            row.max = toInt32(field(kFieldMax));
         }
-        row.isSigned = !fields[kFieldSigned].isEmpty();
+        row.isSigned = last[kFieldSigned] != first[kFieldSigned];
     }
     buildIndex();
 }

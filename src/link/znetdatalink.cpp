@@ -9,6 +9,7 @@
 
 #include "app/bplog.h"
 #include "app/processobjects.h"
+#include "did/kvdidbank.h"
 #include "did/wvloadsetting.h"
 #include "link/zpacketdump.h"
 #include "link/zpreconnect.h"
@@ -98,6 +99,11 @@ ZHardSim* ZNetDataLink::simulator() const
 }
 
 // ---- connection -------------------------------------------------------------
+
+bool ZNetDataLink::resetsBankOnConnect() const
+{
+    return g_didbank && (g_hardsim || m_sim);
+}
 
 void ZNetDataLink::tcp_connect_to_host()
 {

@@ -43,7 +43,10 @@ public:
     bool isOffline() const { return m_offline; }
     void setConsoleAddress(const QString& address) { m_address = address; }
     QString consoleAddress() const { return m_address; }
+    // Resets the simulator for the model, which rebuilds the parameter bank too.
     void tcp_connect_to_host();
+    // Whether tcp_connect_to_host() will rebuild the bank (a simulator is attached).
+    bool resetsBankOnConnect() const;
     void tcp_connect_signal_slot();
     void tcp_disconnect_signal_slot();
     void tcp_disconnect();

@@ -133,6 +133,38 @@ private Q_SLOTS:
         QCOMPARE(strength.size(), 1);
     }
 
+    // A model change rebuilds the parameter bank once, for the new model: a value
+    // written before is back at its default, the model type follows.
+    void modelChangeRebuildsTheBankOnce_data()
+    {
+        QTest::addColumn<int>("screens");
+        QTest::addColumn<bool>("offline");
+        QTest::newRow("16-fader offline") << 2 << true;
+        QTest::newRow("24-fader offline") << 3 << true;
+        QTest::newRow("24-fader online") << 3 << false;
+    }
+    void modelChangeRebuildsTheBankOnce()
+    {
+        QFETCH(int, screens);
+        QFETCH(bool, offline);
+        const quint32 gain = quint32(0xE1E0) << 16; // default 100
+        QVERIFY(g_didbank && g_didbank->setValueAt(0xE1E0, 0, 5));
+        DebugLines lines;
+        manager->ulx_changeModel(screens, offline, QStringLiteral("127.0.0.1"), QString(), false);
+        if (!offline) {
+            manager->ulx_disconnect(false);
+            manager->link()->setOffline(true);
+        }
+        QCOMPARE(lines.count(QStringLiteral("void KvDidBank::setNScreens(int)")), 1);
+        qint32 value = -1;
+        QVERIFY(g_didbank->value(quint32(0xF250) << 16, value));
+        QCOMPARE(value, screens - 2);
+        if (!offline) { // offline, the built-in data are loaded on top
+            QVERIFY(g_didbank->value(gain, value));
+            QCOMPARE(value, 100);
+        }
+    }
+
     void thePasswordNeverReachesALogLine()
     {
         DebugLines lines;

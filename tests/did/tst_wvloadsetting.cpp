@@ -78,6 +78,7 @@ private slots:
     void unreadableTable();
     void malformedCells();
     void shortAndOddLines();
+    void symbolsOutliveTheTable();
     void codesBelowRulesArePassedOver();
 
 private:
@@ -614,6 +615,33 @@ void TstWvLoadSetting::shortAndOddLines()
     bool ok = true;
     QVERIFY(sameRow(dict.findDid(0xE1D10000, &ok), DidDictionaryRow()));
     QVERIFY(!ok);
+}
+
+// The rows' symbols share one buffer: a copy must stay intact after the table is gone,
+// and changing it must leave the table's rows alone.
+void TstWvLoadSetting::symbolsOutliveTheTable()
+{
+    DidDictionaryRow kept;
+    QString changed;
+    {
+        WvLoadSetting dict(QStringLiteral("/nonexistent/DID.csv"));
+        QByteArray csv = kHeader;
+        // Enough long symbols to fill more than one buffer.
+        for (int i = 0; i < 200; ++i)
+            csv += "1,e1d10000,4," + QByteArray(60, char('a' + i % 26)) + ",1,0,9,,I,\n";
+        csv += "2,e1d20000,4,Äpfel,1,0,9,,I,\n3,e1d30000,4,Next,1,0,9,,I,\n";
+        dict.loadFromData(csv);
+        QCOMPARE(dict.rows().size(), 202);
+        QCOMPARE(dict.rows()[199].symbol, QString(60, QLatin1Char('a' + 199 % 26)));
+        kept = dict.rows()[200];
+        changed = dict.rows()[200].symbol;
+        changed += QStringLiteral("!");
+        QCOMPARE(dict.rows()[200].symbol, QStringLiteral("Äpfel"));
+        QCOMPARE(dict.rows()[201].symbol, QStringLiteral("Next"));
+        QCOMPARE(QString::fromUtf16(dict.rows()[200].symbol.utf16()), QStringLiteral("Äpfel"));
+    }
+    QCOMPARE(kept.symbol, QStringLiteral("Äpfel"));
+    QCOMPARE(changed, QStringLiteral("Äpfel!"));
 }
 
 void TstWvLoadSetting::codesBelowRulesArePassedOver()
