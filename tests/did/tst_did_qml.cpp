@@ -13,6 +13,7 @@ class DidSetup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
+        QmlWarningGuard::installOverQuickTestLog(engine);
         auto* did = new WvDid(engine);
         engine->rootContext()->setContextProperty(QStringLiteral("did"), did);
     }

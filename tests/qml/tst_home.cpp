@@ -81,6 +81,7 @@ class HomeSetup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
+        QmlWarningGuard::installOverQuickTestLog(engine);
         qmlRegisterType<WvDid>("WvDid", 1, 0, "DID");
         qmlRegisterType<WvChannels>("WvChannel", 1, 0, "CHANNEL");
         qmlRegisterType<WvRouter>("WvRouter", 1, 0, "ROUTER");

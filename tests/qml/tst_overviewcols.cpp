@@ -106,6 +106,7 @@ public slots:
     }
     void qmlEngineAvailable(QQmlEngine* engine)
     {
+        QmlWarningGuard::installOverQuickTestLog(engine);
         qmlRegisterType<WvDid>("WvDid", 1, 0, "DID");
         qmlRegisterType<WvChannels>("WvChannel", 1, 0, "CHANNEL");
         qmlRegisterType<WvRouter>("WvRouter", 1, 0, "ROUTER");

@@ -62,6 +62,7 @@ class StripSetup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
+        QmlWarningGuard::installOverQuickTestLog(engine);
         qmlRegisterType<Zatta>("Zatta", 1, 0, "Zatta");
         qmlRegisterType<WvDid>("WvDid", 1, 0, "DID");
         qmlRegisterType<WvChannels>("WvChannel", 1, 0, "CHANNEL");

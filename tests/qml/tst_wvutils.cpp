@@ -238,7 +238,7 @@ int main(int argc, char** argv)
     QmlWarningGuard::install();
     QCoreApplication app(argc, argv);
     TstWvUtils test;
-    return QmlWarningGuard::finish(QTest::qExec(&test, argc, argv));
+    return QmlWarningGuard::finish(QmlWarningGuard::exec(&test, argc, argv));
 }
 
 #include "tst_wvutils.moc"

@@ -1,7 +1,6 @@
 // Qt Quick Test runner for the channel-edit frame: registers the item and enum
 // types it imports and loads the built-in fonts, so that text fitting measures
-// the real faces. The warning guard covers loading; each test case fails on
-// warnings itself.
+// the real faces. The warning guard covers loading and every test case.
 #include "did/wvdid.h"
 #include "graph/kvcompgraph.h"
 #include "graph/kvdeessergraph.h"
@@ -31,6 +30,7 @@ public slots:
     }
     void qmlEngineAvailable(QQmlEngine* engine)
     {
+        QmlWarningGuard::installOverQuickTestLog(engine);
         // Set to false at start-up: the menus list no reset items.
         engine->rootContext()->setContextProperty(QStringLiteral("MODULE_RESET"), false);
         qmlRegisterType<WvDid>("WvDid", 1, 0, "DID");

@@ -68,6 +68,7 @@ public slots:
     }
     void qmlEngineAvailable(QQmlEngine* engine)
     {
+        QmlWarningGuard::installOverQuickTestLog(engine);
         qmlRegisterType<Triangle>("Triangle", 1, 0, "Triangle");
         qmlRegisterType<WvDid>("WvDid", 1, 0, "DID");
         engine->rootContext()->setContextProperty(QStringLiteral("debugLog"), &m_log);

@@ -24,8 +24,9 @@ public slots:
         for (const QString& name : fonts.entryList({QStringLiteral("*.ttf")}))
             QFontDatabase::addApplicationFont(fonts.filePath(name));
     }
-    void qmlEngineAvailable(QQmlEngine*)
+    void qmlEngineAvailable(QQmlEngine* engine)
     {
+        QmlWarningGuard::installOverQuickTestLog(engine);
         qmlRegisterType<WvDid>("WvDid", 1, 0, "DID");
         qmlRegisterType<WvChannels>("WvChannel", 1, 0, "CHANNEL");
         qmlRegisterType<WvRouter>("WvRouter", 1, 0, "ROUTER");
