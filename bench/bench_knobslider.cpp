@@ -3,17 +3,9 @@
 // each laid out and drawn in a window. The numbers are shown, never asserted.
 #include "graph/triangle.h"
 
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTextStream>
+#include "benchscene.h"
 
-#include <algorithm>
-#include <memory>
-#include <vector>
+#include <QGuiApplication>
 
 namespace {
 // The page scope the tiles read: palette, colour ids and the text model.
@@ -63,47 +55,21 @@ Item {
 }
 )";
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? -1 : v[v.size() / 2];
-}
-
-void quietMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    useOffscreenScene();
     QGuiApplication app(argc, argv);
-    qInstallMessageHandler(quietMessages);
+    quietScene();
     qmlRegisterType<Triangle>("Triangle", 1, 0, "Triangle");
     QTextStream out(stdout);
 
-    QQmlEngine engine;
-    QQuickWindow window;
-    window.resize(800, 63);
-    window.show();
-    QQmlComponent component(&engine);
-    component.setData(kRow, QUrl(QStringLiteral("qrc:/bench/knobslider.qml")));
-
-    std::vector<double> builds;
+    BenchScene scene(kRow, QStringLiteral("qrc:/bench/knobslider.qml"), QSize(800, 63));
     std::unique_ptr<QQuickItem> row;
-    for (int i = 0; i < 30; ++i) {
-        row.reset();
-        QCoreApplication::processEvents();
-        QElapsedTimer timer;
-        timer.start();
-        row.reset(qobject_cast<QQuickItem*>(component.create()));
-        if (!row) {
-            out << "tile row did not load: " << component.errorString() << "\n";
-            return 1;
-        }
-        row->setParentItem(window.contentItem());
-        QCoreApplication::processEvents();
-        builds.push_back(timer.nsecsElapsed() / 1000.0);
-    }
+    const std::vector<double> builds = scene.timeBuilds(30, out, "tile row", row);
+    if (builds.empty())
+        return 1;
     out << "tile row build: 8 tiles, median " << median(builds)
         << " us (goal 16000 us, one frame, ratio " << median(builds) / 16000.0 << ")\n";
 

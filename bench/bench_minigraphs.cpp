@@ -4,26 +4,13 @@
 // made). Laid out and drawn offscreen; the numbers are shown, never asserted.
 #include "data/wvdatamanager.h"
 #include "did/wvdid.h"
-#include "graph/kvcompgraph.h"
-#include "graph/kvdeessergraph.h"
-#include "graph/kvduckergraph.h"
-#include "graph/kvexpandergraph.h"
-#include "graph/kvgategraph.h"
-#include "graph/kvinputeqgraph.h"
 #include "model/wvchannels.h"
 #include "view/wvviewmanager.h"
 
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTextStream>
+#include "../tests/support/minigraphtypes.h"
+#include "benchscene.h"
 
-#include <algorithm>
-#include <memory>
-#include <vector>
+#include <QGuiApplication>
 
 namespace {
 // The window scope the sections read, and 24 strips of section plus three thumbnails.
@@ -82,55 +69,24 @@ Item {
 }
 )";
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? -1 : v[v.size() / 2];
-}
-
-void quietMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    useOffscreenScene();
     QGuiApplication app(argc, argv);
-    qInstallMessageHandler(quietMessages);
+    quietScene();
     qmlRegisterType<WvDid>("WvDid", 1, 0, "DID");
     qmlRegisterType<WvChannels>("WvChannel", 1, 0, "CHANNEL");
     qmlRegisterUncreatableType<WvViewManager>("WvViewManager", 1, 0, "WvViewManager", QStringLiteral("enums"));
-    qmlRegisterType<KvGateGraph>("KvGateGraph", 1, 0, "KvGateGraph");
-    qmlRegisterType<KvExpanderGraph>("KvExpanderGraph", 1, 0, "KvExpanderGraph");
-    qmlRegisterType<KvDeEsserGraph>("KvDeEsserGraph", 1, 0, "KvDeEsserGraph");
-    qmlRegisterType<KvCompGraph>("KvCompGraph", 1, 0, "KvCompGraph");
-    qmlRegisterType<KvDuckerGraph>("KvDuckerGraph", 1, 0, "KvDuckerGraph");
-    qmlRegisterType<KvInputEqGraph>("KvInputEqGraph", 1, 0, "KvInputEqGraph");
+    registerMiniGraphTypes();
     QTextStream out(stdout);
 
-    QQmlEngine engine;
-    QQuickWindow window;
-    window.resize(2400, 250);
-    window.show();
-    QQmlComponent component(&engine);
-    component.setData(kPage, QUrl(QStringLiteral("qrc:/bench/minigraphs.qml")));
-
-    std::vector<double> builds;
+    BenchScene scene(kPage, QStringLiteral("qrc:/bench/minigraphs.qml"), QSize(2400, 250));
     std::unique_ptr<QQuickItem> page;
-    for (int i = 0; i < 10; ++i) {
-        page.reset();
-        QCoreApplication::processEvents();
-        QElapsedTimer timer;
-        timer.start();
-        page.reset(qobject_cast<QQuickItem*>(component.create()));
-        if (!page) {
-            out << "page did not load: " << component.errorString() << "\n";
-            return 1;
-        }
-        page->setParentItem(window.contentItem());
-        QCoreApplication::processEvents();
-        builds.push_back(timer.nsecsElapsed() / 1000.0);
-    }
+    const std::vector<double> builds = scene.timeBuilds(10, out, "page", page);
+    if (builds.empty())
+        return 1;
     out << "home page sections: 24 inputs and 72 thumbnails, median " << median(builds)
         << " us (goal 100000 us, ratio " << median(builds) / 100000.0 << ")\n";
 

@@ -3,29 +3,16 @@
 // OUTPUT buttons of a bus and a direct out through the terminal search (240
 // output ports per side). The numbers are shown, never asserted.
 #include "did/wvdid.h"
-#include "graph/kvcompgraph.h"
-#include "graph/kvdeessergraph.h"
-#include "graph/kvduckergraph.h"
-#include "graph/kvexpandergraph.h"
-#include "graph/kvgategraph.h"
-#include "graph/kvinputeqgraph.h"
 #include "model/wvchannels.h"
 #include "model/wvinputsource.h"
 #include "model/wvrouter.h"
 #include "view/wvviewmanager.h"
 #include "viewmodels/channel/wvcheditoverviewviewmodel.h"
 
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTextStream>
+#include "../tests/support/minigraphtypes.h"
+#include "benchscene.h"
 
-#include <algorithm>
-#include <memory>
-#include <vector>
+#include <QGuiApplication>
 
 namespace {
 // The window scope the columns read, a mounted stage box on Dante 1-2, and a
@@ -100,21 +87,13 @@ Item {
 }
 )";
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? -1 : v[v.size() / 2];
-}
-
-void quietMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    useOffscreenScene();
     QGuiApplication app(argc, argv);
-    qInstallMessageHandler(quietMessages);
+    quietScene();
     qmlRegisterType<WvDid>("WvDid", 1, 0, "DID");
     qmlRegisterType<WvChannels>("WvChannel", 1, 0, "CHANNEL");
     qmlRegisterType<WvRouter>("WvRouter", 1, 0, "ROUTER");
@@ -122,26 +101,13 @@ int main(int argc, char** argv)
     qmlRegisterUncreatableType<WvViewManager>("WvViewManager", 1, 0, "WvViewManager", QStringLiteral("enums"));
     qmlRegisterUncreatableType<WvChEditOverviewViewModel>("WvChEditOverviewViewModel", 1, 0,
                                                           "WvChEditOverviewViewModel", QStringLiteral("enums"));
-    qmlRegisterType<KvGateGraph>("KvGateGraph", 1, 0, "KvGateGraph");
-    qmlRegisterType<KvExpanderGraph>("KvExpanderGraph", 1, 0, "KvExpanderGraph");
-    qmlRegisterType<KvDeEsserGraph>("KvDeEsserGraph", 1, 0, "KvDeEsserGraph");
-    qmlRegisterType<KvCompGraph>("KvCompGraph", 1, 0, "KvCompGraph");
-    qmlRegisterType<KvDuckerGraph>("KvDuckerGraph", 1, 0, "KvDuckerGraph");
-    qmlRegisterType<KvInputEqGraph>("KvInputEqGraph", 1, 0, "KvInputEqGraph");
+    registerMiniGraphTypes();
     QTextStream out(stdout);
 
-    QQmlEngine engine;
-    QQuickWindow window;
-    window.resize(800, 480);
-    window.show();
-    QQmlComponent component(&engine);
-    component.setData(kPage, QUrl(QStringLiteral("qrc:/bench/overview.qml")));
-    std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem*>(component.create()));
-    if (!page) {
-        out << "page did not load: " << component.errorString() << "\n";
+    BenchScene scene(kPage, QStringLiteral("qrc:/bench/overview.qml"), QSize(800, 480));
+    std::unique_ptr<QQuickItem> page = scene.place(out, "page");
+    if (!page)
         return 1;
-    }
-    page->setParentItem(window.contentItem());
     QCoreApplication::processEvents();
 
     std::vector<double> builds;

@@ -1,17 +1,11 @@
 // One 100 ms meter tick: new levels and peaks for 48 meters of the meter page
 // (full 282-pixel scale), applied and laid out; and the load of the level
 // library by a fresh engine. The numbers are shown, never asserted.
-#include <QElapsedTimer>
+#include "benchscene.h"
+
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTextStream>
 
 #include <algorithm>
-#include <memory>
-#include <vector>
 
 namespace {
 const char* const kMeters = R"(
@@ -32,40 +26,24 @@ import "qrc:/qml/wvutils.js" as Utils
 QtObject { property string text: Utils.levelLabel(816) }
 )";
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? -1 : v[v.size() / 2];
-}
-
-void quietMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    useOffscreenScene();
     QGuiApplication app(argc, argv);
-    qInstallMessageHandler(quietMessages);
+    quietScene();
     QTextStream out(stdout);
 
-    QQmlEngine engine;
-    QQuickWindow window;
-    window.resize(800, 300);
-    QQmlComponent component(&engine);
-    component.setData(kMeters, QUrl(QStringLiteral("qrc:/bench/meters.qml")));
-    std::unique_ptr<QQuickItem> row(qobject_cast<QQuickItem*>(component.create()));
-    if (!row) {
-        out << "meters did not load: " << component.errorString() << "\n";
+    BenchScene scene(kMeters, QStringLiteral("qrc:/bench/meters.qml"), QSize(800, 300));
+    std::unique_ptr<QQuickItem> row = scene.place(out, "meters");
+    if (!row)
         return 1;
-    }
-    row->setParentItem(window.contentItem());
     QList<QQuickItem*> meters;
     for (QQuickItem* child : row->childItems()) {
         if (child->objectName() == QLatin1String("meter"))
             meters.append(child);
     }
-    window.show();
     QCoreApplication::processEvents();
 
     constexpr int kTicks = 500;

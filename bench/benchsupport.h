@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "app/processobjects.h"
+#include "benchmedian.h"
 
 #include <algorithm>
 #include <vector>
@@ -46,12 +47,6 @@ inline QQuickItem* waitForButton(QQuickWindow*& win, const QString& name)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     return button;
-}
-
-inline double median(std::vector<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples.empty() ? -1 : samples[samples.size() / 2];
 }
 
 // The environment of a child run with its own HOME.

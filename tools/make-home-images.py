@@ -7,14 +7,11 @@ Run again after changing a picture here:
 
     python3 tools/make-home-images.py
 """
-import importlib.util
-import os
 import sys
 
-_HERE = os.path.dirname(os.path.abspath(__file__))
-_spec = importlib.util.spec_from_file_location("placeholders", os.path.join(_HERE, "make-placeholder-images.py"))
-P = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(P)
+from picturekit import frame, load
+
+P = load("placeholders", "make-placeholder-images.py")
 Canvas, rgba, at, triangle = P.Canvas, P.rgba, P.at, P.triangle
 # The mark digits 1-8, with 0 and 9 for the scale numbers.
 DIGITS = dict(P.MARK_DIGITS)
@@ -34,13 +31,6 @@ def number(c, x, y, text, colour):
                 if mark == "#":
                     c.rect(x + xx, y + yy, 1, 1, colour)
         x += 4
-
-
-def frame(c, x, y, w, h, colour):
-    c.rect(x, y, w, 1, colour)
-    c.rect(x, y + h - 1, w, 1, colour)
-    c.rect(x, y, 1, h, colour)
-    c.rect(x + w - 1, y, 1, h, colour)
 
 
 def empty_back():

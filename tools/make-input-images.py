@@ -8,23 +8,13 @@ Run again after changing a picture here:
 
     python3 tools/make-input-images.py
 """
-import importlib.util
 import math
-import os
 import sys
 
-_HERE = os.path.dirname(os.path.abspath(__file__))
+from picturekit import frame, load
 
-
-def _load(name, file):
-    spec = importlib.util.spec_from_file_location(name, os.path.join(_HERE, file))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-P = _load("placeholders", "make-placeholder-images.py")
-K = _load("keyboard", "make-keyboard-images.py")
+P = load("placeholders", "make-placeholder-images.py")
+K = load("keyboard", "make-keyboard-images.py")
 Canvas, rgba, save_at, SEGMENTS = P.Canvas, P.rgba, P.save_at, P.SEGMENTS
 
 # 3 x 5 letters: the keyboard tags' font with the few more these labels need.
@@ -49,13 +39,6 @@ def label(c, x, y, text, colour, sy=2):
 
 def text_width(text):
     return len(text) * 4 - 1
-
-
-def frame(c, x, y, w, h, colour):
-    c.rect(x, y, w, 1, colour)
-    c.rect(x, y + h - 1, w, 1, colour)
-    c.rect(x, y, 1, h, colour)
-    c.rect(x + w - 1, y, 1, h, colour)
 
 
 def half(colour):

@@ -8,15 +8,12 @@ ink box, our own drawing. Run again after changing a picture here:
 
     python3 tools/make-sends-images.py
 """
-import importlib.util
 import math
-import os
 import sys
 
-_HERE = os.path.dirname(os.path.abspath(__file__))
-_spec = importlib.util.spec_from_file_location("placeholders", os.path.join(_HERE, "make-placeholder-images.py"))
-P = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(P)
+from picturekit import load
+
+P = load("placeholders", "make-placeholder-images.py")
 Canvas, rgba, at, triangle = P.Canvas, P.rgba, P.at, P.triangle
 
 CLEAR = (0, 0, 0, 0)

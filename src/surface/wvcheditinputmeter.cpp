@@ -3,7 +3,7 @@
 #include "surface/wvmeterdata.h"
 
 WvChEditInputMeter::WvChEditInputMeter(QObject* parent)
-    : QObject(parent)
+    : WvMeterLeds(parent)
     , m_preMeterL(new WvMeterData(this))
     , m_preMeterR(new WvMeterData(this))
     , m_postMeterL(new WvMeterData(this))
@@ -53,30 +53,6 @@ void WvChEditInputMeter::setPostOverLoadReal(bool left, bool right)
 {
     m_postMeterL->setOverLoadReal(left);
     m_postMeterR->setOverLoadReal(right);
-}
-
-void WvChEditInputMeter::setOverLeds(bool left, bool right)
-{
-    if (m_overLedL != left) {
-        m_overLedL = left;
-        Q_EMIT overLedLChanged(left);
-    }
-    if (m_overLedR != right) {
-        m_overLedR = right;
-        Q_EMIT overLedRChanged(right);
-    }
-}
-
-void WvChEditInputMeter::setSignalLeds(bool left, bool right)
-{
-    if (m_signalLedL != left) {
-        m_signalLedL = left;
-        Q_EMIT signalLedLChanged(left);
-    }
-    if (m_signalLedR != right) {
-        m_signalLedR = right;
-        Q_EMIT signalLedRChanged(right);
-    }
 }
 
 void WvChEditInputMeter::updateHold(qint64 now, int holdTime)

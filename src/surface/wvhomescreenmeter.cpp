@@ -3,7 +3,7 @@
 #include "surface/wvmeterdata.h"
 
 WvHomeScreenMeter::WvHomeScreenMeter(QObject* parent)
-    : QObject(parent)
+    : WvMeterLeds(parent)
     , m_meterL(new WvMeterData(this))
     , m_meterR(new WvMeterData(this))
 {
@@ -23,30 +23,6 @@ void WvHomeScreenMeter::setLevels(double left, double right, qint64 intervalMs)
 {
     m_meterL->feedLevel(left, intervalMs);
     m_meterR->feedLevel(right, intervalMs);
-}
-
-void WvHomeScreenMeter::setOverLeds(bool left, bool right)
-{
-    if (m_overLedL != left) {
-        m_overLedL = left;
-        Q_EMIT overLedLChanged(left);
-    }
-    if (m_overLedR != right) {
-        m_overLedR = right;
-        Q_EMIT overLedRChanged(right);
-    }
-}
-
-void WvHomeScreenMeter::setSignalLeds(bool left, bool right)
-{
-    if (m_signalLedL != left) {
-        m_signalLedL = left;
-        Q_EMIT signalLedLChanged(left);
-    }
-    if (m_signalLedR != right) {
-        m_signalLedR = right;
-        Q_EMIT signalLedRChanged(right);
-    }
 }
 
 void WvHomeScreenMeter::setGateGR(double db)

@@ -511,6 +511,15 @@ WvModule* WvViewManager::moduleAt(int position) const
 }
 
 namespace {
+// Shows `data` in a library page of type Page when its preview holds entry `index`.
+template <class Page>
+void showPreview(QObject* target, int index, const QByteArray& data, void (Page::*show)(const QByteArray&))
+{
+    auto* page = qobject_cast<Page*>(target);
+    if (page && page->previewIndex() == index)
+        (page->*show)(data);
+}
+
 bool qualifiesForModule(const WvModule* module)
 {
     return module && module->param(WvDid::KDID_Visible) != 0 && module->chid() != kNoChannel
@@ -912,30 +921,18 @@ void WvViewManager::routeLibraryPreview(int libraryType, int index, const QByteA
             eq->riffToTempValues(data);
             eq->appDisplayTempData();
         }
-    } else if (auto* gate = qobject_cast<WvLibraryGateViewModel*>(target)) {
-        if (gate->previewIndex() == index)
-            gate->appDisplayGraph(data);
-    } else if (auto* comp = qobject_cast<WvLibraryCompViewModel*>(target)) {
-        if (comp->previewIndex() == index)
-            comp->appDisplayGraph(data);
-    } else if (auto* geq = qobject_cast<WvLibraryGEQViewModel*>(target)) {
-        if (geq->previewIndex() == index)
-            geq->appDisplayLibraryData(data);
-    } else if (auto* fx = qobject_cast<WvLibraryFxViewModel*>(target)) {
-        if (fx->previewIndex() == index)
-            fx->appDisplayLibraryData(data);
-    } else if (auto* in = qobject_cast<WvLibraryModuleInputViewModel*>(target)) {
-        if (in->previewIndex() == index)
-            in->appDisplayLibraryData(data);
-    } else if (auto* out = qobject_cast<WvLibraryModuleOutputViewModel*>(target)) {
-        if (out->previewIndex() == index)
-            out->appDisplayLibraryData(data);
-    } else if (auto* rtn = qobject_cast<WvLibraryModuleFxRtnViewModel*>(target)) {
-        if (rtn->previewIndex() == index)
-            rtn->appDisplayLibraryData(data);
     } else if (auto* udc = qobject_cast<KvUserDefConLibraryViewModel*>(target)) {
         if (udc->selectedIndex() == index)
             udc->appDisplayLibraryData(data);
+    } else {
+        // At most one of these is the page's type.
+        showPreview(target, index, data, &WvLibraryGateViewModel::appDisplayGraph);
+        showPreview(target, index, data, &WvLibraryCompViewModel::appDisplayGraph);
+        showPreview(target, index, data, &WvLibraryGEQViewModel::appDisplayLibraryData);
+        showPreview(target, index, data, &WvLibraryFxViewModel::appDisplayLibraryData);
+        showPreview(target, index, data, &WvLibraryModuleInputViewModel::appDisplayLibraryData);
+        showPreview(target, index, data, &WvLibraryModuleOutputViewModel::appDisplayLibraryData);
+        showPreview(target, index, data, &WvLibraryModuleFxRtnViewModel::appDisplayLibraryData);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "data/wvdatamanager.h"
 #include "view/wvviewmanager.h"
 #include "minigraphtypes.h"
+#include "qmlmodulefactory.h"
 #include "qmlwarningguard.h"
 
 #include <QQmlContext>
@@ -27,11 +28,7 @@ public:
     // A module of channel id `chid` with its type, index and the given DID values.
     Q_INVOKABLE QObject* module(int chid, const QVariantMap& values = {})
     {
-        auto* m = new WvModule(this);
-        m->setChid(chid);
-        m->setParam(WvDid::KDID_ChannelType, chid == 0xFFFF ? 255 : chid >> 8);
-        m->setParam(WvDid::KDID_ChannelId, chid & 0xFF);
-        m->setParam(WvDid::KDID_Visible, chid == 0xFFFF ? 0 : 1);
+        WvModule* m = newStripModule(chid, this);
         m->setParam(WvDid::KDID_Link, 0);
         m->setParam(WvDid::KDID_ChColor, 0);
         for (auto it = values.cbegin(); it != values.cend(); ++it)
@@ -42,9 +39,8 @@ public:
     Q_INVOKABLE void set(QObject* module, const QString& key, const QVariant& value)
     {
         auto* m = qobject_cast<WvModule*>(module);
-        bool ok = false;
-        const int did = QMetaEnum::fromType<WvDid::DID>().keyToValue(key.toLatin1().constData(), &ok);
-        if (!m || !ok) {
+        int did = 0;
+        if (!didOfKey(key, did) || !m) {
             qWarning("HomeFactory::set: %s", qPrintable(key));
             return;
         }

@@ -12,6 +12,7 @@
 #include "view/wvviewmanager.h"
 #include "viewmodels/channel/wvchediteqviewmodel.h"
 #include "viewmodels/channel/wvcheditoverviewviewmodel.h"
+#include "qmlmodulefactory.h"
 #include "qmlwarningguard.h"
 
 #include <QMetaEnum>
@@ -27,11 +28,7 @@ public:
     // A visible module of channel id `chid` with the given DID values (by key name).
     Q_INVOKABLE QObject* module(int chid, const QVariantMap& values = {})
     {
-        auto* m = new WvModule(this);
-        m->setChid(chid);
-        m->setParam(WvDid::KDID_ChannelType, chid == 0xFFFF ? 255 : chid >> 8);
-        m->setParam(WvDid::KDID_ChannelId, chid & 0xFF);
-        m->setParam(WvDid::KDID_Visible, chid == 0xFFFF ? 0 : 1);
+        WvModule* m = newStripModule(chid, this);
         m->setParam(WvDid::KDID_PanBal, 100);
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             set(m, it.key(), it.value());
@@ -40,9 +37,8 @@ public:
     Q_INVOKABLE void set(QObject* module, const QString& key, const QVariant& value)
     {
         auto* m = qobject_cast<WvModule*>(module);
-        bool ok = false;
-        const int did = QMetaEnum::fromType<WvDid::DID>().keyToValue(key.toLatin1().constData(), &ok);
-        if (!m || !ok) {
+        int did = 0;
+        if (!didOfKey(key, did) || !m) {
             qWarning("KbinputFactory::set: %s", qPrintable(key));
             return;
         }
@@ -66,9 +62,8 @@ public:
         src->setData(new WvDataSet(src));
         src->setRouterIn(routerIn);
         for (auto it = values.cbegin(); it != values.cend(); ++it) {
-            bool ok = false;
-            const int did = QMetaEnum::fromType<WvDid::DID>().keyToValue(it.key().toLatin1().constData(), &ok);
-            if (ok)
+            int did = 0;
+            if (didOfKey(it.key(), did))
                 src->setParam(did, it.value().toInt());
             else
                 qWarning("KbinputFactory::inputSource: %s", qPrintable(it.key()));

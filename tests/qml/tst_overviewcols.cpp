@@ -16,6 +16,7 @@
 #include "view/wvviewmanager.h"
 #include "viewmodels/channel/wvcheditoverviewviewmodel.h"
 #include "minigraphtypes.h"
+#include "qmlmodulefactory.h"
 #include "qmlwarningguard.h"
 
 #include <QDir>
@@ -45,9 +46,8 @@ public:
     Q_INVOKABLE void set(QObject* module, const QString& key, int value)
     {
         auto* m = qobject_cast<WvModule*>(module);
-        bool ok = false;
-        const int did = QMetaEnum::fromType<WvDid::DID>().keyToValue(key.toLatin1().constData(), &ok);
-        if (!m || !ok) {
+        int did = 0;
+        if (!didOfKey(key, did) || !m) {
             qWarning("OverviewFactory::set: %s", qPrintable(key));
             return;
         }

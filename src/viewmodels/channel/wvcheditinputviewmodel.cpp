@@ -42,7 +42,7 @@ const Led kGreen{1, 3};
 } // namespace
 
 WvChEditInputViewModel::WvChEditInputViewModel(WvDataManager* dataManager, QObject* parent)
-    : WvViewModelBase(WvViewManager::KEditInputView, dataManager, parent)
+    : WvChEditBatchPopupViewModel(WvViewManager::KEditInputView, dataManager, parent)
 {
 }
 
@@ -59,12 +59,6 @@ bool WvChEditInputViewModel::isSupportedChannelType(int channelType)
     }
 }
 
-void WvChEditInputViewModel::setChannelId(int chid)
-{
-    WvViewModelBase::setChannelId(chid);
-    setChEditMeterSel(0);
-}
-
 void WvChEditInputViewModel::onActivated()
 {
     if (dataManager() && !dataManager()->disableOperation())
@@ -73,45 +67,13 @@ void WvChEditInputViewModel::onActivated()
 
 void WvChEditInputViewModel::onDeactivated()
 {
-    m_show8chBlockPopup = false;
-    m_show16chBlockPopup = false;
-    m_showBatchPopup = false;
+    WvChEditBatchPopupViewModel::onDeactivated();
     m_showDigitalTrimBatchPopup = false;
     m_showDigitalTrimBatchConfirmPopup = false;
 }
 
-void WvChEditInputViewModel::refreshLedEncoder()
-{
-    updateLedEncoder(true);
-}
-
 // ---------------------------------------------------------------------------
 // Properties
-
-void WvChEditInputViewModel::setFlag(bool& field, bool value, void (WvChEditInputViewModel::*signal)(bool))
-{
-    if (field == value)
-        return;
-    field = value;
-    if (isActive())
-        updateLedEncoder(false);
-    Q_EMIT(this->*signal)(value);
-}
-
-void WvChEditInputViewModel::setShow8chBlockPopup(bool show)
-{
-    setFlag(m_show8chBlockPopup, show, &WvChEditInputViewModel::show8chBlockPopupChanged);
-}
-
-void WvChEditInputViewModel::setShow16chBlockPopup(bool show)
-{
-    setFlag(m_show16chBlockPopup, show, &WvChEditInputViewModel::show16chBlockPopupChanged);
-}
-
-void WvChEditInputViewModel::setShowBatchPopup(bool show)
-{
-    setFlag(m_showBatchPopup, show, &WvChEditInputViewModel::showBatchPopupChanged);
-}
 
 void WvChEditInputViewModel::setShowDigitalTrimBatchPopup(bool show)
 {

@@ -1,20 +1,15 @@
 #pragma once
 
-#include "view/wvviewmodelbase.h"
+#include "wvcheditbatchpopupviewmodel.h"
 
 class WvInputSource;
 
 // View model of the KEditInputView page, one object per screen: preamp gain of
 // local and stage-box inputs, trim, pad, phantom, HPF, gang, link, A/B input and
 // the two batch set-ups, with the screen's encoders and their LEDs.
-class WvChEditInputViewModel : public WvViewModelBase
+class WvChEditInputViewModel : public WvChEditBatchPopupViewModel
 {
     Q_OBJECT
-    Q_PROPERTY(bool show8chBlockPopup READ show8chBlockPopup WRITE setShow8chBlockPopup NOTIFY
-                   show8chBlockPopupChanged)
-    Q_PROPERTY(bool show16chBlockPopup READ show16chBlockPopup WRITE setShow16chBlockPopup NOTIFY
-                   show16chBlockPopupChanged)
-    Q_PROPERTY(bool showBatchPopup READ showBatchPopup WRITE setShowBatchPopup NOTIFY showBatchPopupChanged)
     Q_PROPERTY(bool showDigitalTrimBatchPopup READ showDigitalTrimBatchPopup WRITE setShowDigitalTrimBatchPopup
                    NOTIFY showDigitalTrimBatchPopupChanged)
     Q_PROPERTY(bool showDigitalTrimBatchConfirmPopup READ showDigitalTrimBatchConfirmPopup WRITE
@@ -30,19 +25,11 @@ public:
     WvChEditInputViewModel(WvDataManager* dataManager, QObject* parent);
     ~WvChEditInputViewModel() override;
 
-    void setChannelId(int chid) override;
     void onActivated() override;
     void onDeactivated() override;
     void handleEncoderEvent(int index, bool fine, int value) override;
     bool isSupportedChannelType(int channelType) override;
-    void refreshLedEncoder() override;
 
-    bool show8chBlockPopup() const { return m_show8chBlockPopup; }
-    void setShow8chBlockPopup(bool show);
-    bool show16chBlockPopup() const { return m_show16chBlockPopup; }
-    void setShow16chBlockPopup(bool show);
-    bool showBatchPopup() const { return m_showBatchPopup; }
-    void setShowBatchPopup(bool show);
     bool showDigitalTrimBatchPopup() const { return m_showDigitalTrimBatchPopup; }
     void setShowDigitalTrimBatchPopup(bool show);
     bool showDigitalTrimBatchConfirmPopup() const { return m_showDigitalTrimBatchConfirmPopup; }
@@ -74,7 +61,7 @@ public:
     Q_INVOKABLE int setBatchDigitalTrim(ushort chid, ushort chCount, int gain);
     Q_INVOKABLE int setAllDigitalTrim(int gain);
     Q_INVOKABLE int setStereoLink(ushort chid, bool link);
-    Q_INVOKABLE int updateLedEncoder(bool force = false);
+    Q_INVOKABLE int updateLedEncoder(bool force = false) override;
     Q_INVOKABLE int setInputAB(ushort chid, bool isA);
     Q_INVOKABLE int setAnalogGain_public_Delta(int delta);
     Q_INVOKABLE int setAnalogGainR_public_Delta(int delta);
@@ -83,9 +70,6 @@ public:
     Q_INVOKABLE int handleEncoderEvent_public(int index, int value);
 
 Q_SIGNALS:
-    void show8chBlockPopupChanged(bool show);
-    void show16chBlockPopupChanged(bool show);
-    void showBatchPopupChanged(bool show);
     void showDigitalTrimBatchPopupChanged(bool show);
     void showDigitalTrimBatchConfirmPopupChanged(bool show);
     void digitalTrimBatchValueChanged(int value);
@@ -117,11 +101,7 @@ private:
     void setPadOf(const Side& side, bool enable);
     void informStageBox(const WvInputSource* source);
     int setAndSend8(int chid, int did, int value, bool isSigned);
-    void setFlag(bool& field, bool value, void (WvChEditInputViewModel::*signal)(bool));
 
-    bool m_show8chBlockPopup = false;
-    bool m_show16chBlockPopup = false;
-    bool m_showBatchPopup = false;
     bool m_showDigitalTrimBatchPopup = false;
     bool m_showDigitalTrimBatchConfirmPopup = false;
     int m_digitalTrimBatchValue = 100;

@@ -39,7 +39,7 @@ const Led kSky{1, 2};
 } // namespace
 
 WvChEditOutputViewModel::WvChEditOutputViewModel(WvDataManager* dataManager, QObject* parent)
-    : WvViewModelBase(WvViewManager::KEditOutputView, dataManager, parent)
+    : WvChEditBatchPopupViewModel(WvViewManager::KEditOutputView, dataManager, parent)
 {
 }
 
@@ -56,12 +56,6 @@ bool WvChEditOutputViewModel::isSupportedChannelType(int channelType)
     }
 }
 
-void WvChEditOutputViewModel::setChannelId(int chid)
-{
-    WvViewModelBase::setChannelId(chid);
-    setChEditMeterSel(0);
-}
-
 void WvChEditOutputViewModel::onActivated()
 {
     updateLedEncoder(false);
@@ -70,43 +64,6 @@ void WvChEditOutputViewModel::onActivated()
 void WvChEditOutputViewModel::setupLedEncoder()
 {
     setLedEncoderBlock(QList<Led>(8, qMakePair(0, 0)), false);
-}
-
-void WvChEditOutputViewModel::onDeactivated()
-{
-    m_show8chBlockPopup = false;
-    m_show16chBlockPopup = false;
-    m_showBatchPopup = false;
-}
-
-void WvChEditOutputViewModel::refreshLedEncoder()
-{
-    updateLedEncoder(true);
-}
-
-void WvChEditOutputViewModel::setFlag(bool& field, bool value, void (WvChEditOutputViewModel::*signal)(bool))
-{
-    if (field == value)
-        return;
-    field = value;
-    if (isActive())
-        updateLedEncoder(false);
-    Q_EMIT(this->*signal)(value);
-}
-
-void WvChEditOutputViewModel::setShow8chBlockPopup(bool show)
-{
-    setFlag(m_show8chBlockPopup, show, &WvChEditOutputViewModel::show8chBlockPopupChanged);
-}
-
-void WvChEditOutputViewModel::setShow16chBlockPopup(bool show)
-{
-    setFlag(m_show16chBlockPopup, show, &WvChEditOutputViewModel::show16chBlockPopupChanged);
-}
-
-void WvChEditOutputViewModel::setShowBatchPopup(bool show)
-{
-    setFlag(m_showBatchPopup, show, &WvChEditOutputViewModel::showBatchPopupChanged);
 }
 
 int WvChEditOutputViewModel::channelOfRouterIn(int routerIn)

@@ -94,6 +94,21 @@ void copyAssign(WvKeyAssign* target, const WvKeyAssign* source)
         target->setKeyFuncParam(source->keyFunc(), source->param());
 }
 
+// Writes one direction of GPIO assigns into the live controls; returns its packet.
+QByteArray applyGpioAssigns(const QList<WvKeyAssign*>& assigns, WvUserDefinedControls* live,
+                            WvKeyAssign* (WvUserDefinedControls::*liveAt)(int) const, int (*consoleFunction)(int),
+                            int paramSysVersion)
+{
+    QByteArray packet;
+    appendLe32(packet, paramSysVersion);
+    for (int p = 0; p < kGpios; ++p) {
+        const WvKeyAssign* assign = assigns.at(p);
+        copyAssign((live->*liveAt)(p), assign);
+        appendRecord(packet, consoleFunction(assign->keyFunc()), assign->param());
+    }
+    return packet;
+}
+
 void copyKey(WvUserKey* target, const WvUserKey* source)
 {
     if (!target || !source)
@@ -369,14 +384,9 @@ void KvUserDefConLibraryViewModel::applyGpioIn(const ControlSet& set)
     WvUserDefinedControls* live = data ? data->userDefinedControls() : nullptr;
     if (!live)
         return;
-    QByteArray packet;
-    appendLe32(packet, m_paramSysVersion);
-    for (int p = 0; p < kGpios; ++p) {
-        const WvKeyAssign* in = set.gpioIn.at(p);
-        copyAssign(live->gpioInAt(p), in);
-        appendRecord(packet, WvUserDefinedControlsViewModel::consoleKeyFunction(in->keyFunc()), in->param());
-    }
-    data->sendBytes(address(WvDid::KDID_BulkPacket_UDCLib_GPIOInAsgn, 0), packet);
+    data->sendBytes(address(WvDid::KDID_BulkPacket_UDCLib_GPIOInAsgn, 0),
+                    applyGpioAssigns(set.gpioIn, live, &WvUserDefinedControls::gpioInAt,
+                                     &WvUserDefinedControlsViewModel::consoleKeyFunction, m_paramSysVersion));
 }
 
 void KvUserDefConLibraryViewModel::applyGpioOut(const ControlSet& set)
@@ -385,14 +395,9 @@ void KvUserDefConLibraryViewModel::applyGpioOut(const ControlSet& set)
     WvUserDefinedControls* live = data ? data->userDefinedControls() : nullptr;
     if (!live)
         return;
-    QByteArray packet;
-    appendLe32(packet, m_paramSysVersion);
-    for (int p = 0; p < kGpios; ++p) {
-        const WvKeyAssign* out = set.gpioOut.at(p);
-        copyAssign(live->gpioOutAt(p), out);
-        appendRecord(packet, WvUserDefinedControlsViewModel::consoleGpioOutFunction(out->keyFunc()), out->param());
-    }
-    data->sendBytes(address(WvDid::KDID_BulkPacket_UDCLib_GPIOOutAsgn, 0), packet);
+    data->sendBytes(address(WvDid::KDID_BulkPacket_UDCLib_GPIOOutAsgn, 0),
+                    applyGpioAssigns(set.gpioOut, live, &WvUserDefinedControls::gpioOutAt,
+                                     &WvUserDefinedControlsViewModel::consoleGpioOutFunction, m_paramSysVersion));
 
     KvStatusOutGrpAssign* mute = data->muteStatusOutGrpAsgnObject();
     KvStatusOutGrpAssign* solo = data->soloStatusOutGrpAsgnObject();
