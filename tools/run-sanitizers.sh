@@ -4,15 +4,18 @@
 # the whole ctest suite with leak checking on. Leaks allocated inside Qt, fontconfig
 # or D-Bus are suppressed by tools/lsan-suppressions.txt. Not part of CI.
 #   tools/run-sanitizers.sh [ctest arguments...]
-# AURIVOX_SANITIZE_BUILD_DIR: build folder (build-sanitize); AURIVOX_JOBS: jobs (4).
+# The fuzz targets' replay tests run each corpus under libFuzzer, with the leak
+# check after every input. The build is the one tools/run-fuzz.sh uses.
+# AURIVOX_SANITIZE_BUILD_DIR: build folder (build-sanitize); AURIVOX_JOBS: build
+# jobs (2); AURIVOX_TEST_JOBS: tests at once (AURIVOX_JOBS).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=${AURIVOX_SANITIZE_BUILD_DIR:-$top/build-sanitize}
-jobs=${AURIVOX_JOBS:-4}
+jobs=${AURIVOX_JOBS:-2}
 bash "$top/tools/install-deps.sh"
 
 source "$top/tools/sanitizer-common.sh"
-configure_sanitized "$build" ""
+build=$(sanitized_build_dir)
+configure_sanitized "$build"
 cmake --build "$build" --parallel "$jobs"
 
 # Whole allocation stacks, so that suppressions can name Qt's own functions.
@@ -20,4 +23,4 @@ export ASAN_OPTIONS="fast_unwind_on_malloc=0:${ASAN_OPTIONS:-}"
 export_sanitizer_options
 cd "$build"
 # Sanitized tests run a few times slower; keep the parallelism of the normal runs.
-ctest --output-on-failure --parallel "$jobs" --timeout 1800 "$@"
+ctest --output-on-failure --parallel "${AURIVOX_TEST_JOBS:-$jobs}" --timeout 1800 "$@"
