@@ -43,7 +43,7 @@ corpusOf() {
 }
 
 optionsOf() {
-  # The libFuzzer options the target's CMake line names (OPTIONS ...), if any.
+  # The libFuzzer options the target's CMake line names (OPTIONS ..., on that one line), if any.
   sed -n "s/^aurivox_fuzz_target($1 .*OPTIONS \(-[^)]*\)).*/\1/p" "$top/tests/fuzz/CMakeLists.txt"
 }
 
