@@ -22,5 +22,14 @@ cmake --build "$build" --parallel "$jobs"
 export ASAN_OPTIONS="fast_unwind_on_malloc=0:${ASAN_OPTIONS:-}"
 export_sanitizer_options
 cd "$build"
-# Sanitized tests run a few times slower; keep the parallelism of the normal runs.
+# Sanitized tests run several times slower (the whole-stack unwinding above
+# most of all): every test's own time limit, once per generated test file,
+# times AURIVOX_TIMEOUT_FACTOR (5).
+factor=${AURIVOX_TIMEOUT_FACTOR:-5}
+find . -name CTestTestfile.cmake -print0 | while IFS= read -r -d '' f; do
+  grep -q '^# time limits scaled' "$f" && continue
+  perl -pi -e 's/ TIMEOUT "(\d+)"/ TIMEOUT "@{[$1 * '"$factor"']}"/g' "$f"
+  echo "# time limits scaled by $factor" >>"$f"
+done
+# Tests at once: the build jobs unless AURIVOX_TEST_JOBS says otherwise.
 ctest --output-on-failure --parallel "${AURIVOX_TEST_JOBS:-$jobs}" --timeout 1800 "$@"
