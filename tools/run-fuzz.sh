@@ -4,9 +4,13 @@
 # the given seconds over its committed corpus and prints one row per target:
 # executions, executions per second, CPU seconds the target got (on a shared
 # machine executions per CPU second tell the parser's cost), edges covered,
-# features, crashes. Not part of CI.
+# features, crashes (crash, leak and time-out inputs). Each target runs without
+# the per-input leak check, then once more over its grown corpus with it (the
+# leak pass). Fuzz processes run at nice 10. A target's CMake line may name
+# libFuzzer options of its own (OPTIONS -max_len=...). Not part of CI.
 #   tools/run-fuzz.sh [seconds] [target regex]
-# AURIVOX_FUZZ_BUILD_DIR: build folder (build-fuzz); AURIVOX_JOBS: build jobs (4);
+# The build is the one tools/run-sanitizers.sh uses (AURIVOX_SANITIZE_BUILD_DIR,
+# build-sanitize); AURIVOX_JOBS: build jobs (2);
 # AURIVOX_FUZZ_PARALLEL: targets run at once (1).
 # New corpus entries stay in <build>/fuzz-work/<target>/; crash, leak and
 # time-out inputs in <build>/fuzz-crashes/<target>/. Minimise a crash input
@@ -16,13 +20,13 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 filter=${2:-.}
-build=${AURIVOX_FUZZ_BUILD_DIR:-$top/build-fuzz}
-jobs=${AURIVOX_JOBS:-4}
+jobs=${AURIVOX_JOBS:-2}
 parallel=${AURIVOX_FUZZ_PARALLEL:-1}
 bash "$top/tools/install-deps.sh"
 
 source "$top/tools/sanitizer-common.sh"
-configure_sanitized "$build" -fsanitize=fuzzer-no-link -DAURIVOX_FUZZ=ON
+build=$(sanitized_build_dir)
+configure_sanitized "$build"
 cmake --build "$build" --parallel "$jobs" --target fuzz_targets
 
 targets=()
@@ -38,12 +42,18 @@ corpusOf() {
   sed -n "s/^aurivox_fuzz_target($1 .*CORPUS \([a-z0-9_]*\).*/\1/p" "$top/tests/fuzz/CMakeLists.txt"
 }
 
+optionsOf() {
+  # The libFuzzer options the target's CMake line names (OPTIONS ..., on that one line), if any.
+  sed -n "s/^aurivox_fuzz_target($1 .*OPTIONS \(-[^)]*\)).*/\1/p" "$top/tests/fuzz/CMakeLists.txt"
+}
+
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software AURIVOX_NO_MULTICAST=1
 export_sanitizer_options
 
 runOne() {
-  local name=$1 corpus work crashes home log
+  local name=$1 corpus work crashes home log options
   corpus=$(corpusOf "$name")
+  read -r -a options <<<"$(optionsOf "$name")"
   work="$build/fuzz-work/$name"
   crashes="$build/fuzz-crashes/$name"
   log="$build/fuzz-logs/$name.log"
@@ -54,16 +64,26 @@ runOne() {
   mkdir -p "$home/runtime" "$home/tmp" && chmod 700 "$home/runtime"
   (
     cd "$home"
+    export HOME="$home" XDG_RUNTIME_DIR="$home/runtime" XDG_CONFIG_HOME="$home/config" \
+      XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" TMPDIR="$home/tmp"
     TIMEFORMAT='%U %S'
-    { time HOME="$home" XDG_RUNTIME_DIR="$home/runtime" XDG_CONFIG_HOME="$home/config" \
-      XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" TMPDIR="$home/tmp" \
-      "$build/tests/fuzz/$name" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 \
-      -print_final_stats=1 -artifact_prefix="$crashes/" "$work" "$top/tests/fuzz/corpus/$corpus" \
+    # The long run without the leak check after each input: with a data
+    # manager's heap in the process that scan, not the parser, took most of
+    # the time.
+    { time nice -n 10 "$build/tests/fuzz/$name" -max_total_time="$seconds" -timeout=30 \
+      -rss_limit_mb=4096 -detect_leaks=0 "${options[@]}" -print_final_stats=1 \
+      -artifact_prefix="$crashes/" "$work" "$top/tests/fuzz/corpus/$corpus" \
       >"$log" 2>&1 || true; } 2>"$build/fuzz-logs/$name.cpu"
+    # Then the leak pass: every input of the grown corpus once, with the leak
+    # check after each.
+    nice -n 10 "$build/tests/fuzz/$name" -runs=0 -timeout=30 -rss_limit_mb=4096 -detect_leaks=1 \
+      "${options[@]}" -artifact_prefix="$crashes/" "$work" "$top/tests/fuzz/corpus/$corpus" \
+      >"$build/fuzz-logs/$name.leaks.log" 2>&1 || true
   )
   rm -rf "$home"
 }
 
+loadBefore=$(cut -d' ' -f1-3 /proc/loadavg)
 running=0
 for name in "${targets[@]}"; do
   echo "fuzzing $name for ${seconds} s"
@@ -79,6 +99,7 @@ for name in "${targets[@]}"; do
 done
 wait || true
 
+echo "load average (1, 5, 15 min) before: $loadBefore, after: $(cut -d' ' -f1-3 /proc/loadavg)"
 status=0
 printf '\n%-24s %12s %8s %8s %10s %8s %8s %8s\n' target executions exec/s cpu-s exec/cpu-s edges \
   features crashes

@@ -4,20 +4,32 @@
 # the whole ctest suite with leak checking on. Leaks allocated inside Qt, fontconfig
 # or D-Bus are suppressed by tools/lsan-suppressions.txt. Not part of CI.
 #   tools/run-sanitizers.sh [ctest arguments...]
-# AURIVOX_SANITIZE_BUILD_DIR: build folder (build-sanitize); AURIVOX_JOBS: jobs (4).
+# The fuzz targets' replay tests run each corpus under libFuzzer, with the leak
+# check after every input. The build is the one tools/run-fuzz.sh uses.
+# AURIVOX_SANITIZE_BUILD_DIR: build folder (build-sanitize); AURIVOX_JOBS: build
+# jobs (2); AURIVOX_TEST_JOBS: tests at once (AURIVOX_JOBS).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=${AURIVOX_SANITIZE_BUILD_DIR:-$top/build-sanitize}
-jobs=${AURIVOX_JOBS:-4}
+jobs=${AURIVOX_JOBS:-2}
 bash "$top/tools/install-deps.sh"
 
 source "$top/tools/sanitizer-common.sh"
-configure_sanitized "$build" ""
+build=$(sanitized_build_dir)
+configure_sanitized "$build"
 cmake --build "$build" --parallel "$jobs"
 
 # Whole allocation stacks, so that suppressions can name Qt's own functions.
 export ASAN_OPTIONS="fast_unwind_on_malloc=0:${ASAN_OPTIONS:-}"
 export_sanitizer_options
 cd "$build"
-# Sanitized tests run a few times slower; keep the parallelism of the normal runs.
-ctest --output-on-failure --parallel "$jobs" --timeout 1800 "$@"
+# Sanitized tests run several times slower (the whole-stack unwinding above
+# most of all): every test's own time limit, once per generated test file,
+# times AURIVOX_TIMEOUT_FACTOR (5).
+factor=${AURIVOX_TIMEOUT_FACTOR:-5}
+find . -name CTestTestfile.cmake -print0 | while IFS= read -r -d '' f; do
+  grep -q '^# time limits scaled' "$f" && continue
+  perl -pi -e 's/ TIMEOUT "(\d+)"/ TIMEOUT "@{[$1 * '"$factor"']}"/g' "$f"
+  echo "# time limits scaled by $factor" >>"$f"
+done
+# Tests at once: the build jobs unless AURIVOX_TEST_JOBS says otherwise.
+ctest --output-on-failure --parallel "${AURIVOX_TEST_JOBS:-$jobs}" --timeout 1800 "$@"

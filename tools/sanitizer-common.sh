@@ -1,17 +1,24 @@
 # Sourced by tools/run-fuzz.sh and tools/run-sanitizers.sh (with $top set).
 
+# The clang build both scripts use (one build: on a shared machine it takes
+# hours at two jobs): AURIVOX_SANITIZE_BUILD_DIR, or build-sanitize.
+sanitized_build_dir() {
+  echo "${AURIVOX_SANITIZE_BUILD_DIR:-$top/build-sanitize}"
+}
+
 # Configures a clang build with AddressSanitizer and UndefinedBehaviorSanitizer
-# (undefined behaviour stops the run) in a folder of its own, once.
-#   configure_sanitized <build folder> <extra compile flags> [cmake arguments...]
+# (undefined behaviour stops the run) in a folder of its own, once. Everything
+# also carries libFuzzer's coverage instrumentation (without libFuzzer it calls
+# empty hooks), so the fuzz targets and the test suite share one build.
+#   configure_sanitized <build folder>
 configure_sanitized() {
-  local build=$1 extra=$2
-  shift 2
+  local build=$1
   [ -f "$build/build.ninja" ] && return 0
   local sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
   # A build type of its own: only these flags, quicker to build than RelWithDebInfo.
   CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
-    -DCMAKE_CXX_FLAGS="$sanitize $extra -fno-omit-frame-pointer -O1 -gline-tables-only" \
-    -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DAURIVOX_BUILD_BENCHMARKS=OFF "$@"
+    -DCMAKE_CXX_FLAGS="$sanitize -fsanitize=fuzzer-no-link -fno-omit-frame-pointer -O1 -gline-tables-only" \
+    -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DAURIVOX_BUILD_BENCHMARKS=OFF -DAURIVOX_FUZZ=ON
 }
 
 # Leak checking on, with the suppressions for leaks inside Qt, fontconfig and D-Bus.

@@ -197,6 +197,13 @@ int runApplication(int& argc, char** argv, const QUrl& mainUrl)
     delete g_didbank;
     g_didbank = new KvDidBank;
 
+    // The termination flag belongs to this run: cleared when everything below
+    // is gone, so objects made after the run are torn down as usual.
+    struct TerminationReset
+    {
+        ~TerminationReset() { isTerminating = false; }
+    } terminationReset;
+
     // Locals are destroyed in reverse order of declaration: discovery first,
     // the simulator last.
     ZHardSim hardsim;

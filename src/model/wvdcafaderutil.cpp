@@ -165,7 +165,7 @@ void WvDcaFaderUtil::setDca(const QList<QObject*>& dca)
     recompute();
 }
 
-void WvDcaFaderUtil::setCh(WvChannels::Channel ch)
+void WvDcaFaderUtil::setCh(int ch)
 {
     if (m_ch == ch)
         return;
@@ -217,7 +217,7 @@ int WvDcaFaderUtil::combinedLevel() const
     const int count = std::min<int>(int(m_dca.size()), kDcaCount);
     for (int i = 0; i < count; ++i) {
         const WvDca* dca = qobject_cast<const WvDca*>(m_dca.at(i));
-        if (!dca || !dca->value(int(m_ch)))
+        if (!dca || !dca->value(m_ch))
             continue;
         governs[i] = true;
         const QList<bool> parents = parentFlags(m_dcaHierarchy.at(i));

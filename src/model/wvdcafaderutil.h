@@ -17,7 +17,7 @@ class WvDcaFaderUtil : public QObject
     Q_PROPERTY(QString label READ label NOTIFY labelChanged)
     Q_PROPERTY(bool isZero READ isZero NOTIFY isZeroChanged)
     Q_PROPERTY(QList<QObject*> dca READ dca WRITE setDca NOTIFY dcaChanged)
-    Q_PROPERTY(WvChannels::Channel ch READ ch WRITE setCh NOTIFY chChanged)
+    Q_PROPERTY(int ch READ ch WRITE setCh NOTIFY chChanged)
     Q_PROPERTY(int srcLevel READ srcLevel WRITE setSrcLevel NOTIFY srcLevelChanged)
     Q_PROPERTY(int dca1Level READ dca1Level WRITE setDca1Level NOTIFY dca1LevelChanged)
     Q_PROPERTY(int dca2Level READ dca2Level WRITE setDca2Level NOTIFY dca2LevelChanged)
@@ -48,7 +48,8 @@ public:
     QString label() const { return m_label; }
     bool isZero() const { return m_isZero; }
     QList<QObject*> dca() const { return m_dca; }
-    WvChannels::Channel ch() const { return m_ch; }
+    // A chid; QML gives -1 for "no channel", which the channel enum cannot hold.
+    int ch() const { return m_ch; }
     int srcLevel() const { return m_srcLevel; }
     int dca1Level() const { return m_dcaLevel[0]; }
     int dca2Level() const { return m_dcaLevel[1]; }
@@ -61,7 +62,7 @@ public:
     QList<QObject*> dcaHierarchy() const { return m_dcaHierarchy; }
 
     void setDca(const QList<QObject*>& dca);
-    void setCh(WvChannels::Channel ch);
+    void setCh(int ch);
     void setSrcLevel(int level);
     void setDca1Level(int level) { setDcaLevel(0, level); }
     void setDca2Level(int level) { setDcaLevel(1, level); }
@@ -103,7 +104,7 @@ private:
     QString m_label;
     bool m_isZero = false;
     QList<QObject*> m_dca;
-    WvChannels::Channel m_ch = WvChannels::Channel(0);
+    int m_ch = 0;
     int m_srcLevel = 0;
     int m_dcaLevel[kDcaCount] = {};
     QList<QObject*> m_dcaHierarchy;

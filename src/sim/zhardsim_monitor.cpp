@@ -130,7 +130,7 @@ void ZHardSim::check_monitor_mute()
         const int level = value(WvDid::KDID_FaderLvl, chid);
         float dB = 0.0f;
         if (withDcas && governedByDca(chid)) {
-            util.setCh(WvChannels::Channel(chid));
+            util.setCh(chid);
             util.setSrcLevel(level);
             dB = util.dB();
         } else {

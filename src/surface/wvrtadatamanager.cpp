@@ -33,17 +33,18 @@ WvRtaDataManager::WvRtaDataManager(int screens, QObject* parent)
 WvRtaDataManager::~WvRtaDataManager()
 {
     // While the application terminates the QML items may still reference the
-    // receiver and the band data; they then go with the application object.
-    if (!isTerminating) {
+    // receiver and the band data; they then go with the application object,
+    // after the engine. Without an application object nothing can reference
+    // them any more.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!isTerminating || !app) {
         delete m_receiver;
         return;
     }
     m_receiver->stopUpdateTimerIfActive();
-    if (QCoreApplication* app = QCoreApplication::instance()) {
-        m_receiver->setParent(app);
-        for (QObject* o : std::as_const(m_rtaData))
-            o->setParent(app);
-    }
+    m_receiver->setParent(app);
+    for (QObject* o : std::as_const(m_rtaData))
+        o->setParent(app);
 }
 
 QObject* WvRtaDataManager::receiverObject() const

@@ -68,6 +68,7 @@ struct CachedArchiveFile
 {
     static constexpr qint64 kBlock = 64 * 1024;
     QFile file;
+    qint64 size = 0;
     qint64 pos = 0;
     qint64 blockStart = -1;
     QByteArray block;
@@ -84,6 +85,7 @@ voidpf ZCALLBACK cachedOpen(voidpf, const void* filename, int mode)
         delete f;
         return nullptr;
     }
+    f->size = f->file.size();
     return f;
 }
 
@@ -93,6 +95,11 @@ uLong ZCALLBACK cachedRead(voidpf, voidpf stream, void* buf, uLong size)
     char* out = static_cast<char*>(buf);
     uLong done = 0;
     while (done < size) {
+        // A damaged directory makes minizip read on past the end a few bytes at
+        // a time, tens of thousands of times per entry: answer those without
+        // touching the file.
+        if (f->pos >= f->size)
+            break;
         if (f->blockStart < 0 || f->pos < f->blockStart || f->pos >= f->blockStart + f->block.size()) {
             const qint64 start = f->pos - f->pos % CachedArchiveFile::kBlock;
             if (!f->file.seek(start)) {

@@ -16,6 +16,7 @@
 #include "app/zmaincallback.h"
 #include "did/kvdidbank.h"
 #include "data/wvdatamanager.h"
+#include "surface/wvrtadatamanager.h"
 #include "qmlwarningguard.h"
 
 namespace {
@@ -67,6 +68,28 @@ void scheduleWindowClose()
     });
 }
 Q_COREAPP_STARTUP_FUNCTION(scheduleWindowClose)
+
+// Notes the run's analyser receiver once the event loop runs, and whether the
+// engine was already gone when the receiver was destroyed.
+bool watchReceiver = false;
+QPointer<QObject> watchedReceiver;
+bool receiverDestroyed = false;
+bool engineGoneAtReceiverEnd = false;
+void scheduleReceiverWatch()
+{
+    if (!watchReceiver)
+        return;
+    QTimer::singleShot(0, [] {
+        if (!g_dataManager || !g_dataManager->rta())
+            return;
+        watchedReceiver = g_dataManager->rta()->receiverObject();
+        QObject::connect(watchedReceiver.data(), &QObject::destroyed, [] {
+            receiverDestroyed = true;
+            engineGoneAtReceiverEnd = g_engine.isNull();
+        });
+    });
+}
+Q_COREAPP_STARTUP_FUNCTION(scheduleReceiverWatch)
 
 bool zeroStepRan = false;
 bool zeroStepRanBeforeSignal = false;
@@ -175,6 +198,31 @@ private Q_SLOTS:
         QVERIFY(first.isNull());
         QVERIFY(ZDataSettings::instance());
         QVERIFY(g_didbank);
+    }
+
+    void analyserReceiverOutlivesTheEngineThenGoes()
+    {
+        receiverDestroyed = engineGoneAtReceiverEnd = false;
+        watchReceiver = true;
+        Capture log;
+        run(QFINDTESTDATA("data/twoScreens.qml"));
+        watchReceiver = false;
+        QVERIFY(log.has(QStringLiteral("func_terminating true")));
+        // QML may read the receiver until the engine is gone; then it goes too.
+        QVERIFY(receiverDestroyed);
+        QVERIFY(engineGoneAtReceiverEnd);
+    }
+
+    void dataManagerAfterARunFreesItsReceiver()
+    {
+        run(QFINDTESTDATA("data/twoScreens.qml"));
+        QPointer<QObject> receiver;
+        {
+            WvDataManager manager(2, nullptr);
+            receiver = manager.rta()->receiverObject();
+            QVERIFY(receiver);
+        }
+        QVERIFY(receiver.isNull());
     }
 
     void zeroStepRunsBeforeParameterCompleted()
