@@ -60,6 +60,7 @@
 #include "surface/kvtcpmeterserver.h"
 #include "surface/wvrtadatamanager.h"
 #include "view/wvviewmanager.h"
+#include "viewmodels/channel/wvcheditoverviewviewmodel.h"
 
 namespace {
 QStringList contextOrder;
@@ -286,6 +287,9 @@ int runApplication(int& argc, char** argv, const QUrl& mainUrl)
     registerType<DrawArc>("DrawArc", "DrawArc");
     registerType<WvSystemErrorInformation>("WvSystemErrorInformation", "WvSystemErrorInformation");
     registerType<WvDcaFaderUtil>("WvDcaFaderUtil", "WvDcaFaderUtil");
+    qmlRegisterUncreatableType<WvChEditOverviewViewModel>("WvChEditOverviewViewModel", 1, 0,
+                                                          "WvChEditOverviewViewModel",
+                                                          QStringLiteral("one per screen, from the view manager"));
 
     setContext(context, "MODULE_RESET", false);
     qDebug() << "AURIVOX_APP";

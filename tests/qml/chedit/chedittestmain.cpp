@@ -15,9 +15,24 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest/quicktest.h>
+
+// The frame tests run on a stand-in manager: the overview page, which wants
+// the whole data manager for its columns, is replaced by a stand-in of its inputs
+// and menu (the page itself is tested in the window tests).
+class OverviewStandIn : public QQmlAbstractUrlInterceptor
+{
+public:
+    QUrl intercept(const QUrl& url, DataType type) override
+    {
+        if (type == QmlFile && url.toString() == QLatin1String("qrc:/qml/ChEdit/Overview/WvChEditOverviewView.qml"))
+            return QUrl::fromLocalFile(QStringLiteral(CHEDIT_TEST_DIR "/OverviewStandIn.qml"));
+        return url;
+    }
+};
 
 class Setup : public QObject
 {
@@ -33,6 +48,7 @@ public slots:
     {
         // Set to false at start-up: the menus list no reset items.
         engine->rootContext()->setContextProperty(QStringLiteral("MODULE_RESET"), false);
+        engine->addUrlInterceptor(&m_standIn);
         qmlRegisterType<WvDid>("WvDid", 1, 0, "DID");
         qmlRegisterType<Triangle>("Triangle", 1, 0, "Triangle");
         qmlRegisterType<WvInputSource>("WvInputSource", 1, 0, "InputSource");
@@ -43,6 +59,9 @@ public slots:
         qmlRegisterType<KvDeEsserGraph>("KvDeEsserGraph", 1, 0, "KvDeEsserGraph");
         qmlRegisterType<KvInputEqGraph>("KvInputEqGraph", 1, 0, "KvInputEqGraph");
     }
+
+private:
+    OverviewStandIn m_standIn;
 };
 
 int main(int argc, char** argv)
