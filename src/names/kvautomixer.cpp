@@ -156,3 +156,28 @@ void KvAutoMixer::setWeights(int chid, int weight)
         qDebug() << "void KvAutoMixer::setWeights(int, int)" << "right half" << chid + 1 << "kept locally, not sent";
     }
 }
+
+bool KvAutoMixer::isEnableAutoMixer(int chid) const
+{
+    if (chid < 0 || chid > 15)
+        return false;
+    if (chid < 15)
+        return true;
+    const QList<bool> link = m_linkReader ? m_linkReader() : QList<bool>();
+    return !(link.size() > 15 && link.at(15));
+}
+
+QColor KvAutoMixer::getGroupColor(int group, bool isOn) const
+{
+    static const char* const on[] = {"#888888", "#FDC671", "#FB7878", "#C7B2DE", "#CBF266"};
+    static const char* const off[] = {"#888888", "#7F6339", "#7E3C3C", "#64596F", "#667933"};
+    const int i = group >= 1 && group <= kGroups ? group : 0;
+    return QColor(QLatin1String(isOn ? on[i] : off[i]));
+}
+
+QString KvAutoMixer::getGroupString(int group) const
+{
+    if (group < 1 || group > kGroups)
+        return QStringLiteral("---");
+    return QString(QChar(u'A' + (group - 1)));
+}

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <functional>
+#include <QColor>
 #include <QObject>
 
 // The automatic mixer: on/off, groups and the priority states.
@@ -71,6 +72,14 @@ public:
     QList<bool> chPriority() const { return m_chPriority; }
     // Element 0-15; others are refused (-1).
     int setChPriorityAt(int index, bool value);
+
+    // CH 1-15 take part; CH 16 only while it is not linked to CH 17.
+    Q_INVOKABLE bool isEnableAutoMixer(int chid) const;
+    // Group 1-4 (A-D) in its bright or dark colour; any other number is grey.
+    Q_INVOKABLE QColor getGroupColor(int group, bool isOn) const;
+    Q_INVOKABLE QColor getGroupColor(int group) const { return getGroupColor(group, true); }
+    // "A"-"D" for group 1-4, "---" otherwise.
+    Q_INVOKABLE QString getGroupString(int group) const;
 
 Q_SIGNALS:
     void groupBpfChanged();
