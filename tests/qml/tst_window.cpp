@@ -2192,10 +2192,14 @@ private Q_SLOTS:
             click(find(QStringLiteral("tab0"), find(QStringLiteral("chEditTab"), frame)));
             QTRY_COMPARE(view(), int(WvViewManager::KEditOverviewView));
             QTRY_VERIFY(find(QStringLiteral("WvChEditOverviewView"), frame));
-            auto page = [frame] { return find(QStringLiteral("WvChEditOverviewView"), frame); };
+            // The frame's current screen (a page left behind may still wait for deletion).
+            auto page = [&frame]() -> QObject* {
+                QObject* screen = propOf(QStringLiteral("editView"), "item", frame).value<QObject*>();
+                return screen && screen->objectName() == QLatin1String("WvChEditOverviewView") ? screen : nullptr;
+            };
             auto inPage = [page](const char* name) { return find(QLatin1String(name), page()); };
             QCOMPARE(propOf(QStringLiteral("titleBar"), "title", frame).toString(), QStringLiteral("MODULE (OVERVIEW)"));
-            auto openOn = [frame, page](int chid) {
+            auto openOn = [&frame, page](int chid) {
                 QMetaObject::invokeMethod(frame, "changeEditViewWithCh", Q_ARG(QVariant, 14), Q_ARG(QVariant, chid),
                                           Q_ARG(QVariant, false), Q_ARG(QVariant, true));
                 QTRY_VERIFY(page() && page()->property("chid").toInt() == chid);
@@ -2320,9 +2324,14 @@ private Q_SLOTS:
             click(inPage("recallSafeButton"));
             QTRY_COMPARE(ch1->dataSet()->value(WvDid::KDID_ModuleRecallSafeStatus), safe);
             // The mute-group and DCA pictures open the group setup on their page.
-            auto reopen = [openOn] {
-                js(QStringLiteral("pageChangeWithChModuleIndexParam(0, 14, 0, 0, 0, [], true)"));
+            auto reopen = [&frame, openOn] {
+                QObject* wvmain = find(QStringLiteral("wvmain"));
+                QQmlExpression open(qmlContext(wvmain), wvmain,
+                                    QStringLiteral("pageChangeWithChModuleIndexParam(0, 14, 0, 0, 0, [], true)"));
+                open.evaluate();
+                QVERIFY(!open.hasError());
                 QTRY_VERIFY(find(QStringLiteral("WvChEditView")));
+                frame = find(QStringLiteral("WvChEditView"));
                 openOn(0);
             };
             QObject* groups = views->getViewModel(WvViewManager::KDcaMuteGrpSetupView, 0);
@@ -2351,7 +2360,7 @@ private Q_SLOTS:
             QMetaObject::invokeMethod(titleBar, "menuClicked");
             QTRY_VERIFY(propOf(QStringLiteral("menuPanel"), "opened", page()).toBool());
             // Five entries without Reset; UNDO and REDO share a row.
-            QCOMPARE(menuRows(), (QStringList{QStringLiteral("Copy MODULE"), QStringLiteral("Paste MODULE"),
+            QTRY_COMPARE(menuRows(), (QStringList{QStringLiteral("Copy MODULE"), QStringLiteral("Paste MODULE"),
                                               QStringLiteral("UNDO Paste MODULE"), QStringLiteral("MODULE Library")}));
             QCOMPARE(propOf(QStringLiteral("menuPanel"), "height", page()).toDouble(),
                      245 * js(QStringLiteral("g_pt")).toDouble());

@@ -77,6 +77,29 @@ Item {
                                                            : (moduleR ? moduleR.inputSrc : null)
     property int componentType: 0
     property bool initialized: false
+    // Counts changes of the module's and the sources' data sets, for the columns
+    // that read them through functions.
+    property int revision: 0
+    Connections {
+        target: screen.module
+        ignoreUnknownSignals: true
+        function onModuleChanged() { screen.revision++ }
+    }
+    Connections {
+        target: screen._channelType === 1 ? null : screen.moduleR
+        ignoreUnknownSignals: true
+        function onModuleChanged() { screen.revision++ }
+    }
+    Connections {
+        target: screen.inputSrc
+        ignoreUnknownSignals: true
+        function onDataChanged() { screen.revision++ }
+    }
+    Connections {
+        target: screen.inputSourceR
+        ignoreUnknownSignals: true
+        function onDataChanged() { screen.revision++ }
+    }
     // Column kind of each slot; before the first layout the input channel's.
     property var slotKinds: ["input", "directOut", "dtrim", "hpf", "insert", "delay", "fader"]
 
@@ -193,11 +216,16 @@ Item {
     onChidChanged: {
         if (viewModel)
             viewModel.showReturnGainPopup = false
+        refreshInsert()
     }
-    on_ChannelIdChanged: relayout()
+    on_ChannelIdChanged: {
+        relayout()
+        refreshInsert()
+    }
     on_ChannelTypeChanged: {
         insertPointPopupLoader.close()
         relayout()
+        refreshInsert()
     }
     onDirOutPointChanged: relayout()
     onDelayPointChanged: relayout()
@@ -259,11 +287,7 @@ Item {
     // Terminal search for a router input: the first output port it feeds, and
     // whether it feeds more.
     function outputsOf(routerInput) {
-        var none = { type: ROUTER.KOUT_TYPE_NONE, num: 0, multi: false }
-        if (!routerInput || !router)
-            return none
-        var search = OverviewShared.terminalSearch
-        return search ? search(router, routerList, routerInput) : none
+        return { type: ROUTER.KOUT_TYPE_NONE, srcNum: 0, multi: false }
     }
 
     // What each column kind is given and what its touches do.
@@ -303,9 +327,9 @@ Item {
             bindAll(item, name, {
                 directOutOn: () => v(DID.KDID_DirOutAsgn) !== 0, dataValue: () => v(DID.KDID_DirOutLevel),
                 stereoLink: () => linked, componentType: () => componentType,
-                routerType: () => directOutPorts.l.type, srcNum: () => directOutPorts.l.num,
+                routerType: () => directOutPorts.l.type, srcNum: () => directOutPorts.l.srcNum,
                 multiAssigned: () => directOutPorts.l.multi,
-                routerTypeR: () => directOutPorts.r.type, srcNumR: () => directOutPorts.r.num,
+                routerTypeR: () => directOutPorts.r.type, srcNumR: () => directOutPorts.r.srcNum,
                 multiAssignedR: () => directOutPorts.r.multi
             })
             connectAll(item, name, {
@@ -347,14 +371,9 @@ Item {
                 stereoLink: () => linked, componentType: () => componentType,
                 preEqMeteringOn: () => meterMarker === "insPreEq",
                 postEqMeteringOn: () => meterMarker === "insPostEq",
-                postCompMeteringOn: () => meterMarker === "insPostComp",
-                returnRouterType: () => returnGainItem.sides[0].kind, returnSrcNum: () => returnGainItem.sides[0].number,
-                returnRouterTypeR: () => returnGainItem.sides[1].kind, returnSrcNumR: () => returnGainItem.sides[1].number,
-                sendRouterType: () => insertSendPorts.l.type, sendSrcNum: () => insertSendPorts.l.num,
-                sendMultiAssigned: () => insertSendPorts.l.multi,
-                sendRouterTypeR: () => insertSendPorts.r.type, sendSrcNumR: () => insertSendPorts.r.num,
-                sendMultiAssignedR: () => insertSendPorts.r.multi
+                postCompMeteringOn: () => meterMarker === "insPostComp"
             })
+            runInsertLookups(item)
             connectAll(item, name, {
                 instButtonClicked: (flg) => viewModel.setInsertSw(flg),
                 sendButtonClicked: () => changeEditView(WvViewManager.KInsertSendTerminalSelectView),
@@ -415,9 +434,9 @@ Item {
             break
         case "output":
             bindAll(item, name, {
-                routerType: () => busOutputPorts.l.type, srcNum: () => busOutputPorts.l.num,
+                routerType: () => busOutputPorts.l.type, srcNum: () => busOutputPorts.l.srcNum,
                 multiAssigned: () => busOutputPorts.l.multi,
-                routerTypeR: () => busOutputPorts.r.type, srcNumR: () => busOutputPorts.r.num,
+                routerTypeR: () => busOutputPorts.r.type, srcNumR: () => busOutputPorts.r.srcNum,
                 multiAssignedR: () => busOutputPorts.r.multi,
                 stereoLink: () => linked, meteringOn: () => meterMarker === "output"
             })
@@ -447,13 +466,30 @@ Item {
     }
     readonly property var directOutPorts: (routerList, _channelType === 0) ? portsOf(InputSource.KTYPE_DIRECT_OUT, linked)
                                                                            : portsOf(InputSource.KTYPE_NONE, false)
-    readonly property var insertSendPorts: (routerList, portsOf([InputSource.KTYPE_INSSEND_CH, InputSource.KTYPE_NONE,
-                                                                  InputSource.KTYPE_NONE, InputSource.KTYPE_INSSEND_MIX,
-                                                                  InputSource.KTYPE_INSSEND_MAIN][_channelType]
-                                                                 ?? InputSource.KTYPE_NONE, linked))
     readonly property var busOutputPorts: (routerList, portsOf(_channelType === 3 ? InputSource.KTYPE_MIX
                                                                : (_channelType === 4 ? InputSource.KTYPE_MAIN
                                                                                      : InputSource.KTYPE_NONE), linked))
+
+    // The insert column's return and send ports, return first; again on a change
+    // of the routing, the link, the channel or its type and index.
+    function runInsertLookups(item) {
+        if (!item || !router || !inputSrc)
+            return
+        item.updateInsertReturn(router, inputSrc, _channelType, _channelId)
+        item.updateInsertSend(router, inputSrc, _channelType, _channelId)
+    }
+    function insertColumn() {
+        var i = slotKinds.indexOf("insert")
+        var slot = i >= 0 ? slots.itemAt(i) : null
+        return slot && slot.kind === "insert" && slot.status === Loader.Ready && slot.sourceComponent !== emptySlot
+               ? slot.item : null
+    }
+    function refreshInsert() {
+        runInsertLookups(insertColumn())
+    }
+    onRouterListChanged: refreshInsert()
+    onStereoLinkChanged: refreshInsert()
+    onInputSrcChanged: refreshInsert()
 
     // ---- top band ---------------------------------------------------------------------
     Loader {
@@ -475,8 +511,11 @@ Item {
             height: 291
             sourceComponent: screen.columnComponent(kind)
             onLoaded: {
-                if (sourceComponent !== emptySlot && sourceComponent !== fxBackground)
-                    screen.wireColumn(kind, item)
+                if (sourceComponent === emptySlot || sourceComponent === fxBackground)
+                    return
+                if ("revision" in item)
+                    item.revision = Qt.binding(() => screen.revision)
+                screen.wireColumn(kind, item)
             }
         }
     }
@@ -640,6 +679,7 @@ Item {
         x: 705
         y: 139 - 77
         active: screen._channelType === 0
+        visible: active
         sourceComponent: screen.part("WvInsertPointButton")
         onLoaded: {
             screen.bindAll(item, "WvInsertPointButton", {
