@@ -83,9 +83,10 @@ def knobs():
     bg = Canvas(49, 24)
     bg.rect(0, 10, 49, 4, rgba("#3c3c3c"))
     save_at(bg, "images/input/BG_GAIN_st.png")
-    for name, w in (("Gain_Line.png", 32), ("Gain_Line_st.png", 49)):
-        line = Canvas(w, 2)
-        line.rect(0, 0, w, 2, rgba("#ff9e6a"))
+    # Knob pointers, upright; knobs turn them about a point near the bottom.
+    for name, w, h in (("Gain_Line.png", 5, 17), ("Gain_Line_st.png", 4, 11)):
+        line = Canvas(w, h)
+        line.rect(1, 0, w - 2, h - 3, rgba("#ff9e6a"))
         save_at(line, "images/input/" + name)
     tri = Canvas(11, 10)
     for y in range(10):

@@ -258,6 +258,10 @@ int runApplication(int& argc, char** argv, const QUrl& mainUrl)
     registerType<WvDataManager>("WvDataManager", "WvDataManager");
     qRegisterMetaType<WvViewManager::ViewType>("WvViewManager::ViewType");
     registerType<WvViewManager>("WvViewManager", "WvViewManager");
+    // The overview's encoder targets (OpTarget), for its columns' drag areas.
+    qmlRegisterUncreatableType<WvChEditOverviewViewModel>("WvChEditOverviewViewModel", 1, 0,
+                                                          "WvChEditOverviewViewModel",
+                                                          QStringLiteral("enums only"));
     registerType<WvModuleCopyBase>("WvModuleCopyBase", "COPY");
     qRegisterMetaType<WvModuleCopyBase::State>("WvModuleCopyBase::State");
     // Known by type only: the application never starts the meter server.

@@ -84,7 +84,12 @@ void WvDataManager::updateEncoderValJouGeButton(int channel, int value)
 
 void WvDataManager::updateEncoderValFineCtrl(int channel, int value)
 {
-    const bool known = m_keyHandler && channel >= 0 && channel < kEncoders;
+    // A drag area whose target is absent (or being laid out again) has index -1.
+    if (channel < 0 || channel >= kEncoders) {
+        qCDebug(dataDebugCategory) << "updateEncoderValFineCtrl: no encoder" << channel;
+        return;
+    }
+    const bool known = m_keyHandler != nullptr;
     const int remembered = known ? m_keyHandler->keyState(0xE004, channel) : kNoKeyStatus;
     // The encoder's switch held is a coarse turn: a plain drag is coarse, Ctrl gives
     // fine (the drag setting swaps the two), so the switch is released for fine.

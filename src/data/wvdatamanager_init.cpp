@@ -50,6 +50,7 @@
 #include "names/kvlayersetup.h"
 #include "did/wvdataset.h"
 #include "names/kvnames.h"
+#include "names/kvportname.h"
 #include "names/kvporttoport.h"
 #include "recorder/kvmultitrackrecorder.h"
 #include "recorder/kvrecplay.h"
@@ -180,6 +181,14 @@ void WvDataManager::init()
         texts.routerNo = [module] { return module ? module->routerIn() : 0; };
         return texts;
     });
+    KvPortSources portSources;
+    portSources.externalDante = m_externalDante;
+    portSources.internalDante = m_internalDante;
+    portSources.syncClock = m_syncClock;
+    for (int i = 0; i < 2; ++i)
+        portSources.slot[i] = qobject_cast<KvSlotSetting*>(m_slot.value(i));
+    portSources.slotChNum = [this](bool input, int slot) { return slotChannelCountOf(input, slot); };
+    m_names->followPortSources(portSources);
 
     // 6-9. Libraries, settings mirrors, meters and the snapshot manager.
     createLibrariesAndSettings();

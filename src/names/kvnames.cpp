@@ -95,3 +95,14 @@ void KvNames::setOutputPortName(int port, const QString& name)
 void KvNames::savePortNames()
 {
 }
+
+void KvNames::followPortSources(const KvPortSources& sources)
+{
+    if (m_portSources)
+        return;
+    m_portSources = std::make_unique<KvPortSources>(sources);
+    for (QObject* port : std::as_const(m_inputPorts))
+        static_cast<KvPortName*>(port)->follow(m_portSources.get());
+    for (QObject* port : std::as_const(m_outputPorts))
+        static_cast<KvPortName*>(port)->follow(m_portSources.get());
+}

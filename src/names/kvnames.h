@@ -4,8 +4,10 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class KvPortName;
+struct KvPortSources;
 
 // Module-name lists by channel kind 0-7, lower line then upper line.
 #define KV_NAMES_LISTS(X) \
@@ -66,6 +68,8 @@ public:
     QString outputPortName(int port) const { return m_outputPortNames.value(port); }
     // Port names are not kept in files by this application.
     void savePortNames();
+    // Every port starts following the stage-box sources; only the first call counts.
+    void followPortSources(const KvPortSources& sources);
 
 Q_SIGNALS:
     void portNameSelectChanged(int value);
@@ -89,4 +93,5 @@ private:
     int m_moduleNameUpperSelect = 1;
     QList<QString> m_inputPortNames;
     QList<QString> m_outputPortNames;
+    std::unique_ptr<KvPortSources> m_portSources;
 };

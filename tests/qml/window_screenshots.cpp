@@ -25,9 +25,19 @@
 #include "dante/kvexdantedevice.h"
 #include "dante/kvexternaldante.h"
 #include "did/wvdid.h"
+#include "graph/kvcompgraph.h"
+#include "graph/kvdeessergraph.h"
+#include "graph/kvduckergraph.h"
+#include "graph/kvexpandergraph.h"
+#include "graph/kvgategraph.h"
+#include "graph/kvinputeqgraph.h"
 #include "graph/triangle.h"
+#include "model/wvchannels.h"
 #include "model/wvinputsource.h"
 #include "model/wvmodule.h"
+#include "model/wvrouter.h"
+#include "view/wvviewmanager.h"
+#include "viewmodels/channel/wvcheditoverviewviewmodel.h"
 #include "link/zpreconnect.h"
 #include "testconsole.h"
 
@@ -710,6 +720,27 @@ Q_COREAPP_STARTUP_FUNCTION(shoot)
 
 // ---- review sheet of the display widgets (AURIVOX_SHOT_REVIEW=1) ----------------
 namespace {
+// --- overview columns review (AURIVOX_SHOT_REVIEW=overview): the columns with
+// fixed values until the overview screen places them; their curves and knob
+// arcs draw only with OpenGL.
+void registerOverviewSheetTypes()
+{
+    qmlRegisterType<WvDid>("WvDid", 1, 0, "DID");
+    qmlRegisterType<WvChannels>("WvChannel", 1, 0, "CHANNEL");
+    qmlRegisterType<WvRouter>("WvRouter", 1, 0, "ROUTER");
+    qmlRegisterType<WvInputSource>("WvInputSource", 1, 0, "InputSource");
+    qmlRegisterUncreatableType<WvViewManager>("WvViewManager", 1, 0, "WvViewManager", QStringLiteral("enums"));
+    qmlRegisterUncreatableType<WvChEditOverviewViewModel>("WvChEditOverviewViewModel", 1, 0,
+                                                          "WvChEditOverviewViewModel", QStringLiteral("enums"));
+    qmlRegisterType<KvGateGraph>("KvGateGraph", 1, 0, "KvGateGraph");
+    qmlRegisterType<KvExpanderGraph>("KvExpanderGraph", 1, 0, "KvExpanderGraph");
+    qmlRegisterType<KvDeEsserGraph>("KvDeEsserGraph", 1, 0, "KvDeEsserGraph");
+    qmlRegisterType<KvCompGraph>("KvCompGraph", 1, 0, "KvCompGraph");
+    qmlRegisterType<KvDuckerGraph>("KvDuckerGraph", 1, 0, "KvDuckerGraph");
+    qmlRegisterType<KvInputEqGraph>("KvInputEqGraph", 1, 0, "KvInputEqGraph");
+}
+// --- end of overview columns review
+
 // AURIVOX_SHOT_REVIEW=controls grabs the sheet of the effect tiles, switches
 // and channel-edit buttons (ControlsSheet.qml beside the review sheet).
 int shootReviewSheet(int argc, char** argv)
@@ -718,8 +749,13 @@ int shootReviewSheet(int argc, char** argv)
     qmlRegisterType<Triangle>("Triangle", 1, 0, "Triangle");
     QQuickStyle::setStyle(QStringLiteral("Basic"));   // as the application does at start-up
     const bool controls = qgetenv("AURIVOX_SHOT_REVIEW") == "controls";
-    const QString sheet = controls ? QFileInfo(QStringLiteral(AURIVOX_REVIEW_SHEET)).dir().filePath(QStringLiteral("ControlsSheet.qml"))
-                                   : QStringLiteral(AURIVOX_REVIEW_SHEET);
+    const bool overview = qgetenv("AURIVOX_SHOT_REVIEW") == "overview";
+    if (overview)
+        registerOverviewSheetTypes();
+    const QDir sheets = QFileInfo(QStringLiteral(AURIVOX_REVIEW_SHEET)).dir();
+    const QString sheet = controls   ? sheets.filePath(QStringLiteral("ControlsSheet.qml"))
+                          : overview ? sheets.filePath(QStringLiteral("OverviewSheet.qml"))
+                                     : QStringLiteral(AURIVOX_REVIEW_SHEET);
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/qml/kvQml/Menu/"));
     view.setSource(QUrl::fromLocalFile(sheet));
@@ -731,8 +767,9 @@ int shootReviewSheet(int argc, char** argv)
     if (!QTest::qWaitForWindowExposed(&view))
         qInfo("the review window was not exposed in time");
     QTest::qWait(500); // images, popups and the message bar settle
-    const QString path = QDir(outputFolder).filePath(prefix + (controls ? QStringLiteral("review-controls.png")
-                                                                        : QStringLiteral("review.png")));
+    const QString path = QDir(outputFolder).filePath(prefix + (controls   ? QStringLiteral("review-controls.png")
+                                                                : overview ? QStringLiteral("review-overview.png")
+                                                                           : QStringLiteral("review.png")));
     if (!view.grabWindow().save(path)) {
         qWarning("screenshot %s failed", qPrintable(path));
         return 1;

@@ -509,6 +509,38 @@ private Q_SLOTS:
         QCOMPARE(c->writesOf("e1d1").size(), 1);
     }
 
+    // The direct-out trim dragged on the remote: a notch is 0.1 dB with
+    // "Small step", 2.0 dB with "Large step", and the bounds send nothing.
+    void directOutTrimByDrag_data()
+    {
+        QTest::addColumn<int>("dragFineCoarse");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("notches");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("small step") << 1 << 0 << 1 << 1;
+        QTest::newRow("large step") << 0 << 0 << 1 << 20;
+        QTest::newRow("large step, left") << 0 << -35 << -1 << -55;
+        QTest::newRow("clamped at +20.0") << 0 << 190 << 1 << 200;
+        QTest::newRow("at -20.0 going left") << 1 << -200 << -1 << -200;
+    }
+    void directOutTrimByDrag()
+    {
+        QFETCH(int, dragFineCoarse);
+        QFETCH(int, start);
+        QFETCH(int, notches);
+        QFETCH(int, expected);
+        MemoryPasswordStore store;
+        ZDataSettings settings(&store, nullptr);
+        settings.set_dragFineCoarse(dragFineCoarse);
+        c->module(kCh1)->setParam(WvDid::KDID_DirOutLevel, start);
+        vm->setLcdKnobPosition({VM::KInputGain, VM::KDirectOutTrim, 0, 0, 0, 0, 0, 0});
+        c->clear();
+        DebugLines quiet;
+        c->m->updateEncoderValFineCtrl(1, notches);
+        QCOMPARE(c->value(kCh1, WvDid::KDID_DirOutLevel), expected);
+        QCOMPARE(c->writes().isEmpty(), expected == start);
+    }
+
     void encoderTargetsOutsideTheTableDoNothing()
     {
         vm->setLcdKnobPosition({9, -3, 0, 0, 0, 0, 0, 0});
@@ -516,6 +548,29 @@ private Q_SLOTS:
         vm->handleEncoderEvent(0, true, 1);
         vm->handleEncoderEvent(1, true, 1);
         vm->handleEncoderEvent(8, true, 1);
+        QVERIFY(c->writes().isEmpty());
+    }
+
+    // Drag areas of an absent target carry position -1; a list longer than the
+    // eight encoders reaches no target past them either.
+    void positionsOutsideTheEncodersDoNothing_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::newRow("-1") << -1;
+        QTest::newRow("8") << 8;
+        QTest::newRow("24") << 24;
+    }
+    void positionsOutsideTheEncodersDoNothing()
+    {
+        QFETCH(int, position);
+        c->module(kCh1)->setParam(WvDid::KDID_FaderLvl, 816);
+        QList<int> targets(25, VM::KFaderLevel);
+        vm->setLcdKnobPosition(targets);
+        c->clear();
+        DebugLines quiet;
+        vm->handleEncoderEvent(position, true, 1);
+        c->m->updateEncoderValFineCtrl(position, 1);
+        QCOMPARE(c->value(kCh1, WvDid::KDID_FaderLvl), 816);
         QVERIFY(c->writes().isEmpty());
     }
 };

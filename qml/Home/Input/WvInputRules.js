@@ -53,12 +53,18 @@ function danteChannelIndex(kind, number, is96k, slots, ext) {
     return -1
 }
 
+// A mounted stage box's channel: Dante at 48 kHz; Dante or a slot up to 32 at 96 kHz.
+function qlChannel(kind, number, is96k, mounted) {
+    return mounted && (is96k ? isDanteKind(kind) && number <= 32 : kind === KTYPE_AOIP)
+}
+
 // Everything the strip needs of the stage box behind one input; `routed`
 // false skips the routing entry (the right side of an unlinked strip).
 function stageBox(kind, number, routed, manager, portName) {
     var r = { inputSourceIndex: -1, exDanteRouting: null, mountIndex: -1, danteIndex: -1, exDevice: null,
               inputQl16index: -1, ql_gain: 0, ql_pad: false, ql_phantom: false, ql_preAmpControl: false,
-              ql_refLevel: 0, ql_digitalRefLevel: 0, isQL16: false, isQLSelected: false, noPreAmpControl: false }
+              ql_refLevel: 0, ql_digitalRefLevel: 0, isQL16: false, isQLSelected: false, noPreAmpControl: false,
+              deviceMounted: false, deviceQL16: false, deviceVirtual: false }
     var prefs = manager ? manager.preferences : null
     r.ql_refLevel = prefs ? prefs.analogReferenceLevel : 0
     r.ql_digitalRefLevel = prefs ? prefs.digitalReferenceLevel : 0
@@ -92,7 +98,11 @@ function stageBox(kind, number, routed, manager, portName) {
         }
     }
     var mounted = portName ? portName.isMounted === true : false
-    r.isQL16 = mounted && (is96k ? isDanteKind(kind) && number <= 32 : kind === KTYPE_AOIP)
+    r.isQL16 = qlChannel(kind, number, is96k, mounted)
+    // The same judged from the device itself: logged in, on a known channel.
+    r.deviceMounted = !!dev && !dev.loginFailed && r.danteIndex >= 0 && r.inputQl16index >= 0
+    r.deviceQL16 = qlChannel(kind, number, is96k, r.deviceMounted)
+    r.deviceVirtual = r.deviceQL16 && dev.isVirtual === true
     r.isQLSelected = isDanteKind(kind) && r.isQL16
     r.noPreAmpControl = r.isQLSelected && !r.ql_preAmpControl
     return r

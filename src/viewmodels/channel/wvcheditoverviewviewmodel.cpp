@@ -740,7 +740,8 @@ void WvChEditOverviewViewModel::handleEncoderEvent_public(int arg_index, int arg
 void WvChEditOverviewViewModel::handleEncoderEvent(int index, bool fine, int delta)
 {
     WvDataManager* manager = dataManager();
-    if (!manager)
+    // The overview has eight encoder positions; -1 stands for an absent target.
+    if (!manager || index < 0 || index > 7)
         return;
     const int g = fine ? delta : 2 * delta;
     const int t = fine ? delta : 4 * delta;
