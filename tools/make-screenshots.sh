@@ -57,6 +57,12 @@ if command -v xvfb-run >/dev/null 2>&1; then
   run_isolated xcb xvfb-gl- offline16 env -u QT_QUICK_BACKEND QSG_RHI_BACKEND=opengl LIBGL_ALWAYS_SOFTWARE=1 \
     AURIVOX_SHOT_REVIEW=overview xvfb-run -a -s "-screen 0 1280x800x24"
 fi
+# Review sheet of the overview's insert, delay, fader, FX and bus columns, group rows and sends.
+run_isolated offscreen offscreen- offline16 env AURIVOX_SHOT_REVIEW=overviewcols
+if command -v xvfb-run >/dev/null 2>&1; then
+  run_isolated xcb xvfb-gl- offline16 env -u QT_QUICK_BACKEND QSG_RHI_BACKEND=opengl LIBGL_ALWAYS_SOFTWARE=1 \
+    AURIVOX_SHOT_REVIEW=overviewcols xvfb-run -a -s "-screen 0 1280x800x24"
+fi
 # The remote-mode application menu, logged in to the loopback test console.
 run_isolated offscreen offscreen- online
 if command -v xvfb-run >/dev/null 2>&1; then

@@ -40,6 +40,8 @@
 #include "viewmodels/channel/wvcheditoverviewviewmodel.h"
 #include "link/zpreconnect.h"
 #include "testconsole.h"
+#include "model/wvdcafaderutil.h"
+#include "model/wvlinks.h"
 
 namespace {
 QString outputFolder;
@@ -738,6 +740,10 @@ void registerOverviewSheetTypes()
     qmlRegisterType<KvCompGraph>("KvCompGraph", 1, 0, "KvCompGraph");
     qmlRegisterType<KvDuckerGraph>("KvDuckerGraph", 1, 0, "KvDuckerGraph");
     qmlRegisterType<KvInputEqGraph>("KvInputEqGraph", 1, 0, "KvInputEqGraph");
+    // The fader, delay and sends columns (AURIVOX_SHOT_REVIEW=overviewcols) too.
+    qmlRegisterType<WvDcaFaderUtil>("WvDcaFaderUtil", 1, 0, "WvDcaFaderUtil");
+    qmlRegisterUncreatableType<WvDataManager>("WvDataManager", 1, 0, "WvDataManager", QStringLiteral("enums"));
+    qmlRegisterUncreatableType<WvLinks>("WvLinks", 1, 0, "WvLinks", QStringLiteral("enums"));
 }
 // --- end of overview columns review
 
@@ -750,12 +756,14 @@ int shootReviewSheet(int argc, char** argv)
     QQuickStyle::setStyle(QStringLiteral("Basic"));   // as the application does at start-up
     const bool controls = qgetenv("AURIVOX_SHOT_REVIEW") == "controls";
     const bool overview = qgetenv("AURIVOX_SHOT_REVIEW") == "overview";
-    if (overview)
+    const bool overviewCols = qgetenv("AURIVOX_SHOT_REVIEW") == "overviewcols";
+    if (overview || overviewCols)
         registerOverviewSheetTypes();
     const QDir sheets = QFileInfo(QStringLiteral(AURIVOX_REVIEW_SHEET)).dir();
-    const QString sheet = controls   ? sheets.filePath(QStringLiteral("ControlsSheet.qml"))
-                          : overview ? sheets.filePath(QStringLiteral("OverviewSheet.qml"))
-                                     : QStringLiteral(AURIVOX_REVIEW_SHEET);
+    const QString sheet = controls       ? sheets.filePath(QStringLiteral("ControlsSheet.qml"))
+                          : overview     ? sheets.filePath(QStringLiteral("OverviewSheet.qml"))
+                          : overviewCols ? sheets.filePath(QStringLiteral("OverviewColumnsSheet.qml"))
+                                         : QStringLiteral(AURIVOX_REVIEW_SHEET);
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/qml/kvQml/Menu/"));
     view.setSource(QUrl::fromLocalFile(sheet));
@@ -767,9 +775,10 @@ int shootReviewSheet(int argc, char** argv)
     if (!QTest::qWaitForWindowExposed(&view))
         qInfo("the review window was not exposed in time");
     QTest::qWait(500); // images, popups and the message bar settle
-    const QString path = QDir(outputFolder).filePath(prefix + (controls   ? QStringLiteral("review-controls.png")
-                                                                : overview ? QStringLiteral("review-overview.png")
-                                                                           : QStringLiteral("review.png")));
+    const QString path = QDir(outputFolder).filePath(prefix + (controls       ? QStringLiteral("review-controls.png")
+                                                                 : overview     ? QStringLiteral("review-overview.png")
+                                                                 : overviewCols ? QStringLiteral("review-overviewcols.png")
+                                                                                : QStringLiteral("review.png")));
     if (!view.grabWindow().save(path)) {
         qWarning("screenshot %s failed", qPrintable(path));
         return 1;

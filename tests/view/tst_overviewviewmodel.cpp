@@ -195,6 +195,8 @@ private Q_SLOTS:
         QTest::newRow("-inf pressed up") << 5 << false << 1 << 50;
         QTest::newRow("pressed by 80") << 600 << false << 2 << 680;
         QTest::newRow("stops at 0 dB") << 780 << false << 1 << 816;
+        QTest::newRow("pressed up to 0 dB") << 800 << false << 1 << 816;
+        QTest::newRow("0 dB pressed up") << 816 << false << 1 << 857;
     }
     void faderSteps()
     {
@@ -392,6 +394,20 @@ private Q_SLOTS:
         c->clear();
         vm->setDcaAssign(9, true);
         QVERIFY(c->writes().isEmpty());
+    }
+
+    // A linked CH pair takes a DCA on both channels, a mute group only on the edited one.
+    void linkedChannelPairAssigns()
+    {
+        link(kCh1);
+        QCOMPARE(vm->setDcaAssign(3, true), 0);
+        QCOMPARE(c->writesOf("e292"), (QStringList{"W e292:0000 01", "W e292:0001 01"}));
+        c->clear();
+        QCOMPARE(vm->setDcaAssign(3, false), 0);
+        QCOMPARE(c->writesOf("e292"), (QStringList{"W e292:0000 00", "W e292:0001 00"}));
+        c->clear();
+        QCOMPARE(vm->setMuteGroupAssign(1, true), 0);
+        QCOMPARE(c->writes(), QStringList{"W e2a0:0000 01"});
     }
 
     void muteGroupAssign()

@@ -1,5 +1,4 @@
 import QtQuick
-import "qrc:/remoteqml"
 
 // Effect column of an FX return: "FXn" opens the effect screen; the FX SEND
 // MUTE area over the screen's background flips the return's send mute.
@@ -71,17 +70,9 @@ Item {
         border.width: 1
         border.color: "#707070"
         // Encoder 0 has no target on an FX return: a drag here changes nothing.
-        ZMouseDragAssist {
-            id: id_drag
-            anchors.fill: parent
-            m_index_from_left: 0
-            function func_pressed() {
-                g_YF_chedit_index_from_left = m_index_from_left
-            }
-            ZPYellowFrame {
-                anchors.fill: parent
-                visible: !g_f_faderpin && g_YF_chedit_index_from_left === 0
-            }
+        WvOverviewDragArea {
+            objectName: "fxDrag"
+            position: 0
         }
     }
 }

@@ -3,7 +3,6 @@ import WvChannel 1.0
 import WvDcaFaderUtil 1.0
 import WvViewManager 1.0
 import WvChEditOverviewViewModel 1.0
-import "qrc:/remoteqml"
 import "qrc:/qml/kvQml"
 import "qrc:/qml/Home/AutoMixer"
 
@@ -33,7 +32,6 @@ Item {
     readonly property bool fxRtn: chType === CHANNEL.KTYPE_FXRTN
     readonly property bool directOutNext: componentType === 2 || componentType === 5
     readonly property bool chInputDelay: chType === CHANNEL.KTYPE_CH && delayPoint === 0
-    readonly property int faderIndex: id_g_overviewOrderList.get(WvChEditOverviewViewModel.KFaderLevel).mPos
     readonly property var mixer: manager.autoMixer
     readonly property int amGroup: mixer && mixer.chGroup[chid] !== undefined ? mixer.chGroup[chid] : 0
     readonly property bool amOn: mixer ? mixer.isOn && amGroup !== 0 && mixer.isGroupOn[amGroup - 1] === true : false
@@ -432,25 +430,22 @@ Item {
         indicatorColor: id_root.muteEnable ? "#999999" : "white"
     }
 
-    ZMouseDragAssist {
-        id: id_drag
-        objectName: "faderDrag"
+    Item {
         y: 211
         width: 94
         height: 79
-        m_index_from_left: id_root.faderIndex
-        // An absent target (-1, also during a re-layout) takes no drags.
-        enabled: m_index_from_left >= 0 && m_index_from_left < 8
-        function func_pressed() {
-            g_YF_chedit_index_from_left = m_index_from_left
+        WvOverviewDragArea {
+            id: id_drag
+            objectName: "faderDrag"
+            target: WvChEditOverviewViewModel.KFaderLevel
         }
-        function func_nonmoved_release(mouse) {
-            if (manager.isHomePressed())
-                viewManager.getViewModel(WvViewManager.KMainView, screenId).setFaderLevelToZero(id_root.chid)
-        }
-        ZPYellowFrame {
-            anchors.fill: parent
-            visible: !g_f_faderpin && g_YF_chedit_index_from_left === id_drag.m_index_from_left
+        // HOME held: a click sets the fader to 0 dB.
+        Connections {
+            target: id_drag.dragArea
+            function onReleased(mouse) {
+                if (!id_drag.dragArea.m_f_moved && manager.isHomePressed())
+                    viewManager.getViewModel(WvViewManager.KMainView, screenId).setFaderLevelToZero(id_root.chid)
+            }
         }
     }
 }
