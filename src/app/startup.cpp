@@ -291,9 +291,6 @@ int runApplication(int& argc, char** argv, const QUrl& mainUrl)
     registerType<DrawArc>("DrawArc", "DrawArc");
     registerType<WvSystemErrorInformation>("WvSystemErrorInformation", "WvSystemErrorInformation");
     registerType<WvDcaFaderUtil>("WvDcaFaderUtil", "WvDcaFaderUtil");
-    qmlRegisterUncreatableType<WvChEditOverviewViewModel>("WvChEditOverviewViewModel", 1, 0,
-                                                          "WvChEditOverviewViewModel",
-                                                          QStringLiteral("one per screen, from the view manager"));
 
     setContext(context, "MODULE_RESET", false);
     qDebug() << "AURIVOX_APP";

@@ -284,12 +284,6 @@ Item {
         return g_overviewOrderList.get(target).mPos
     }
 
-    // Terminal search for a router input: the first output port it feeds, and
-    // whether it feeds more.
-    function outputsOf(routerInput) {
-        return { type: ROUTER.KOUT_TYPE_NONE, srcNum: 0, multi: false }
-    }
-
     // What each column kind is given and what its touches do.
     function wireColumn(kind, item) {
         var name = columnFiles[kind]
@@ -327,10 +321,7 @@ Item {
             bindAll(item, name, {
                 directOutOn: () => v(DID.KDID_DirOutAsgn) !== 0, dataValue: () => v(DID.KDID_DirOutLevel),
                 stereoLink: () => linked, componentType: () => componentType,
-                routerType: () => directOutPorts.l.type, srcNum: () => directOutPorts.l.srcNum,
-                multiAssigned: () => directOutPorts.l.multi,
-                routerTypeR: () => directOutPorts.r.type, srcNumR: () => directOutPorts.r.srcNum,
-                multiAssignedR: () => directOutPorts.r.multi
+                channelType: () => _channelType, channelId: () => _channelId
             })
             connectAll(item, name, {
                 directOutButtonClicked: (flg) => viewModel.setDirectOut(flg),
@@ -434,10 +425,7 @@ Item {
             break
         case "output":
             bindAll(item, name, {
-                routerType: () => busOutputPorts.l.type, srcNum: () => busOutputPorts.l.srcNum,
-                multiAssigned: () => busOutputPorts.l.multi,
-                routerTypeR: () => busOutputPorts.r.type, srcNumR: () => busOutputPorts.r.srcNum,
-                multiAssignedR: () => busOutputPorts.r.multi,
+                channelType: () => _channelType, channelId: () => _channelId, module: () => module,
                 stereoLink: () => linked, meteringOn: () => meterMarker === "output"
             })
             connectAll(item, name, { linkButtonClicked: openOutputPort, outputButtonClicked: openOutputPort })
@@ -455,20 +443,6 @@ Item {
         viewManager.setLastCallerInputSourceView(WvViewManager.KEditOverviewView)
         changeEditView(WvViewManager.KEditOutputTerminalView)
     }
-
-    // Ports fed by the direct out, the insert send and the bus, one search per side.
-    function portsOf(kind, linkedToo) {
-        var src = manager.inputSrcStatic
-        if (!src || kind === InputSource.KTYPE_NONE)
-            return { l: outputsOf(0), r: outputsOf(0) }
-        return { l: outputsOf(src.getRouterIn(kind, _channelId + 1)),
-                 r: outputsOf(linkedToo ? src.getRouterIn(kind, _channelId + 2) : 0) }
-    }
-    readonly property var directOutPorts: (routerList, _channelType === 0) ? portsOf(InputSource.KTYPE_DIRECT_OUT, linked)
-                                                                           : portsOf(InputSource.KTYPE_NONE, false)
-    readonly property var busOutputPorts: (routerList, portsOf(_channelType === 3 ? InputSource.KTYPE_MIX
-                                                               : (_channelType === 4 ? InputSource.KTYPE_MAIN
-                                                                                     : InputSource.KTYPE_NONE), linked))
 
     // The insert column's return and send ports, return first; again on a change
     // of the routing, the link, the channel or its type and index.
