@@ -616,12 +616,15 @@ void shootOverview(const std::function<void(const QString&)>& grabAs)
     g_dataManager->setDelayStatus(1);
     g_dataManager->setDirOutPoint(0);
     QObject* p = page();
-    evalIn(p, QStringLiteral("meteringPopup.open()"));
+    // The popups as their buttons open them.
+    QObject* metering = p->findChild<QObject*>(QStringLiteral("WvOverviewMeteringPointPopup"));
+    QMetaObject::invokeMethod(metering, "open");
     grabAs(QStringLiteral("overview-CH1-metering-popup"));
-    evalIn(p, QStringLiteral("meteringPopup.close()"));
-    evalIn(p, QStringLiteral("insertPointPopupLoader.toggle()"));
+    QMetaObject::invokeMethod(metering, "close");
+    QObject* insertPoint = findIn(qobject_cast<QQuickItem*>(p), QStringLiteral("overviewInsertPointPopup"));
+    QMetaObject::invokeMethod(insertPoint, "toggle");
     grabAs(QStringLiteral("overview-CH1-insertpoint-popup"));
-    evalIn(p, QStringLiteral("insertPointPopupLoader.close()"));
+    QMetaObject::invokeMethod(insertPoint, "close");
     // A linked pair returning from analog inputs 3 and 4.
     g_dataManager->setRouterAssign(2, 4, false);
     if (WvInputSource* source = g_dataManager->getInputSource(4)) {

@@ -468,6 +468,8 @@ Item {
     // ---- top band ---------------------------------------------------------------------
     Loader {
         objectName: "overviewBackground"
+        // The band places itself in screen coordinates.
+        y: -77
         sourceComponent: screen.part("WvOverViewBG")
     }
 
