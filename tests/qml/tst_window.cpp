@@ -29,6 +29,9 @@
 #include "model/wvinputsource.h"
 #include "model/wvmodule.h"
 #include "did/wvdataset.h"
+#include "dante/kvexdantedevice.h"
+#include "dante/kvexternaldante.h"
+#include "dante/kvinternaldante.h"
 #include "data/wvdatamanager.h"
 #include "did/kvdidbank.h"
 #include "did/wvdid.h"
@@ -2533,6 +2536,32 @@ private Q_SLOTS:
             localReturn(3, 30, false);
             click(inPage("setToLineButton"));
             QTRY_COMPARE(qobject_cast<WvDataSet*>(g_dataManager->getInputSource(3)->data())->value(WvDid::KDID_PAD_ON_OFF), 1);
+            // The right return from Dante 40, channel 4 of a stage box in mount slot 1 whose
+            // reference levels (+4 dBu / -18 dBFS) show its gain 2 dB lower than the console's.
+            KvExternalDante* ext = g_dataManager->externalDante();
+            KvExDanteDevice* box = ext->device(12);
+            ext->setMountedDeviceDanteIndex(1, 12);
+            ext->setExDanteRoutingIn(39, 1, 3);
+            box->setIsVirtual(false);
+            box->setLoginFailed(0);
+            box->setAnalogRefLevel(4);
+            box->setDigitalRefLevel(-18);
+            box->setGain(3, 40);
+            box->setPad(3, false);
+            g_dataManager->internalDanteObject()->setSamplingRate(false);
+            g_dataManager->setRouterAssign(2, 65 + 39, false);
+            auto rightShown = [] { return js(QStringLiteral("snpChEditOverviewReturnAnalogGainR_visible")).toBool(); };
+            QTRY_VERIFY(rightShown());
+            QCOMPARE(js(QStringLiteral("snpChEditOverviewReturnAnalogGainR_text")).toString(), QStringLiteral("+38"));
+            // At 96 kHz Dante 40 lies past the 32 channels a box can take; a failed login unmounts it.
+            g_dataManager->internalDanteObject()->setSamplingRate(true);
+            QTRY_VERIFY(!rightShown());
+            g_dataManager->internalDanteObject()->setSamplingRate(false);
+            QTRY_VERIFY(rightShown());
+            box->setLoginFailed(1);
+            QTRY_VERIFY(!rightShown());
+            box->setLoginFailed(0);
+            QTRY_VERIFY(rightShown());
             // A USB return disables the button and closes the popup.
             g_dataManager->setRouterAssign(1, 33, false);
             g_dataManager->setRouterAssign(2, 34, false);
