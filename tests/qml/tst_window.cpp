@@ -2444,6 +2444,13 @@ private Q_SLOTS:
             // Point 1 lights only the EQ column's pre-EQ mark.
             vm->setMeteringPointSt(1);
             QTRY_COMPARE(page()->property("meterMarker").toString(), QStringLiteral("eqPre"));
+            auto column = [page](int slot) {
+                return propOf(QStringLiteral("overviewSlot%1").arg(slot), "item", page()).value<QObject*>();
+            };
+            QVERIFY(column(4)->property("preEqMeteringOn").toBool());
+            QVERIFY(!column(0)->property("meteringOn").toBool());
+            QVERIFY(!column(6)->property("preFaderMeteringOn").toBool());
+            QVERIFY(!column(6)->property("postFaderMeteringOn").toBool());
             // MIX 5 in fixed mode: the group register.
             g_dataManager->setBussMode(4, true);
             openOn(772);
@@ -2460,6 +2467,8 @@ private Q_SLOTS:
             qint32 banked = -1;
             QTRY_VERIFY(g_didbank->value(quint32(WvDid::KDID_MeteringPoint_MIX_GroupMode) << 16, banked) && banked == 5);
             QCOMPARE(page()->property("meterMarker").toString(), QStringLiteral("output"));
+            QVERIFY(column(6)->property("meteringOn").toBool());
+            QVERIFY(!column(4)->property("postFaderMeteringOn").toBool());
             // The current point chosen again closes the popup and is set again.
             click(inPage("meteringPointTouch"));
             QTRY_VERIFY(popup->property("opened").toBool());
