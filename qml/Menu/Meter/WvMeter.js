@@ -12,12 +12,3 @@ function splitText(pattern, text) {
     return [-1, s, ""]
 }
 
-// Scale picture of a reference index; 0, 4 and anything else share the 9-20 dB scale.
-function getReferenceLevelScaleImagePath(referenceLevel) {
-    switch (referenceLevel) {
-    case 1: return "qrc:/images/Menu/Meter/14dB.png"
-    case 2: return "qrc:/images/Menu/Meter/16dB.png"
-    case 3: return "qrc:/images/Menu/Meter/18dB.png"
-    }
-    return "qrc:/images/Menu/Meter/9-20dB.png"
-}
