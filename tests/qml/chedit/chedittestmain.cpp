@@ -11,28 +11,14 @@
 #include "graph/kvinputeqgraph.h"
 #include "graph/triangle.h"
 #include "model/wvinputsource.h"
+#include "overviewstandin.h"
 #include "qmlwarningguard.h"
 
 #include <QDir>
 #include <QFontDatabase>
-#include <QQmlAbstractUrlInterceptor>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest/quicktest.h>
-
-// The frame tests run on a stand-in manager: the overview page, which wants
-// the whole data manager for its columns, is replaced by a stand-in of its inputs
-// and menu (the page itself is tested in the window tests).
-class OverviewStandIn : public QQmlAbstractUrlInterceptor
-{
-public:
-    QUrl intercept(const QUrl& url, DataType type) override
-    {
-        if (type == QmlFile && url.toString() == QLatin1String("qrc:/qml/ChEdit/Overview/WvChEditOverviewView.qml"))
-            return QUrl::fromLocalFile(QStringLiteral(CHEDIT_TEST_DIR "/OverviewStandIn.qml"));
-        return url;
-    }
-};
 
 class Setup : public QObject
 {
@@ -61,7 +47,7 @@ public slots:
     }
 
 private:
-    OverviewStandIn m_standIn;
+    OverviewStandIn m_standIn{QStringLiteral(CHEDIT_TEST_DIR "/OverviewStandIn.qml")};
 };
 
 int main(int argc, char** argv)
