@@ -2308,6 +2308,10 @@ private Q_SLOTS:
             QCOMPARE(view(), int(WvViewManager::KEditOverviewView));
             click(inPage("overviewPanTouch"));
             QTRY_COMPARE(view(), int(WvViewManager::KEditSendPanView));
+            // SEND/PAN with item 29, the pan: the eighth item of the last row.
+            QObject* sendPan = views->getViewModel(WvViewManager::KEditSendPanView, 0);
+            QCOMPARE(sendPan->property("selectedItemIndex").toInt(), 7);
+            QCOMPARE(sendPan->property("selectedSection").toInt(), 3);
             openOn(0);
             click(inPage("sendsButton"));
             QTRY_COMPARE(view(), int(WvViewManager::KEditSendPanView));
