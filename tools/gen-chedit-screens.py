@@ -20,10 +20,6 @@ NONE = -1
 # (paramType name, parameter controller input, library view per CH, ST IN, FX RTN, MIX, MAIN).
 # kind: tab (y 75, menu at -35), afv (y 0, menu at 40), select (y 40), keyless (no menu, y 0), library.
 SCREENS = [
-    ("WvChEditOverviewView", "ChEdit/Overview/WvChEditOverviewView.qml",
-     ["inputSrc", "chid", "meter", "payload", "referenceLevel", "meterHeadroom", "delayUnit", "delayPoint",
-      "dirOutPoint", "router", "routerList", "bussFixed", "moduleCopy"],
-     "tab", ("Input", None, [INPUT, INPUT, FXRTN, OUTPUT, OUTPUT]), "overview"),
     ("WvChEditInput", "ChEdit/Input/WvChEditInput.qml",
      ["meter", "referenceLevel", "meterHeadroom", "numScreens", "inputCopy", "moduleCopy"],
      "tab", ("Input", "inputCopy", [INPUT, INPUT, NONE, OUTPUT, OUTPUT]), "stereoLink"),
@@ -93,12 +89,7 @@ def menu_block(menu, extra):
         "        libraryViews: [" + ", ".join(str(v) for v in libs) + "]",
         "        onModulePasteError: screen.modulePasteError()",
     ]
-    if extra == "overview":
-        lines.append("        menuItemList: [0, 1, 2, 3, 9, 8].map(t => ({ type: t, name: names[t], jumpIcon: t === 8 }))")
-        lines.append("        bgHeight: MODULE_RESET ? 300 : 245")
-        lines.append("        readonly property var names: [\"Copy MODULE\", \"Paste MODULE\", \"UNDO Paste MODULE\","
-                     " \"REDO Paste MODULE\", \"\", \"\", \"\", \"\", \"MODULE Library\", \"Reset MODULE\"]")
-    elif extra == "output":
+    if extra == "output":
         lines.append("        menuItemList: MODULE_RESET")
         lines.append("            ? [{ type: 0, name: \"Copy MODULE\" }, { type: 1, name: \"Paste MODULE\" },"
                      " { type: 2, name: \"UNDO Paste MODULE\" }, { type: 3, name: \"REDO Paste MODULE\" },")

@@ -73,4 +73,12 @@ if command -v xvfb-run >/dev/null 2>&1; then
   run_isolated xcb xvfb-gl- offline24 env -u QT_QUICK_BACKEND QSG_RHI_BACKEND=opengl LIBGL_ALWAYS_SOFTWARE=1 \
     AURIVOX_SHOT_MINIGRAPHS=1 xvfb-run -a -s "-screen 0 2048x1200x24"
 fi
+# The overview tab of both models; the graph thumbnails draw only with OpenGL.
+for model in offline16 offline24; do
+  run_isolated offscreen offscreen- "$model" env AURIVOX_SHOT_OVERVIEW=1
+  if command -v xvfb-run >/dev/null 2>&1; then
+    run_isolated xcb xvfb-gl- "$model" env -u QT_QUICK_BACKEND QSG_RHI_BACKEND=opengl LIBGL_ALWAYS_SOFTWARE=1 \
+      AURIVOX_SHOT_OVERVIEW=1 xvfb-run -a -s "-screen 0 2048x1200x24"
+  fi
+done
 ls -l "$out"

@@ -33,3 +33,12 @@ if command -v xvfb-run >/dev/null 2>&1; then
     QT_QPA_PLATFORM=xcb isolated xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$b"
   done
 fi
+# The overview redraw with the OpenGL scene graph (Mesa) on a virtual X server.
+if command -v xvfb-run >/dev/null 2>&1 && [ -x "$build/bench/bench_overviewtab" ]; then
+  echo "== bench_overviewtab (xcb, OpenGL on a virtual X server)"
+  (
+    unset QT_QUICK_BACKEND
+    export QT_QPA_PLATFORM=xcb QSG_RHI_BACKEND=opengl LIBGL_ALWAYS_SOFTWARE=1
+    isolated xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$build/bench/bench_overviewtab"
+  )
+fi

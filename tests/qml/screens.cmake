@@ -2,6 +2,7 @@
 # screen names and calls.
 aurivox_test(tst_screenhost SOURCES tst_screenhost.cpp
   LIBS aurivox_data aurivox_app aurivox_graph aurivox_resources Qt6::Quick Qt6::QuickControls2 Qt6::Test)
+target_compile_definitions(tst_screenhost PRIVATE CHEDIT_TEST_DIR="${CMAKE_CURRENT_LIST_DIR}/chedit")
 aurivox_test(tst_screennames SOURCES tst_screennames.cpp
   LIBS aurivox_data aurivox_app aurivox_resources Qt6::Test)
 

@@ -21,6 +21,7 @@
 #include "data/wvdatamanager.h"
 #include "../data/sentcapture.h"
 #include "debuglines.h"
+#include "overviewstandin.h"
 #include "library/wvsettings.h"
 #include "settings/kvpreferencessetting.h"
 #include "library/wvsnapshot.h"
@@ -191,6 +192,7 @@ struct Host {
     explicit Host(int numScreens)
         : manager(numScreens, nullptr)
     {
+        engine.addUrlInterceptor(&overviewStandIn);
         QQmlContext* ctx = engine.rootContext();
         ctx->setContextProperty(QStringLiteral("manager"), &manager);
         ctx->setContextProperty(QStringLiteral("viewManager"), manager.viewManager());
@@ -232,6 +234,7 @@ struct Host {
 
     WvDataManager manager;
     WvChannels channels;
+    OverviewStandIn overviewStandIn{QStringLiteral(CHEDIT_TEST_DIR "/OverviewStandIn.qml")};
     QQmlEngine engine;
     std::unique_ptr<QObject> root;
     QObject* wvmain = nullptr;

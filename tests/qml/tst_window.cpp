@@ -29,6 +29,9 @@
 #include "model/wvinputsource.h"
 #include "model/wvmodule.h"
 #include "did/wvdataset.h"
+#include "dante/kvexdantedevice.h"
+#include "dante/kvexternaldante.h"
+#include "dante/kvinternaldante.h"
 #include "data/wvdatamanager.h"
 #include "did/kvdidbank.h"
 #include "did/wvdid.h"
@@ -37,6 +40,7 @@
 #include "link/zpreconnect.h"
 #include "sim/zhardsim.h"
 #include "view/wvviewmanager.h"
+#include "viewmodels/channel/wvcheditoverviewviewmodel.h"
 #include "library/wvsettings.h"
 #include "library/wvsnapshot.h"
 #include "settings/wvuserdefinedcontrols.h"
@@ -2435,6 +2439,449 @@ private Q_SLOTS:
         });
     }
     // ---- end of the application menu
+
+    // ---- the overview tab in the offline editor (its own ctest entries): reached
+    // from CH 1's home strip, its layouts for each channel type and point, its
+    // touches, metering point, return gain and module menu.
+    void offlineOverviewWorks()
+    {
+        const QString model = qEnvironmentVariable("AURIVOX_OVERVIEW_MODEL");
+        if (model.isEmpty())
+            QSKIP("run by its own ctest entries");
+        runWindow([model] {
+            using VM = WvChEditOverviewViewModel;
+            click(find(model));
+            QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, 30000));
+            QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
+            QMetaObject::invokeMethod(g_dataManager.data(), "releaseDoubleBoot");
+            WvViewManager* views = g_dataManager->viewManager();
+            auto* vm = qobject_cast<VM*>(views->getViewModel(WvViewManager::KEditOverviewView, 0));
+            QVERIFY(vm);
+            auto view = [views] { return int(views->ulx_currentView()); };
+            auto list = [](const QVariant& v) {
+                return v.canConvert<QJSValue>() ? v.value<QJSValue>().toVariant().toList() : v.toList();
+            };
+
+            // CH 1 from its home strip: a touch selects the strip, a second opens it; then OVERVIEW.
+            QObject* repeater = find(QStringLiteral("mainViewRepeater"));
+            QQuickItem* host = nullptr;
+            QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem*, host), Q_ARG(int, 0));
+            QObject* home = find(QStringLiteral("mainview"), host);
+            QObject* touch = find(QStringLiteral("indicatorTouch"), find(QStringLiteral("homeStrip0"), home));
+            js(QStringLiteral("manager.selectedSection = 5"));
+            click(touch);
+            click(touch);
+            QTRY_COMPARE(view(), int(WvViewManager::KEditInputView));
+            QObject* frame = find(QStringLiteral("WvChEditView"));
+            click(find(QStringLiteral("tab0"), find(QStringLiteral("chEditTab"), frame)));
+            QTRY_COMPARE(view(), int(WvViewManager::KEditOverviewView));
+            QTRY_VERIFY(find(QStringLiteral("WvChEditOverviewView"), frame));
+            // The frame's current screen (a page left behind may still wait for deletion).
+            auto page = [&frame]() -> QObject* {
+                QObject* screen = propOf(QStringLiteral("editView"), "item", frame).value<QObject*>();
+                return screen && screen->objectName() == QLatin1String("WvChEditOverviewView") ? screen : nullptr;
+            };
+            auto inPage = [page](const char* name) { return find(QLatin1String(name), page()); };
+            QCOMPARE(propOf(QStringLiteral("titleBar"), "title", frame).toString(), QStringLiteral("MODULE (OVERVIEW)"));
+            auto openOn = [&frame, page](int chid) {
+                QMetaObject::invokeMethod(frame, "changeEditViewWithCh", Q_ARG(QVariant, 14), Q_ARG(QVariant, chid),
+                                          Q_ARG(QVariant, false), Q_ARG(QVariant, true));
+                QTRY_VERIFY(page() && page()->property("chid").toInt() == chid);
+            };
+            auto order = [](int target) {
+                return js(QStringLiteral("g_overviewOrderList.get(%1).mPos").arg(target)).toInt();
+            };
+            auto setPoints = [](int delay, int dirOut) {
+                // As the console announces them: the simulator's bank, read back.
+                g_didbank->setValue(WvDid::KDID_DelayStatus, 0, delay);
+                g_didbank->setValue(WvDid::KDID_DirOutPoint, 0, dirOut);
+                g_dataManager->requestReadDid(quint32(WvDid::KDID_DelayStatus) << 16);
+                g_dataManager->requestReadDid(quint32(WvDid::KDID_DirOutPoint) << 16);
+                g_dataManager->flushReadRequests();
+            };
+            QObject* returnItem = inPage("returnGainItem");
+            QVERIFY(returnItem);
+
+            // ---- layouts of an input channel by DELAY POINT and DIRECT OUT POINT ----
+            struct Layout {
+                int delay, dirOut, code;
+                const char* kinds;
+                QList<int> targets;
+            };
+            const Layout layouts[] = {
+                {1, 0, 0, "input directOut dtrim hpf insert delay fader", {1, 2, 3, 4, 5, 6, 7, 8}},
+                {1, 1, 1, "input dtrim hpf directOut insert delay fader", {1, 3, 4, 2, 5, 6, 7, 8}},
+                {1, 2, 2, "input dtrim hpf insert delay fader directOut", {1, 3, 4, 5, 6, 7, 2, 8}},
+                {0, 0, 3, "input directOut delay dtrim hpf insert fader", {1, 2, 6, 3, 4, 5, 7, 8}},
+                {0, 1, 4, "input delay dtrim hpf directOut insert fader", {1, 6, 3, 4, 2, 5, 7, 8}},
+                {0, 2, 5, "input delay dtrim hpf insert fader directOut", {1, 6, 3, 4, 5, 7, 2, 8}},
+            };
+            for (const Layout& l : layouts) {
+                const QByteArray tag = QByteArray::number(l.delay) + "/" + QByteArray::number(l.dirOut);
+                setPoints(l.delay, l.dirOut);
+                QTRY_VERIFY2(vm->lcdKnobPosition() == l.targets, tag);
+                QCOMPARE(page()->property("componentType").toInt(), l.code);
+                QStringList kinds;
+                for (const QVariant& k : list(page()->property("slotKinds")))
+                    kinds << k.toString();
+                QCOMPARE(kinds.join(QLatin1Char(' ')), QLatin1String(l.kinds));
+                for (int t = 1; t < 8; ++t)
+                    QVERIFY2(order(t) == l.targets.indexOf(t), tag);
+                QCOMPARE(returnItem->property("x").toInt(), l.targets.indexOf(VM::KInsertSendReturn) * 100 + 2);
+                QVERIFY(isShown(returnItem));
+                QCOMPARE(view(), int(WvViewManager::KEditOverviewView));
+            }
+
+            // An unknown point: seven empty slots, nothing driven, the code kept, the page usable.
+            QMetaObject::invokeMethod(page(), "chTypeSelector", Q_ARG(QVariant, 0), Q_ARG(QVariant, 3), Q_ARG(QVariant, 1));
+            QCOMPARE(vm->lcdKnobPosition(), QList<int>(8, VM::KNone));
+            QCOMPARE(page()->property("componentType").toInt(), 5);
+            QCOMPARE(list(page()->property("slotKinds")).size(), 7);
+            for (const QVariant& k : list(page()->property("slotKinds")))
+                QCOMPARE(k.toString(), QStringLiteral("empty"));
+            for (int t = 1; t < 8; ++t)
+                QCOMPARE(order(t), -1);
+            QVERIFY(!isShown(returnItem));
+            // An unknown channel type keeps the columns and drives nothing.
+            setPoints(1, 0);
+            QTRY_COMPARE(page()->property("componentType").toInt(), 0);
+            QMetaObject::invokeMethod(page(), "chTypeSelector", Q_ARG(QVariant, 6), Q_ARG(QVariant, 0), Q_ARG(QVariant, 1));
+            QCOMPARE(vm->lcdKnobPosition(), QList<int>(8, VM::KNone));
+            QCOMPARE(list(page()->property("slotKinds")).value(0).toString(), QStringLiteral("input"));
+            QMetaObject::invokeMethod(page(), "chTypeSelector", Q_ARG(QVariant, 0), Q_ARG(QVariant, 0), Q_ARG(QVariant, 1));
+
+            // ---- the other channel types ----
+            struct TypeCase {
+                int chid, code;
+                QList<int> targets;
+                bool pan;
+            };
+            const TypeCase types[] = {
+                {256, 6, {1, 0, 3, 0, 0, 0, 7, 8}, true},
+                {513, 7, {0, 0, 0, 0, 0, 0, 7, 8}, true},
+                {770, 8, {0, 5, 0, 6, 7, 0, 0, 8}, true},
+                {1024, 8, {0, 5, 0, 6, 7, 0, 0, 0}, false},
+            };
+            for (const TypeCase& t : types) {
+                openOn(t.chid);
+                QTRY_VERIFY2(vm->lcdKnobPosition() == t.targets, QByteArray::number(t.chid));
+                QCOMPARE(page()->property("componentType").toInt(), t.code);
+                QCOMPARE(isShown(inPage("overviewPan")), t.pan);
+                QCOMPARE(isShown(inPage("overviewInsertPointButton")), false);
+            }
+            // FX RTN 2: the background follows the bypass.
+            openOn(513);
+            auto* fx2 = qobject_cast<WvModule*>(g_dataManager->getModule(513));
+            for (int bypass : {1, 0}) {
+                fx2->setParam(WvDid::KDID_FxBypassSw, bypass);
+                fx2->announceChange();
+                QTRY_VERIFY(propOf(QStringLiteral("fxSendMuteImage"), "source", page()).toString().endsWith(
+                    bypass ? QStringLiteral("FX-SEND-MUTE_ON.png") : QStringLiteral("FX-SEND-MUTE_OFF.png")));
+            }
+
+            // ---- touches on CH 1 ----
+            openOn(0);
+            QTRY_VERIFY(isShown(inPage("overviewInsertPointButton")));
+            js(QStringLiteral("g_YF_chedit_index_from_left = null"));
+            click(inPage("overviewPanTouch"));
+            QCOMPARE(js(QStringLiteral("g_YF_chedit_index_from_left")).toInt(), 7);
+            QVERIFY(isShown(inPage("overviewPanFrame")));
+            QCOMPARE(view(), int(WvViewManager::KEditOverviewView));
+            click(inPage("overviewPanTouch"));
+            QTRY_COMPARE(view(), int(WvViewManager::KEditSendPanView));
+            // SEND/PAN with item 29, the pan: the eighth item of the last row.
+            QObject* sendPan = views->getViewModel(WvViewManager::KEditSendPanView, 0);
+            QCOMPARE(sendPan->property("selectedItemIndex").toInt(), 7);
+            QCOMPARE(sendPan->property("selectedSection").toInt(), 3);
+            openOn(0);
+            click(inPage("sendsButton"));
+            QTRY_COMPARE(view(), int(WvViewManager::KEditSendPanView));
+            openOn(0);
+            views->setLastCallerInputSourceView(WvViewManager::KEditInputView);
+            views->setLastCallerOutputPortSelectView(WvViewManager::KEditInputView);
+            QMetaObject::invokeMethod(page(), "openInputPort");
+            QTRY_COMPARE(view(), int(WvViewManager::KEditInputSourceView));
+            QCOMPARE(int(views->lastCallerInputSourceView()), int(WvViewManager::KEditOverviewView));
+            QCOMPARE(int(views->lastCallerOutputPortSelectView()), int(WvViewManager::KEditOverviewView));
+            // The recall-safe switch flips the module's state.
+            openOn(0);
+            auto* ch1 = qobject_cast<WvModule*>(g_dataManager->getModule(0));
+            const int safe = ch1->dataSet()->value(WvDid::KDID_ModuleRecallSafeStatus);
+            click(inPage("recallSafeButton"));
+            QTRY_COMPARE(ch1->dataSet()->value(WvDid::KDID_ModuleRecallSafeStatus), safe ? 0 : 1);
+            click(inPage("recallSafeButton"));
+            QTRY_COMPARE(ch1->dataSet()->value(WvDid::KDID_ModuleRecallSafeStatus), safe);
+            // The mute-group and DCA pictures open the group setup on their page.
+            auto reopen = [&frame, openOn] {
+                QObject* wvmain = find(QStringLiteral("wvmain"));
+                QQmlExpression open(qmlContext(wvmain), wvmain,
+                                    QStringLiteral("pageChangeWithChModuleIndexParam(0, 14, 0, 0, 0, [], true)"));
+                open.evaluate();
+                QVERIFY(!open.hasError());
+                QTRY_VERIFY(find(QStringLiteral("WvChEditView")));
+                frame = find(QStringLiteral("WvChEditView"));
+                openOn(0);
+            };
+            QObject* groups = views->getViewModel(WvViewManager::KDcaMuteGrpSetupView, 0);
+            for (int tab : {1, 0}) {
+                reopen();
+                click(inPage(tab ? "muteGroupButton" : "dcaButton"));
+                QTRY_COMPARE(view(), int(WvViewManager::KDcaMuteGrpSetupView));
+                QCOMPARE(groups->property("pageTabIndex").toInt(), tab);
+            }
+            reopen();
+            frame = find(QStringLiteral("WvChEditView"));
+
+            // ---- module menu ----
+            QObject* titleBar = find(QStringLiteral("titleBar"), frame);
+            QObject* copy = g_dataManager->property("copy").value<QList<QObject*>>().value(0);
+            QVERIFY(copy);
+            auto menuRows = [page] {
+                QStringList names;
+                QObject* menuList = find(QStringLiteral("menuList"), page());
+                for (int i = 0; i < 10; ++i) {
+                    if (QObject* row = find(QStringLiteral("menuRow%1").arg(i), menuList))
+                        names << row->property("name").toString();
+                }
+                return names;
+            };
+            QMetaObject::invokeMethod(titleBar, "menuClicked");
+            QTRY_VERIFY(propOf(QStringLiteral("menuPanel"), "opened", page()).toBool());
+            // Five entries without Reset; UNDO and REDO share a row.
+            QTRY_COMPARE(menuRows(), (QStringList{QStringLiteral("Copy MODULE"), QStringLiteral("Paste MODULE"),
+                                              QStringLiteral("UNDO Paste MODULE"), QStringLiteral("MODULE Library")}));
+            QCOMPARE(propOf(QStringLiteral("menuPanel"), "height", page()).toDouble(),
+                     245 * js(QStringLiteral("g_pt")).toDouble());
+            // A module of another family copied: Paste is refused, the popup shows, nothing changes.
+            QMetaObject::invokeMethod(copy, "copy", Q_ARG(int, 768));
+            const int faderBefore = ch1->dataSet()->value(WvDid::KDID_FaderLvl);
+            auto rowNamed = [page](const QString& name) -> QObject* {
+                QObject* menuList = find(QStringLiteral("menuList"), page());
+                for (int i = 0; i < 10; ++i) {
+                    QObject* row = find(QStringLiteral("menuRow%1").arg(i), menuList);
+                    if (row && row->property("name").toString() == name)
+                        return row;
+                }
+                return nullptr;
+            };
+            QTRY_VERIFY(rowNamed(QStringLiteral("Paste MODULE"))->property("enable").toBool());
+            click(rowNamed(QStringLiteral("Paste MODULE")));
+            QTRY_VERIFY(propOf(QStringLiteral("modulePasteErrorPopup"), "active", frame).toBool());
+            QCOMPARE(ch1->dataSet()->value(WvDid::KDID_FaderLvl), faderBefore);
+            QCOMPARE(copy->property("pastedChId").toInt() == 0, false);
+            find(QStringLiteral("modulePasteErrorPopup"), frame)->setProperty("active", false);
+            // MODULE Library opens the library of the channel's family.
+            click(rowNamed(QStringLiteral("MODULE Library")));
+            QTRY_COMPARE(view(), int(WvViewManager::KLibraryModule_Input));
+            struct Library { int chid, view; };
+            for (const Library& l : {Library{513, WvViewManager::KLibraryModule_FxRtn},
+                                     Library{770, WvViewManager::KLibraryModule_Output}}) {
+                openOn(l.chid);
+                QMetaObject::invokeMethod(titleBar, "menuClicked");
+                QTRY_VERIFY(rowNamed(QStringLiteral("MODULE Library")));
+                click(rowNamed(QStringLiteral("MODULE Library")));
+                QTRY_COMPARE(view(), l.view);
+            }
+            // With the reset switch on: Reset listed, a taller menu, CANCEL leaves all as it was.
+            g_engine->rootContext()->setContextProperty(QStringLiteral("MODULE_RESET"), true);
+            openOn(0);
+            QMetaObject::invokeMethod(titleBar, "menuClicked");
+            QTRY_VERIFY(rowNamed(QStringLiteral("Reset MODULE")));
+            QCOMPARE(propOf(QStringLiteral("menuPanel"), "height", page()).toDouble(),
+                     300 * js(QStringLiteral("g_pt")).toDouble());
+            QObject* resetRow = rowNamed(QStringLiteral("Reset MODULE"));
+            click(resetRow);
+            QObject* confirm = find(QStringLiteral("menuConfirm"), page());
+            QTRY_VERIFY(isShown(confirm));
+            QCOMPARE(qobject_cast<QQuickItem*>(confirm)->size(), QSizeF(223, 90));
+            click(find(QStringLiteral("confirmCancel"), confirm));
+            QTRY_VERIFY(!isShown(confirm));
+            QVERIFY(!resetRow->property("selected").toBool());
+            QCOMPARE(ch1->dataSet()->value(WvDid::KDID_FaderLvl), faderBefore);
+            QMetaObject::invokeMethod(titleBar, "menuClicked");
+            g_engine->rootContext()->setContextProperty(QStringLiteral("MODULE_RESET"), false);
+            openOn(256);
+            openOn(0);
+
+            // ---- metering point ----
+            auto label = [page] { return propOf(QStringLiteral("meteringPointLabel"), "text", page()).toString(); };
+            auto popupOf = [page] { return find(QStringLiteral("WvOverviewMeteringPointPopup"), page()); };
+            QObject* meteringButton = nullptr;
+            openOn(256);
+            vm->setMeteringPointSt(2);
+            QTRY_COMPARE(label(), QStringLiteral("PRE FADER"));
+            QCOMPARE(propOf(QStringLiteral("meteringPointLabel"), "y", page()).toInt(), 6);
+            meteringButton = inPage("meteringPointTouch");
+            click(meteringButton);
+            QObject* popup = popupOf();
+            QTRY_VERIFY(popup && popup->property("opened").toBool());
+            QVERIFY(propOf(QStringLiteral("meteringPopupBackground"), "source", popup).toString().endsWith(
+                QStringLiteral("meteringPointPopup_4.png")));
+            QVERIFY(find(QStringLiteral("meteringPoint3"), popup));
+            QVERIFY(!find(QStringLiteral("meteringPoint4"), popup));
+            QVERIFY(propOf(QStringLiteral("meteringPoint2"), "source", popup).toString().endsWith(QStringLiteral("PRE FADER_ON.png")));
+            QVERIFY(propOf(QStringLiteral("meteringPoint1"), "source", popup).toString().endsWith(QStringLiteral("PRE EQ.png")));
+            // A touch on the round button while open closes it for good.
+            click(meteringButton);
+            QTRY_VERIFY(!popup->property("opened").toBool());
+            QTest::qWait(100);
+            QVERIFY(!popup->property("opened").toBool());
+            // Point 1 lights only the EQ column's pre-EQ mark.
+            vm->setMeteringPointSt(1);
+            QTRY_COMPARE(page()->property("meterMarker").toString(), QStringLiteral("eqPre"));
+            auto column = [page](int slot) {
+                return propOf(QStringLiteral("overviewSlot%1").arg(slot), "item", page()).value<QObject*>();
+            };
+            QVERIFY(column(4)->property("preEqMeteringOn").toBool());
+            QVERIFY(!column(0)->property("meteringOn").toBool());
+            QVERIFY(!column(6)->property("preFaderMeteringOn").toBool());
+            QVERIFY(!column(6)->property("postFaderMeteringOn").toBool());
+            // MIX 5 in fixed mode: the group register.
+            g_dataManager->setBussMode(4, true);
+            openOn(772);
+            vm->setMeteringPointMixAux(1);
+            vm->setMeteringPointMixGroup(2);
+            QTRY_COMPARE(label(), QStringLiteral("POST GEQ"));
+            click(inPage("meteringPointTouch"));
+            popup = popupOf();
+            QTRY_VERIFY(popup->property("opened").toBool());
+            click(find(QStringLiteral("meteringPoint5"), popup));
+            QTRY_VERIFY(!popup->property("opened").toBool());
+            QCOMPARE(g_dataManager->property("meterPointMixGroup").toInt(), 5);
+            QCOMPARE(g_dataManager->property("meterPointMixAux").toInt(), 1);
+            qint32 banked = -1;
+            QTRY_VERIFY(g_didbank->value(quint32(WvDid::KDID_MeteringPoint_MIX_GroupMode) << 16, banked) && banked == 5);
+            QCOMPARE(page()->property("meterMarker").toString(), QStringLiteral("output"));
+            QVERIFY(column(6)->property("meteringOn").toBool());
+            QVERIFY(!column(4)->property("postFaderMeteringOn").toBool());
+            // The current point chosen again closes the popup and is set again.
+            click(inPage("meteringPointTouch"));
+            QTRY_VERIFY(popup->property("opened").toBool());
+            click(find(QStringLiteral("meteringPoint5"), popup));
+            QTRY_VERIFY(!popup->property("opened").toBool());
+            QCOMPARE(g_dataManager->property("meterPointMixGroup").toInt(), 5);
+            // Back to aux: the aux point shows at once.
+            g_dataManager->setBussMode(4, false);
+            QTRY_COMPARE(label(), QStringLiteral("POST EQ"));
+            openOn(1024);
+            QTRY_COMPARE(label(), QStringLiteral("POST EQ"));
+            // Out of a type's range: refused by the view model, the label stays.
+            QCOMPARE(vm->setMeteringPointSt(-1), -1);
+            QCOMPARE(vm->setMeteringPointFxRtn(6), -1);
+
+            // ---- insert return gain ----
+            // CH 1-2 linked, layout 3 (insert in slot 5), returns from analog inputs 3 and 4.
+            auto* ch2 = qobject_cast<WvModule*>(g_dataManager->getModule(1));
+            auto localReturn = [](int routerIn, int gain, bool pad) {
+                WvInputSource* source = g_dataManager->getInputSource(routerIn);
+                source->setParam(WvDid::KDID_AnalogGain, 1);
+                source->setParam(WvDid::KDID_PAD_ON_OFF, pad ? 1 : 0);
+                source->setParam(WvDid::KDID_PreAmpGain, gain);
+                return source;
+            };
+            g_dataManager->property("preferences").value<QObject*>()->setProperty("analogReferenceLevel", 4);
+            g_dataManager->property("preferences").value<QObject*>()->setProperty("digitalReferenceLevel", -20);
+            localReturn(3, 30, false);
+            localReturn(4, 40, true);
+            g_dataManager->setRouterAssign(1, 3, false);
+            g_dataManager->setRouterAssign(2, 4, false);
+            for (WvModule* m : {ch1, ch2}) {
+                m->setParam(WvDid::KDID_Link, 1);
+                m->announceChange();
+            }
+            setPoints(0, 0);
+            openOn(0);
+            QTRY_COMPARE(page()->property("componentType").toInt(), 3);
+            returnItem = inPage("returnGainItem");
+            QObject* openButton = inPage("returnGainPopupOpenButton");
+            QTRY_VERIFY(openButton->property("enabled").toBool());
+            QCOMPARE(propOf(QStringLiteral("returnGainText"), "text", page()).toString(), QStringLiteral("+30 / +20"));
+            click(openButton);
+            QTRY_VERIFY(vm->showReturnGainPopup());
+            QObject* gainPopup = inPage("returnGainPopup");
+            QVERIFY(isShown(gainPopup));
+            QCOMPARE(qobject_cast<QQuickItem*>(gainPopup)->mapToItem(qobject_cast<QQuickItem*>(frame), QPointF(0, 0)).x(), 302.0);
+            QVERIFY(propOf(QStringLiteral("returnGainPopup"), "source", page()).toString().endsWith(QStringLiteral("_R_stereo.png")));
+            QCOMPARE(js(QStringLiteral("snpChEditOverviewReturnAnalogGainL_left_index")).toInt(), 3);
+            QCOMPARE(js(QStringLiteral("snpChEditOverviewReturnAnalogGainR_left_index")).toInt(), 4);
+            QCOMPARE(js(QStringLiteral("snpChEditOverviewReturnAnalogGainR_text")).toString(), QStringLiteral("+20"));
+            // Encoders 3 and 4 step the two returns (a fine notch: 1 dB).
+            ZDataSettings::instance()->set_dragFineCoarse(1);
+            g_dataManager->updateEncoderValFineCtrl(3, 1);
+            g_dataManager->updateEncoderValFineCtrl(4, -1);
+            ZDataSettings::instance()->set_dragFineCoarse(0);
+            auto gainOf = [](int routerIn) {
+                return qobject_cast<WvDataSet*>(g_dataManager->getInputSource(routerIn)->data())->value(WvDid::KDID_PreAmpGain);
+            };
+            QTRY_COMPARE(gainOf(3), 31);
+            QTRY_COMPARE(gainOf(4), 39);
+            // A DIRECT OUT POINT change moves popup and encoders with the insert column (slot 4).
+            setPoints(1, 0);
+            QTRY_COMPARE(returnItem->property("x").toInt(), 402);
+            QVERIFY(vm->showReturnGainPopup());
+            QTRY_COMPARE(js(QStringLiteral("snpChEditOverviewReturnAnalogGainL_left_index")).toInt(), 2);
+            // Shown gains with the pad: 30 reads +10, 4 reads -16.
+            struct Shown { int gain; bool pad; const char* text; };
+            for (const Shown& g : {Shown{30, true, "+10"}, Shown{4, true, "-16"}, Shown{12, false, "+12"}}) {
+                localReturn(3, g.gain, g.pad);
+                QTRY_COMPARE(js(QStringLiteral("snpChEditOverviewReturnAnalogGainL_text")).toString(), QLatin1String(g.text));
+            }
+            // Set to LINE LEVEL: pad on for the returns' inputs.
+            localReturn(3, 30, false);
+            click(inPage("setToLineButton"));
+            QTRY_COMPARE(qobject_cast<WvDataSet*>(g_dataManager->getInputSource(3)->data())->value(WvDid::KDID_PAD_ON_OFF), 1);
+            // The right return from Dante 40, channel 4 of a stage box in mount slot 1 whose
+            // reference levels (+4 dBu / -18 dBFS) show its gain 2 dB lower than the console's.
+            KvExternalDante* ext = g_dataManager->externalDante();
+            KvExDanteDevice* box = ext->device(12);
+            ext->setMountedDeviceDanteIndex(1, 12);
+            ext->setExDanteRoutingIn(39, 1, 3);
+            box->setIsVirtual(false);
+            box->setLoginFailed(0);
+            box->setAnalogRefLevel(4);
+            box->setDigitalRefLevel(-18);
+            box->setGain(3, 40);
+            box->setPad(3, false);
+            g_dataManager->internalDanteObject()->setSamplingRate(false);
+            g_dataManager->setRouterAssign(2, 65 + 39, false);
+            auto rightShown = [] { return js(QStringLiteral("snpChEditOverviewReturnAnalogGainR_visible")).toBool(); };
+            QTRY_VERIFY(rightShown());
+            QCOMPARE(js(QStringLiteral("snpChEditOverviewReturnAnalogGainR_text")).toString(), QStringLiteral("+38"));
+            // At 96 kHz Dante 40 lies past the 32 channels a box can take; a failed login unmounts it.
+            g_dataManager->internalDanteObject()->setSamplingRate(true);
+            QTRY_VERIFY(!rightShown());
+            g_dataManager->internalDanteObject()->setSamplingRate(false);
+            QTRY_VERIFY(rightShown());
+            box->setLoginFailed(1);
+            QTRY_VERIFY(!rightShown());
+            box->setLoginFailed(0);
+            QTRY_VERIFY(rightShown());
+            // A USB return disables the button and closes the popup.
+            g_dataManager->setRouterAssign(1, 33, false);
+            g_dataManager->setRouterAssign(2, 34, false);
+            QTRY_VERIFY(!openButton->property("enabled").toBool());
+            QVERIFY(!vm->showReturnGainPopup());
+            for (WvModule* m : {ch1, ch2}) {
+                m->setParam(WvDid::KDID_Link, 0);
+                m->announceChange();
+            }
+            // MIX 1 mono with an analog return: the popup right of the insert, encoder 2.
+            g_dataManager->setRouterAssign(65, 5, false);
+            localReturn(5, 30, false);
+            openOn(768);
+            openButton = inPage("returnGainPopupOpenButton");
+            QTRY_VERIFY(openButton->property("enabled").toBool());
+            click(openButton);
+            QTRY_VERIFY(vm->showReturnGainPopup());
+            gainPopup = inPage("returnGainPopup");
+            QCOMPARE(qobject_cast<QQuickItem*>(gainPopup)->mapToItem(qobject_cast<QQuickItem*>(frame), QPointF(0, 0)).x(), 202.0);
+            QCOMPARE(js(QStringLiteral("snpChEditOverviewReturnAnalogGainL_left_index")).toInt(), 2);
+            QVERIFY(!js(QStringLiteral("snpChEditOverviewReturnAnalogGainR_visible")).toBool());
+            // A channel change closes it.
+            openOn(0);
+            QTRY_VERIFY(!vm->showReturnGainPopup());
+        });
+    }
 };
 
 AURIVOX_TEST_APPLESS_MAIN(TestWindow)

@@ -656,6 +656,94 @@ void shootScreenPanels(const std::function<void(const QString&)>& grabAs)
 }
 // ---- end of the screen panels
 
+// ---- overview tab (AURIVOX_SHOT_OVERVIEW=1): CH 1 in its six layouts, ST IN 1,
+// FX RTN 2 with its send muted, the linked MIX 3-4, MAIN, and CH 1's popups.
+// The graph thumbnails draw only on the OpenGL pass.
+void shootOverview(const std::function<void(const QString&)>& grabAs)
+{
+    QQuickItem* wvmain = findItem(QStringLiteral("wvmain"));
+    if (!wvmain || !g_dataManager)
+        return;
+    evalIn(wvmain, QStringLiteral("pageChangeWithChModuleIndexParam(0, 14, 0, 0, 0, [], true)"));
+    if (!waitFor([] { return findItem(QStringLiteral("WvChEditOverviewView")) != nullptr; }, 5000)) {
+        qWarning("the overview did not open");
+        ++failures;
+        return;
+    }
+    QQuickItem* frame = findItem(QStringLiteral("WvChEditView"));
+    auto page = [frame] { return findIn(frame, QStringLiteral("WvChEditOverviewView")); };
+    auto openOn = [frame, page](int chid) {
+        evalIn(frame, QStringLiteral("changeEditViewWithCh(14, %1, false)").arg(chid));
+        waitFor([page, chid] { return page() && page()->property("chid").toInt() == chid; }, 3000);
+    };
+    // Something to see: EQ and dynamics on, an insert, a delay.
+    for (int chid : {0, 1, 256, 513, 770, 771, 1024}) {
+        setModuleValue(chid, WvDid::KDID_EQSwitch, 1);
+        setModuleValue(chid, WvDid::KDID_EqGainLO, 60);
+        setModuleValue(chid, WvDid::KDID_EqGainHM, -90);
+        setModuleValue(chid, WvDid::KDID_Dyn1Sw, 1);
+        setModuleValue(chid, WvDid::KDID_Dyn2Sw, 1);
+        setModuleValue(chid, WvDid::KDID_InsertSw, 1);
+        setModuleValue(chid, WvDid::KDID_DelaySw, 1);
+        setModuleValue(chid, WvDid::KDID_SmpDelay, 12500);
+    }
+    // CH 1's insert returns from analog input 3.
+    g_dataManager->setRouterAssign(1, 3, false);
+    if (WvInputSource* source = g_dataManager->getInputSource(3)) {
+        source->setParam(WvDid::KDID_AnalogGain, 1);
+        source->setParam(WvDid::KDID_PreAmpGain, 30);
+    }
+    const int points[6][2] = {{1, 0}, {1, 1}, {1, 2}, {0, 0}, {0, 1}, {0, 2}};
+    for (int code = 0; code < 6; ++code) {
+        g_dataManager->setDelayStatus(points[code][0]);
+        g_dataManager->setDirOutPoint(points[code][1]);
+        grabAs(QStringLiteral("overview-CH1-layout%1").arg(code));
+    }
+    g_dataManager->setDelayStatus(1);
+    g_dataManager->setDirOutPoint(0);
+    QObject* p = page();
+    // The popups as their buttons open them.
+    QObject* metering = p->findChild<QObject*>(QStringLiteral("WvOverviewMeteringPointPopup"));
+    QMetaObject::invokeMethod(metering, "open");
+    grabAs(QStringLiteral("overview-CH1-metering-popup"));
+    QMetaObject::invokeMethod(metering, "close");
+    QObject* insertPoint = findIn(qobject_cast<QQuickItem*>(p), QStringLiteral("overviewInsertPointPopup"));
+    QMetaObject::invokeMethod(insertPoint, "toggle");
+    grabAs(QStringLiteral("overview-CH1-insertpoint-popup"));
+    QMetaObject::invokeMethod(insertPoint, "close");
+    // A linked pair returning from analog inputs 3 and 4.
+    g_dataManager->setRouterAssign(2, 4, false);
+    if (WvInputSource* source = g_dataManager->getInputSource(4)) {
+        source->setParam(WvDid::KDID_AnalogGain, 1);
+        source->setParam(WvDid::KDID_PreAmpGain, 40);
+        source->setParam(WvDid::KDID_PAD_ON_OFF, 1);
+    }
+    setModuleValue(0, WvDid::KDID_Link, 1);
+    setModuleValue(1, WvDid::KDID_Link, 1);
+    evalIn(p, QStringLiteral("viewModel.showReturnGainPopup = true"));
+    grabAs(QStringLiteral("overview-CH1-returngain-popup-stereo"));
+    evalIn(p, QStringLiteral("viewModel.showReturnGainPopup = false"));
+    setModuleValue(0, WvDid::KDID_Link, 0);
+    setModuleValue(1, WvDid::KDID_Link, 0);
+    evalIn(p, QStringLiteral("menuClicked()"));
+    grabAs(QStringLiteral("overview-CH1-module-menu"));
+    evalIn(p, QStringLiteral("menuClicked()"));
+
+    openOn(256);
+    grabAs(QStringLiteral("overview-STIN1"));
+    setModuleValue(513, WvDid::KDID_FxBypassSw, 1);
+    openOn(513);
+    grabAs(QStringLiteral("overview-FXRTN2-bypass-on"));
+    setModuleValue(770, WvDid::KDID_Link, 1);
+    setModuleValue(771, WvDid::KDID_Link, 1);
+    openOn(770);
+    grabAs(QStringLiteral("overview-MIX3-4-linked"));
+    openOn(1024);
+    grabAs(QStringLiteral("overview-MAIN"));
+    evalIn(frame, QStringLiteral("resetHome()"));
+}
+// ---- end of the overview tab
+
 void shoot()
 {
     QTimer::singleShot(0, [] {
@@ -680,6 +768,13 @@ void shoot()
             if (loaded) {
                 if (!waitFor([] { return !findItem(QStringLiteral("initializing_overlay")); }, 30000))
                     qInfo("the initial load did not finish; the grab shows the initializing overlay");
+                if (qEnvironmentVariableIsSet("AURIVOX_SHOT_OVERVIEW")) {
+                    shootOverview([](const QString& name) { grab(model + QLatin1Char('-') + name); });
+                    if (g_dataManager)
+                        QMetaObject::invokeMethod(g_dataManager, "releaseDoubleBoot");
+                    QMetaObject::invokeMethod(win, "g_func_terminating");
+                    return;
+                }
                 if (qEnvironmentVariableIsSet("AURIVOX_SHOT_MINIGRAPHS")) {
                     shootMiniGraphs([](const QString& name) { grab(model + QLatin1Char('-') + name); });
                     if (g_dataManager)

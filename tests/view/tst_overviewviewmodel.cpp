@@ -313,6 +313,36 @@ private Q_SLOTS:
         return device;
     }
 
+    // A stage box the console could not log into offers no return gain: the
+    // encoder steps nothing and its LED stays dark.
+    void returnFromAStageBoxWithAFailedLogin_data()
+    {
+        QTest::addColumn<int>("loginFailed");
+        QTest::addColumn<int>("gain");
+        QTest::addColumn<QString>("led");
+        QTest::newRow("logged in") << 0 << 42 << "0107";
+        QTest::newRow("login failed") << 1 << 40 << "0000";
+    }
+    void returnFromAStageBoxWithAFailedLogin()
+    {
+        QFETCH(int, loginFailed);
+        QFETCH(int, gain);
+        QFETCH(QString, led);
+        DebugLines quiet;
+        KvExDanteDevice* device = stageBoxOnCh1(1);
+        device->setLoginFailed(loginFailed);
+        // CH 1's insert returns through router output 1 from the box's router input 70.
+        c->m->setRouterAssign(1, 70, false);
+        vm->setLcdKnobPosition({VM::KInputGain, VM::KDigitalTrim, VM::KHpfFreq, VM::KNone, VM::KNone,
+                                VM::KInsertSendReturn, VM::KDelayTime, VM::KFaderLevel});
+        vm->setShowReturnGainPopup(true);
+        c->clear();
+        vm->handleEncoderEvent(4, false, 1);
+        QCOMPARE(device->gain().at(3), gain);
+        vm->updateLedEncoder(true);
+        QCOMPARE(c->writesOf("e070").last().section(QLatin1Char(' '), 2).mid(16, 4), led);
+    }
+
     void stageBoxGain_data()
     {
         QTest::addColumn<int>("control");

@@ -76,7 +76,9 @@ Item {
     }
     function close() {
         dimmer.visible = false
-        confirm.visible = false
+        // An open confirmation goes with its mark.
+        if (confirm.visible)
+            closeConfirm(false)
         listView.interactive = true
         panel.close()
         listView.contentY = 0
@@ -234,7 +236,11 @@ Item {
                 Rectangle {
                     anchors.fill: parent
                     color: "black"
-                    MouseArea { anchors.fill: parent }
+                    // A touch elsewhere in the menu only closes an open confirmation.
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: if (confirm.visible) menu.closeConfirm(false)
+                    }
                     Rectangle {
                         anchors.fill: parent
                         anchors.margins: 5

@@ -16,6 +16,8 @@ Item {
     property alias bgHeight: menu.bgHeight
     property alias bgColor: menu.bgColor
     property real menuY: -35
+    // Top of the layer that closes the menu, in the screen's coordinates.
+    property real closerY: menuY - 40
     // Module library view per channel type (CH, ST IN, FX RTN, MIX, MAIN L/R); -1: none.
     property var libraryViews: [-1, -1, -1, -1, -1]
     readonly property alias menu: menu
@@ -71,7 +73,7 @@ Item {
         id: closer
         objectName: "menuCloser"
         x: 0
-        y: host.menuY - 40
+        y: host.closerY
         width: 800
         height: 480
         visible: menu.opened

@@ -52,3 +52,8 @@ bool StageBoxChannel::hasControl() const
 {
     return device && device->preampControl() <= 1;
 }
+
+bool StageBoxChannel::loggedIn() const
+{
+    return device && device->loginFailed() == 0;
+}

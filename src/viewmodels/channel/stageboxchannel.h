@@ -16,6 +16,8 @@ struct StageBoxChannel {
     bool found() const { return device != nullptr; }
     // This console may set the preamp (another controller holds it above 1).
     bool hasControl() const;
+    // The console could log into the box (a failed login counts as not mounted).
+    bool loggedIn() const;
 };
 
 // Router inputs: the local analog inputs, and the range where a stage box may sit.

@@ -471,7 +471,8 @@ void WvChEditOverviewViewModel::stepRouterInGain(int routerIn, int delta)
     if (!isStageBoxRange(routerIn))
         return;
     WvInputSource* source = manager->getInputSource(routerIn);
-    if (!StageBoxChannel::ofSource(manager, source).hasControl())
+    const StageBoxChannel box = StageBoxChannel::ofSource(manager, source);
+    if (!box.loggedIn() || !box.hasControl())
         return;
     int current = 0;
     if (manager->ql16api_getGain(source, current))
@@ -488,8 +489,10 @@ bool WvChEditOverviewViewModel::returnAdjustable(bool right)
     const int r = dataManager()->routerAssign(output);
     if (isLocalInput(r))
         return true;
-    return isStageBoxRange(r)
-        && StageBoxChannel::ofSource(dataManager(), dataManager()->getInputSource(r)).hasControl();
+    if (!isStageBoxRange(r))
+        return false;
+    const StageBoxChannel box = StageBoxChannel::ofSource(dataManager(), dataManager()->getInputSource(r));
+    return box.loggedIn() && box.hasControl();
 }
 
 bool WvChEditOverviewViewModel::gainAdjustable()

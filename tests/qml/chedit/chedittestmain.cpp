@@ -10,6 +10,7 @@
 #include "graph/kvinputeqgraph.h"
 #include "graph/triangle.h"
 #include "model/wvinputsource.h"
+#include "overviewstandin.h"
 #include "qmlwarningguard.h"
 
 #include <QDir>
@@ -33,6 +34,7 @@ public slots:
         QmlWarningGuard::installOverQuickTestLog(engine);
         // Set to false at start-up: the menus list no reset items.
         engine->rootContext()->setContextProperty(QStringLiteral("MODULE_RESET"), false);
+        engine->addUrlInterceptor(&m_standIn);
         qmlRegisterType<WvDid>("WvDid", 1, 0, "DID");
         qmlRegisterType<Triangle>("Triangle", 1, 0, "Triangle");
         qmlRegisterType<WvInputSource>("WvInputSource", 1, 0, "InputSource");
@@ -43,6 +45,9 @@ public slots:
         qmlRegisterType<KvDeEsserGraph>("KvDeEsserGraph", 1, 0, "KvDeEsserGraph");
         qmlRegisterType<KvInputEqGraph>("KvInputEqGraph", 1, 0, "KvInputEqGraph");
     }
+
+private:
+    OverviewStandIn m_standIn{QStringLiteral(CHEDIT_TEST_DIR "/OverviewStandIn.qml")};
 };
 
 int main(int argc, char** argv)
