@@ -8,20 +8,10 @@ Run again after changing a picture here:
 
     python3 tools/make-overview-images.py
 """
-import importlib.util
 import math
-import os
 import sys
 
-_HERE = os.path.dirname(os.path.abspath(__file__))
-
-
-def _load(name, file):
-    spec = importlib.util.spec_from_file_location(name, os.path.join(_HERE, file))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
+from picturekit import load as _load
 
 P = _load("placeholders", "make-placeholder-images.py")
 I = _load("inputimages", "make-input-images.py")

@@ -9,19 +9,9 @@ and the letters of make-input-images.py. Run again after changing a picture:
 
     python3 tools/make-overview-page-images.py
 """
-import importlib.util
-import os
 import sys
 
-_HERE = os.path.dirname(os.path.abspath(__file__))
-
-
-def _load(name, file):
-    spec = importlib.util.spec_from_file_location(name, os.path.join(_HERE, file))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
+from picturekit import load as _load
 
 P = _load("placeholders", "make-placeholder-images.py")
 I = _load("inputimages", "make-input-images.py")
