@@ -48,61 +48,73 @@ Item {
                                          payload ? payload.chid : 0, [p])
     }
 
-    Repeater {
-        model: 22
-        KvSendsIconMix {
-            id: id_mix
-            objectName: "mixIcon" + index
-            x: 2 + 24 * (index % 4)
-            y: 21 + 32 * Math.floor(index / 4)
-            number: index + 1
-            isLinkL: index === 21 ? false : id_root.link[index + 39] === true
-            isLinkR: index === 0 ? false : id_root.link[index + 38] === true
-            readonly property int linkedIndex: isLinkR ? index - 1 : index
-            fixed: manager.bussFixed[index] === true
-            preMixCh: id_root.payload ? id_root.payload["sendPreMix" + (linkedIndex < 9 ? "0" : "") + (linkedIndex + 1)] === true
-                                      : false
-            sendSw: id_root.payload ? id_root.payload["sendSwMix" + (linkedIndex < 9 ? "0" : "") + (linkedIndex + 1)] === true
-                                    : false
-            ballColor: id_root.getColorSendsAll2(sendSw, mixColorList[linkedIndex])
-            numberColor: id_root.getStringColorSendsAll2(sendSw, mixColorList[linkedIndex])
-            readonly property bool disabled: id_root.chtype === CHANNEL.KTYPE_MIX
-                                             && (channels.id(id_root.chid) === index
-                                                 || (isLinkR && channels.id(id_root.chid) === linkedIndex))
-            visible: !disabled
-            enabled: !disabled
-            onClicked: id_root.openSendPan(isLinkL ? index + 1 : index)
+    // The icons are built the first time the view shows: most strips never
+    // show it, and hidden pages would build hundreds of icons for nothing.
+    property bool m_shown: false
+    onVisibleChanged: if (visible) m_shown = true
+    Component.onCompleted: if (visible) m_shown = true
+    Loader {
+        objectName: "sendsAllIcons"
+        anchors.fill: parent
+        active: id_root.m_shown
+        sourceComponent: Item {
+            Repeater {
+                model: 22
+                KvSendsIconMix {
+                    id: id_mix
+                    objectName: "mixIcon" + index
+                    x: 2 + 24 * (index % 4)
+                    y: 21 + 32 * Math.floor(index / 4)
+                    number: index + 1
+                    isLinkL: index === 21 ? false : id_root.link[index + 39] === true
+                    isLinkR: index === 0 ? false : id_root.link[index + 38] === true
+                    readonly property int linkedIndex: isLinkR ? index - 1 : index
+                    fixed: manager.bussFixed[index] === true
+                    preMixCh: id_root.payload ? id_root.payload["sendPreMix" + (linkedIndex < 9 ? "0" : "") + (linkedIndex + 1)] === true
+                                              : false
+                    sendSw: id_root.payload ? id_root.payload["sendSwMix" + (linkedIndex < 9 ? "0" : "") + (linkedIndex + 1)] === true
+                                            : false
+                    ballColor: id_root.getColorSendsAll2(sendSw, mixColorList[linkedIndex])
+                    numberColor: id_root.getStringColorSendsAll2(sendSw, mixColorList[linkedIndex])
+                    readonly property bool disabled: id_root.chtype === CHANNEL.KTYPE_MIX
+                                                     && (channels.id(id_root.chid) === index
+                                                         || (isLinkR && channels.id(id_root.chid) === linkedIndex))
+                    visible: !disabled
+                    enabled: !disabled
+                    onClicked: id_root.openSendPan(isLinkL ? index + 1 : index)
+                }
+            }
+            Repeater {
+                model: 4
+                KvSendsIconFx {
+                    objectName: "fxIcon" + model.index
+                    x: 2 + 24 * index
+                    y: 244
+                    index: model.index
+                    colorId: [fx1ModuleColor, fx2ModuleColor, fx3ModuleColor, fx4ModuleColor][model.index]
+                    preMixCh: id_root.payload ? id_root.payload["sendPreFx" + (model.index + 1)] === true : false
+                    sendSw: id_root.payload ? id_root.payload["sendSwMixFx" + (model.index + 1)] === true : false
+                    ballColor: id_root.getColorSendsAll2(sendSw, colorId)
+                    numberColor: id_root.getStringColorSendsAll2(sendSw, colorId)
+                    readonly property bool disabled: id_root.chtype === CHANNEL.KTYPE_FXRTN
+                                                     && channels.id(id_root.chid) === model.index
+                    visible: !disabled
+                    enabled: !disabled
+                    onClicked: id_root.openSendPan(model.index + 22)
+                }
+            }
+            KvSendsIconFx {
+                objectName: "mainIcon"
+                x: 2
+                y: 298
+                label: "LR"
+                readonly property bool on: id_root.payload && id_root.payload.module
+                                           ? id_root.payload.module.value(DID.KDID_StAsgn) !== 0 : false
+                ballColor: id_root.getColorSendsAll2(on, mainModuleColor)
+                numberColor: id_root.getStringColorSendsAll2(on, mainModuleColor)
+                onClicked: id_root.openSendPan(29)
+            }
         }
-    }
-    Repeater {
-        model: 4
-        KvSendsIconFx {
-            objectName: "fxIcon" + model.index
-            x: 2 + 24 * index
-            y: 244
-            index: model.index
-            colorId: [fx1ModuleColor, fx2ModuleColor, fx3ModuleColor, fx4ModuleColor][model.index]
-            preMixCh: id_root.payload ? id_root.payload["sendPreFx" + (model.index + 1)] === true : false
-            sendSw: id_root.payload ? id_root.payload["sendSwMixFx" + (model.index + 1)] === true : false
-            ballColor: id_root.getColorSendsAll2(sendSw, colorId)
-            numberColor: id_root.getStringColorSendsAll2(sendSw, colorId)
-            readonly property bool disabled: id_root.chtype === CHANNEL.KTYPE_FXRTN
-                                             && channels.id(id_root.chid) === model.index
-            visible: !disabled
-            enabled: !disabled
-            onClicked: id_root.openSendPan(model.index + 22)
-        }
-    }
-    KvSendsIconFx {
-        objectName: "mainIcon"
-        x: 2
-        y: 298
-        label: "LR"
-        readonly property bool on: id_root.payload && id_root.payload.module
-                                   ? id_root.payload.module.value(DID.KDID_StAsgn) !== 0 : false
-        ballColor: id_root.getColorSendsAll2(on, mainModuleColor)
-        numberColor: id_root.getStringColorSendsAll2(on, mainModuleColor)
-        onClicked: id_root.openSendPan(29)
     }
     Rectangle { objectName: "leftLine"; width: 1; height: 330; color: "#2B2B2B" }
     Rectangle { objectName: "rightLine"; x: 99; width: 1; height: 330; color: "#2B2B2B" }
