@@ -233,6 +233,34 @@ QByteArray readFile(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+// The offline editor of `model` from the connection screen, once the simulator
+// has answered the initial load. Callers check QTest::currentTestFailed().
+void startOffline(const QString& model)
+{
+    click(find(model));
+    QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, 30000));
+    QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
+    QMetaObject::invokeMethod(g_dataManager.data(), "releaseDoubleBoot");
+}
+
+// Home page `index` of the main view's repeater, or null.
+QObject* homePage(int index)
+{
+    QObject* repeater = find(QStringLiteral("mainViewRepeater"));
+    QQuickItem* host = nullptr;
+    if (repeater)
+        QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem*, host), Q_ARG(int, index));
+    return host ? find(QStringLiteral("mainview"), host) : nullptr;
+}
+
+// The bank's value of `did` at `index`; -1 when the bank has no such address.
+int banked(int did, int index)
+{
+    qint32 v = -1;
+    g_didbank->value(quint32(did) << 16 | quint32(index), v);
+    return int(v);
+}
+
 } // namespace
 
 class TestWindow : public QObject
@@ -1421,20 +1449,15 @@ private Q_SLOTS:
             QSKIP("run by its own ctest entries");
         runWindow([model] {
             const bool big = model == QLatin1String("offline24");
-            click(find(model));
-            QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, 30000));
-            QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
-            QMetaObject::invokeMethod(g_dataManager.data(), "releaseDoubleBoot");
+            startOffline(model);
+            if (QTest::currentTestFailed())
+                return;
             QQuickWindow* win = window();
             QObject* repeater = find(QStringLiteral("mainViewRepeater"));
             QVERIFY(repeater);
             const int pages = big ? 21 : 14;
             QCOMPARE(repeater->property("count").toInt(), pages);
-            auto page = [repeater](int i) {
-                QQuickItem* host = nullptr;
-                QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem*, host), Q_ARG(int, i));
-                return host ? find(QStringLiteral("mainview"), host) : nullptr;
-            };
+            auto page = homePage;
             auto rowOf = [](QObject* home) {
                 QObject* loader = find(QStringLiteral("homeBlockLoader"), home);
                 return loader ? loader->property("item").value<QObject*>() : nullptr;
@@ -1550,11 +1573,6 @@ private Q_SLOTS:
             QCOMPARE(panField->property("m_bind_text").toString(), QStringLiteral("C"));
             for (const char* key : {"key_sign", "key_sign", "key_3", "key_0", "key_enter"})
                 click(find(QLatin1String(key), homePanel));
-            auto banked = [](int did, int index) {
-                qint32 v = -1;
-                g_didbank->value(quint32(did) << 16 | quint32(index), v);
-                return int(v);
-            };
             QTRY_COMPARE(banked(WvDid::KDID_PanBal, 0), 130);
             QCOMPARE(panField->property("m_bind_text").toString(), QStringLiteral("R30"));
             QCOMPARE(find(QStringLiteral("WvHomePan"), strip(0))->property("panlevel").toInt(), 130);
@@ -1715,16 +1733,11 @@ private Q_SLOTS:
         if (model.isEmpty())
             QSKIP("run by its own ctest entries");
         runWindow([model] {
-            click(find(model));
-            QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, 30000));
-            QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
-            QMetaObject::invokeMethod(g_dataManager.data(), "releaseDoubleBoot");
+            startOffline(model);
+            if (QTest::currentTestFailed())
+                return;
             QQuickWindow* win = window();
-            QObject* repeater = find(QStringLiteral("mainViewRepeater"));
-            QVERIFY(repeater);
-            QQuickItem* host = nullptr;
-            QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem*, host), Q_ARG(int, 0));
-            QObject* home = host ? find(QStringLiteral("mainview"), host) : nullptr;
+            QObject* home = homePage(0);
             QVERIFY(home);
             QObject* strip0 = nullptr;
             QTRY_VERIFY((strip0 = find(QStringLiteral("homeStrip0"), home)));
@@ -1840,24 +1853,14 @@ private Q_SLOTS:
         if (model.isEmpty())
             QSKIP("run by its own ctest entries");
         runWindow([model] {
-            click(find(model));
-            QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, 30000));
-            QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
-            QMetaObject::invokeMethod(g_dataManager.data(), "releaseDoubleBoot");
-            QObject* repeater = find(QStringLiteral("mainViewRepeater"));
-            QVERIFY(repeater);
-            QQuickItem* host = nullptr;
-            QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem*, host), Q_ARG(int, 0));
-            QObject* home = host ? find(QStringLiteral("mainview"), host) : nullptr;
+            startOffline(model);
+            if (QTest::currentTestFailed())
+                return;
+            QObject* home = homePage(0);
             QVERIFY(home);
             QObject* strip0 = nullptr;
             QTRY_VERIFY((strip0 = find(QStringLiteral("homeStrip0"), home)));
             WvViewManager* views = g_dataManager->viewManager();
-            auto banked = [](int did, int index) {
-                qint32 v = -1;
-                g_didbank->value(quint32(did) << 16 | quint32(index), v);
-                return int(v);
-            };
 
             // A tap on CH 1's EQ graph: the EQ screen, and below it the EQ panel with CH 1 marked.
             g_dataManager->setModuleValue(0, WvDid::KDID_EqGainLO, 0);
@@ -1958,23 +1961,13 @@ private Q_SLOTS:
         if (model.isEmpty())
             QSKIP("run by its own ctest entries");
         runWindow([model] {
-            click(find(model));
-            QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, 30000));
-            QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
-            QMetaObject::invokeMethod(g_dataManager.data(), "releaseDoubleBoot");
-            QObject* repeater = find(QStringLiteral("mainViewRepeater"));
-            QVERIFY(repeater);
-            QQuickItem* host = nullptr;
-            QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem*, host), Q_ARG(int, 0));
-            QObject* home = host ? find(QStringLiteral("mainview"), host) : nullptr;
+            startOffline(model);
+            if (QTest::currentTestFailed())
+                return;
+            QObject* home = homePage(0);
             QVERIFY(home);
             QObject* strip0 = nullptr;
             QTRY_VERIFY((strip0 = find(QStringLiteral("homeStrip0"), home)));
-            auto banked = [](int did, int index) {
-                qint32 v = -1;
-                g_didbank->value(quint32(did) << 16 | quint32(index), v);
-                return int(v);
-            };
             WvViewManager* views = g_dataManager->viewManager();
 
             QObject* sendPan = find(QStringLiteral("sendPanTouch"), strip0);
@@ -2450,10 +2443,9 @@ private Q_SLOTS:
             QSKIP("run by its own ctest entries");
         runWindow([model] {
             using VM = WvChEditOverviewViewModel;
-            click(find(model));
-            QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, 30000));
-            QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
-            QMetaObject::invokeMethod(g_dataManager.data(), "releaseDoubleBoot");
+            startOffline(model);
+            if (QTest::currentTestFailed())
+                return;
             WvViewManager* views = g_dataManager->viewManager();
             auto* vm = qobject_cast<VM*>(views->getViewModel(WvViewManager::KEditOverviewView, 0));
             QVERIFY(vm);
@@ -2463,10 +2455,8 @@ private Q_SLOTS:
             };
 
             // CH 1 from its home strip: a touch selects the strip, a second opens it; then OVERVIEW.
-            QObject* repeater = find(QStringLiteral("mainViewRepeater"));
-            QQuickItem* host = nullptr;
-            QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem*, host), Q_ARG(int, 0));
-            QObject* home = find(QStringLiteral("mainview"), host);
+            QObject* home = homePage(0);
+            QVERIFY(home);
             QObject* touch = find(QStringLiteral("indicatorTouch"), find(QStringLiteral("homeStrip0"), home));
             js(QStringLiteral("manager.selectedSection = 5"));
             click(touch);
