@@ -17,10 +17,9 @@
 #include "viewmodels/channel/wvcheditoverviewviewmodel.h"
 #include "minigraphtypes.h"
 #include "qmlmodulefactory.h"
+#include "builtinfonts.h"
 #include "qmlwarningguard.h"
 
-#include <QDir>
-#include <QFontDatabase>
 #include <QMetaEnum>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -100,9 +99,7 @@ class OverviewSetup : public QObject
 public slots:
     void applicationAvailable()
     {
-        const QDir fonts(QStringLiteral(":/fonts"));
-        for (const QString& name : fonts.entryList({QStringLiteral("*.ttf")}))
-            QFontDatabase::addApplicationFont(fonts.filePath(name));
+        loadBuiltInFonts();
     }
     void qmlEngineAvailable(QQmlEngine* engine)
     {

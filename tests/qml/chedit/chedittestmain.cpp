@@ -11,10 +11,9 @@
 #include "graph/triangle.h"
 #include "model/wvinputsource.h"
 #include "overviewstandin.h"
+#include "builtinfonts.h"
 #include "qmlwarningguard.h"
 
-#include <QDir>
-#include <QFontDatabase>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest/quicktest.h>
@@ -25,9 +24,7 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
-        const QDir fonts(QStringLiteral(":/fonts"));
-        for (const QString& name : fonts.entryList({QStringLiteral("*.ttf")}))
-            QFontDatabase::addApplicationFont(fonts.filePath(name));
+        loadBuiltInFonts();
     }
     void qmlEngineAvailable(QQmlEngine* engine)
     {

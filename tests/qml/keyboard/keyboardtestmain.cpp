@@ -4,10 +4,9 @@
 // loading; during the tests each test case fails on warnings itself.
 #include "did/wvdid.h"
 #include "graph/triangle.h"
+#include "builtinfonts.h"
 #include "qmlwarningguard.h"
 
-#include <QDir>
-#include <QFontDatabase>
 #include <QMutex>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -62,9 +61,7 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
-        const QDir fonts(QStringLiteral(":/fonts"));
-        for (const QString& name : fonts.entryList({QStringLiteral("*.ttf")}))
-            QFontDatabase::addApplicationFont(fonts.filePath(name));
+        loadBuiltInFonts();
     }
     void qmlEngineAvailable(QQmlEngine* engine)
     {

@@ -8,10 +8,9 @@
 #include "view/wvviewmanager.h"
 #include "viewmodels/channel/wvcheditoverviewviewmodel.h"
 #include "minigraphtypes.h"
+#include "builtinfonts.h"
 #include "qmlwarningguard.h"
 
-#include <QDir>
-#include <QFontDatabase>
 #include <QtQuickTest/quicktest.h>
 
 class Setup : public QObject
@@ -20,9 +19,7 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
-        const QDir fonts(QStringLiteral(":/fonts"));
-        for (const QString& name : fonts.entryList({QStringLiteral("*.ttf")}))
-            QFontDatabase::addApplicationFont(fonts.filePath(name));
+        loadBuiltInFonts();
     }
     void qmlEngineAvailable(QQmlEngine* engine)
     {
