@@ -7,8 +7,8 @@ tmp=$(mktemp -d "${TMPDIR:-/tmp}/aurivox-xvfb.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 mkdir "$tmp/bin"
 printf '#!/bin/sh\nexit 1\n' >"$tmp/bin/unshare"
-printf '#!/bin/sh\ntouch "%s/ran"\n' "$tmp" >"$tmp/bin/xvfb-run"
-chmod +x "$tmp/bin/unshare" "$tmp/bin/xvfb-run"
+printf '#!/bin/sh\ntouch "%s/ran"\n' "$tmp" >"$tmp/bin/Xvfb"
+chmod +x "$tmp/bin/unshare" "$tmp/bin/Xvfb"
 PATH="$tmp/bin:$PATH" bash "$here/xvfb.sh" touch "$tmp/ran" 2>"$tmp/err"
 rc=$?
 fail=0

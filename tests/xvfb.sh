@@ -3,15 +3,57 @@
 # inside a network namespace that has only loopback. Where the system refuses
 # such a namespace the test is skipped (exit 77): it never runs on the host's
 # network, where the application could reach a real interface.
+#
+# The server picks its own free display (-displayfd): tests started at the same
+# moment never race for one display number, as `xvfb-run -a` could.
 set -u
-if ! command -v xvfb-run >/dev/null 2>&1; then
-  echo "xvfb-run is missing: tools/install-deps.sh installs it" >&2
+if [ -z "${AURIVOX_XVFB_INSIDE:-}" ]; then
+  if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "Xvfb is missing: tools/install-deps.sh installs it" >&2
+    exit 1
+  fi
+  if ! unshare -rn true 2>/dev/null; then
+    echo "SKIP: no loopback-only network namespace here (unshare -rn was refused); not running $*" >&2
+    exit 77
+  fi
+  export AURIVOX_XVFB_INSIDE=1
+  # With a mount namespace as well, the server's socket folder is private: two
+  # tests at once can never reach each other's server through it.
+  if unshare -rnm true 2>/dev/null; then
+    exec unshare -rnm sh -c 'ip link set lo up 2>/dev/null; mount -t tmpfs tmpfs /tmp/.X11-unix 2>/dev/null; exec "$@"' sh bash "$0" "$@"
+  fi
+  exec unshare -rn sh -c 'ip link set lo up 2>/dev/null; exec "$@"' sh bash "$0" "$@"
+fi
+unset AURIVOX_XVFB_INSIDE
+export QT_QPA_PLATFORM=xcb
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/aurivox-xvfb.XXXXXX")
+# A cookie keeps other local users off the server's socket. The server loads
+# every cookie of the file whatever its display; the client looks its display
+# up, so the entry is named again once the number is known.
+export XAUTHORITY="$tmp/auth"
+cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+: >"$XAUTHORITY"
+xauth -q -f "$XAUTHORITY" add :0 . "$cookie"
+Xvfb -displayfd 3 -auth "$XAUTHORITY" -screen 0 1280x800x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/log" &
+server=$!
+stop_server() {
+  kill "$server" 2>/dev/null
+  wait "$server" 2>/dev/null
+  rm -rf "$tmp"
+}
+trap stop_server EXIT
+# Xvfb writes the display number once it accepts connections.
+for _ in $(seq 1 200); do
+  [ -s "$tmp/display" ] && break
+  kill -0 "$server" 2>/dev/null || break
+  sleep 0.05
+done
+display=$(tr -dc '0-9' <"$tmp/display")
+if [ -z "$display" ]; then
+  echo "Xvfb did not start:" >&2
+  cat "$tmp/log" >&2
   exit 1
 fi
-if ! unshare -rn true 2>/dev/null; then
-  echo "SKIP: no loopback-only network namespace here (unshare -rn was refused); not running $*" >&2
-  exit 77
-fi
-export QT_QPA_PLATFORM=xcb
-exec unshare -rn sh -c 'ip link set lo up 2>/dev/null; exec "$@"' sh \
-  xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$@"
+export DISPLAY=":$display"
+xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
+"$@"
