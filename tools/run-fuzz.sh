@@ -6,7 +6,8 @@
 # machine executions per CPU second tell the parser's cost), edges covered,
 # features, crashes (crash, leak and time-out inputs). Each target runs without
 # the per-input leak check, then once more over its grown corpus with it (the
-# leak pass). Fuzz processes run at nice 10. A target's CMake line may name
+# leak pass). Fuzz processes run at nice 10 (absolute: started under
+# `nice -n 10` they stay at 10, not 19). A target's CMake line may name
 # libFuzzer options of its own (OPTIONS -max_len=...). Not part of CI.
 #   tools/run-fuzz.sh [seconds] [target regex]
 # The build is the one tools/run-sanitizers.sh uses (AURIVOX_SANITIZE_BUILD_DIR,
@@ -47,6 +48,10 @@ optionsOf() {
   sed -n "s/^aurivox_fuzz_target($1 .*OPTIONS \(-[^)]*\)).*/\1/p" "$top/tests/fuzz/CMakeLists.txt"
 }
 
+# The increment that brings the fuzz processes to niceness 10 from where the script runs.
+niceBy=$((10 - $(nice)))
+[ "$niceBy" -ge 0 ] || niceBy=0
+
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software AURIVOX_NO_MULTICAST=1
 export_sanitizer_options
 
@@ -70,13 +75,13 @@ runOne() {
     # The long run without the leak check after each input: with a data
     # manager's heap in the process that scan, not the parser, took most of
     # the time.
-    { time nice -n 10 "$build/tests/fuzz/$name" -max_total_time="$seconds" -timeout=30 \
+    { time nice -n "$niceBy" "$build/tests/fuzz/$name" -max_total_time="$seconds" -timeout=30 \
       -rss_limit_mb=4096 -detect_leaks=0 "${options[@]}" -print_final_stats=1 \
       -artifact_prefix="$crashes/" "$work" "$top/tests/fuzz/corpus/$corpus" \
       >"$log" 2>&1 || true; } 2>"$build/fuzz-logs/$name.cpu"
     # Then the leak pass: every input of the grown corpus once, with the leak
     # check after each.
-    nice -n 10 "$build/tests/fuzz/$name" -runs=0 -timeout=30 -rss_limit_mb=4096 -detect_leaks=1 \
+    nice -n "$niceBy" "$build/tests/fuzz/$name" -runs=0 -timeout=30 -rss_limit_mb=4096 -detect_leaks=1 \
       "${options[@]}" -artifact_prefix="$crashes/" "$work" "$top/tests/fuzz/corpus/$corpus" \
       >"$build/fuzz-logs/$name.leaks.log" 2>&1 || true
   )

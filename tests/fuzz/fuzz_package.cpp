@@ -1,0 +1,50 @@
+// All-system-data packages as the load checks them before anything is
+// unpacked: the archive's central directory walked entry by entry. The check
+// only reads, so the file it was given must come out unchanged and nothing
+// may appear beside it.
+#include "fuzzsupport.h"
+
+#include "sysdata/wvminiunz.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+namespace {
+QTemporaryDir* scratch = nullptr;
+QString packagePath;
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::startApplication();
+    scratch = new QTemporaryDir;
+    if (!scratch->isValid())
+        fuzz::fail("no scratch folder");
+    packagePath = scratch->path() + QStringLiteral("/package.asd7");
+    std::atexit([] {
+        delete scratch;
+        scratch = nullptr;
+    });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes = fuzz::bytes(data, size);
+    {
+        QFile file(packagePath);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            fuzz::fail("cannot write the package");
+    }
+    WvMiniUnz::checkPackage(packagePath);
+    QFile file(packagePath);
+    if (!file.open(QIODevice::ReadOnly) || file.readAll() != bytes)
+        fuzz::fail("the check changed the package");
+    if (QDir(scratch->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+        != QStringList{QStringLiteral("package.asd7")})
+        fuzz::fail("the check wrote beside the package");
+    return 0;
+}
