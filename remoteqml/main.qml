@@ -559,6 +559,7 @@ Window {
     }
 
     // ---- background ------------------------------------------------------------------------
+    // Decoded off the GUI thread: the connection screen covers it until a start.
     Item {
         id: id_background
         anchors.fill: parent
@@ -571,6 +572,7 @@ Window {
             y: 0
             fillMode: Image.PreserveAspectFit
             source: "qrc:/remoteimage/main_bg.png"
+            asynchronous: true
         }
         Image {
             id: id_bg_intermediate
@@ -580,6 +582,7 @@ Window {
             height: Math.max(0, id_bg_bottom.y)
             fillMode: Image.Stretch
             source: "qrc:/remoteimage/main_bg_intermediate.png"
+            asynchronous: true
         }
         Image {
             id: id_bg_bottom
@@ -589,6 +592,7 @@ Window {
             y: id_mainWindow.height - height
             fillMode: Image.PreserveAspectFit
             source: "qrc:/remoteimage/main_bg_bottom.png"
+            asynchronous: true
         }
     }
 

@@ -11,6 +11,9 @@ import struct
 import sys
 import zlib
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import glyphpaths  # noqa: E402
+
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(TOP, "remoteimage")
 
@@ -44,13 +47,29 @@ class Canvas:
                 if (xx - cx) ** 2 + (yy - cy) ** 2 <= r * r:
                     self.px[yy][xx * 4:xx * 4 + 4] = colour
 
-    def save(self, name):
-        raw = b"".join(b"\x00" + bytes(row) for row in self.px)
+    def save(self, name, palette=False):
+        """Writes RGBA; with palette, one byte a pixel (same colours, a quarter to inflate)
+        for the large pictures a window shows first."""
         def chunk(tag, data):
             body = tag + data
             return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
         png = b"\x89PNG\r\n\x1a\n"
-        png += chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0))
+        colours = {}
+        if palette:
+            for row in self.px:
+                for i in range(0, len(row), 4):
+                    colours.setdefault(tuple(row[i:i + 4]), len(colours))
+            if len(colours) > 256:
+                raise SystemExit("%s: %d colours do not fit a palette" % (name, len(colours)))
+            raw = b"".join(b"\x00" + bytes(colours[tuple(row[i:i + 4])] for i in range(0, len(row), 4))
+                           for row in self.px)
+            png += chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 3, 0, 0, 0))
+            png += chunk(b"PLTE", b"".join(bytes(c[:3]) for c in colours))
+            if any(c[3] != 255 for c in colours):
+                png += chunk(b"tRNS", bytes(c[3] for c in colours))
+        else:
+            raw = b"".join(b"\x00" + bytes(row) for row in self.px)
+            png += chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0))
         png += chunk(b"IDAT", zlib.compress(raw, 9))
         png += chunk(b"IEND", b"")
         with open(os.path.join(OUT, name), "wb") as f:
@@ -72,20 +91,20 @@ def main_bg():
     c.rect(119, 0, 800, 480, rgba("#000000"))
     c.rect(924, 0, 100, 748, rgba("#262626"))
     strips(c, 124, 492, 8, 100, 92, 250, rgba("#242424"))
-    c.save("main_bg.png")
+    c.save("main_bg.png", palette=True)
 
 
 def main_bg_intermediate():
     c = Canvas(1024, 16)
     c.vgradient(rgba("#1c1c1c"), rgba("#1a1a1a"))
     c.rect(924, 0, 100, 16, rgba("#262626"))
-    c.save("main_bg_intermediate.png")
+    c.save("main_bg_intermediate.png", palette=True)
 
 
 def main_bg_bottom():
     c = Canvas(1024, 12)
     c.vgradient(rgba("#1a1a1a"), rgba("#0c0c0c"))
-    c.save("main_bg_bottom.png")
+    c.save("main_bg_bottom.png", palette=True)
 
 
 def back0_sawedoff():
@@ -95,7 +114,7 @@ def back0_sawedoff():
     for i in range(6):
         c.rect(815, 20 + i * 60, 84, 48, rgba("#1d1d1d"))
     strips(c, 7, 492, 8, 100, 92, 250, rgba("#141414"))
-    c.save("back0_sawedoff.png")
+    c.save("back0_sawedoff.png", palette=True)
 
 
 def zsselect_text():
@@ -106,7 +125,7 @@ def zsselect_text():
     c.disc(150, 60, 40, rgba("#adbdff"))
     c.disc(150, 60, 30, (0, 0, 0, 0))
     c.rect(110, 104, 96, 4, rgba("#7e7e7e"))
-    c.save("zsselect_text.png")
+    c.save("zsselect_text.png", palette=True)
 
 
 def splash():
@@ -142,16 +161,25 @@ def svg(name, width, height, body):
         f.write(text)
 
 
+_BOLD = None
+
+
+def bold_text(text, x, y, size, colour, anchor="start"):
+    """Bold label as an outline: the connection screen shows it before any font is needed."""
+    global _BOLD
+    if _BOLD is None:
+        _BOLD = glyphpaths.Font(glyphpaths.find_font("NotoSans-Bold.ttf"))
+    return glyphpaths.text_path(_BOLD, text, x, y, size, colour, anchor)
+
+
 def model_mark(colour, faders, dp):
     """A small console outline with its fader count, optionally marked "dp"."""
     body = '<rect x="1" y="1" width="58" height="22" rx="3" fill="none" stroke="%s" stroke-width="2"/>\n' % colour
     for i in range(6):
         body += '<rect x="%d" y="6" width="3" height="12" fill="%s"/>\n' % (6 + i * 5, colour)
-    body += ('<text x="54" y="17" text-anchor="end" font-family="sans-serif" font-weight="bold" '
-             'font-size="12" fill="%s">%d</text>\n' % (colour, faders))
+    body += bold_text(str(faders), 54, 17, 12, colour, "end")
     if dp:
-        body += ('<text x="30" y="36" text-anchor="middle" font-family="sans-serif" font-weight="bold" '
-                 'font-size="11" fill="%s">dp</text>\n' % colour)
+        body += bold_text("dp", 30, 36, 11, colour, "middle")
     return body
 
 
@@ -164,8 +192,7 @@ def svgs():
     for shade, colour in (("black", black), ("gray", "#b4b4b4")):
         for faders, name in ((16, "16-16dp"), (24, "24-24dp")):
             body = model_mark(colour, faders, False)
-            body += ('<text x="61" y="17" font-family="sans-serif" font-weight="bold" font-size="11" '
-                     'fill="%s">/dp</text>\n' % colour)
+            body += bold_text("/dp", 61, 17, 11, colour)
             svg("zsselect-%s%s.svg" % (shade, name), 82, 24, body)
 
 

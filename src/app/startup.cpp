@@ -11,6 +11,8 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTimer>
 #include <QtQml/qqml.h>
 
 #include <climits>
@@ -19,6 +21,7 @@
 #include "app/bplog.h"
 #include "app/processobjects.h"
 #include "app/rootfolder.h"
+#include "app/systemfonts.h"
 #include "app/wvfont.h"
 #include "app/zatta.h"
 #include "app/zdatasettings.h"
@@ -209,6 +212,8 @@ int runApplication(int& argc, char** argv, const QUrl& mainUrl)
     ZHardSim hardsim;
     g_hardsim = &hardsim;
 
+    // Before any font is looked up: the system's fonts join after the first frame.
+    deferSystemFonts();
     QFont appFont;
     setDefaultFont(appFont);
     // High-DPI scaling is always on in Qt 6; no attribute to set.
@@ -328,7 +333,8 @@ int runApplication(int& argc, char** argv, const QUrl& mainUrl)
 
     WvDataManager manager(2, nullptr);
     g_dataManager = &manager;
-    manager.loadApplicationFonts();
+    if (manager.loadApplicationFonts().isEmpty())
+        addSystemFonts(QString()); // nothing of our own to draw with: the system's fonts now
     hardsim.setDcaLists(&manager.dcaList(), &manager.dcaHierarchyList());
 
     setContext(context, "hardsim", &hardsim);
@@ -360,6 +366,17 @@ int runApplication(int& argc, char** argv, const QUrl& mainUrl)
     setContext(context, "zupnp", &machineList);
 
     engine.load(url);
+    if (systemFontsDeferred()) {
+        // The system's fonts (fallbacks for texts our fonts lack) while the user
+        // looks at the first frame; a window that never draws gets them soon after.
+        const auto listSystemFonts = [] {
+            addSystemFonts(QStringLiteral(":/fonts/NotoSans-Bold.ttf"));
+        };
+        if (auto* window = qobject_cast<QQuickWindow*>(firstRootObject()))
+            QObject::connect(window, &QQuickWindow::frameSwapped, &app, listSystemFonts,
+                             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        QTimer::singleShot(1000, &app, listSystemFonts);
+    }
     QObject::connect(&engine, &QQmlApplicationEngine::quit, &app, &QCoreApplication::quit);
     QObject::connect(&engine, &QQmlApplicationEngine::exit, &app, &QCoreApplication::exit);
 
