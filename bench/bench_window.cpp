@@ -25,6 +25,15 @@
 #include "app/startup.h"
 #include "data/wvdatamanager.h"
 
+// Under callgrind (--instr-atstart=no) only the press-to-initialized span counts.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_DUMP_STATS
+#endif
+
 namespace {
 QString button;
 double elapsedMs = -1;
@@ -68,13 +77,20 @@ void pressAndMeasure()
         if (item && g_dataManager) {
             const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
             QElapsedTimer timer;
+            CALLGRIND_START_INSTRUMENTATION;
             timer.start();
             QTest::mouseMove(win, centre);
             QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, centre);
             QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, centre, 20);
-            while (timer.elapsed() < 30000) {
+            // Longer under a profiler: AURIVOX_BENCH_WAIT_MS.
+            const qint64 limit = qEnvironmentVariableIsSet("AURIVOX_BENCH_WAIT_MS")
+                                     ? qEnvironmentVariableIntValue("AURIVOX_BENCH_WAIT_MS")
+                                     : 30000;
+            while (timer.elapsed() < limit) {
                 if (g_dataManager && g_dataManager->property("initialized").toBool()) {
                     elapsedMs = timer.nsecsElapsed() / 1e6;
+                    CALLGRIND_STOP_INSTRUMENTATION;
+                    CALLGRIND_DUMP_STATS;
                     break;
                 }
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
