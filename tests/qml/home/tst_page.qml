@@ -79,6 +79,7 @@ HomeScope {
             scope.manager.sendType = new Array(26).fill(0)
             scope.bussSelectWindowEnabled = false
             scope.g_YF_home_module_index = null
+            scope.manager.recalling = false
             scope.clearCalls()
         }
 
@@ -190,6 +191,25 @@ HomeScope {
             mouseRelease(touch, 17, 10)
             compare(scope.callsNamed("encoder"), [["encoder", 3, 1]])
             compare(scope.callsNamed("pageChangeWithCh").length, 1)
+        }
+
+        // A recall keeps a hidden page's row: no unload, no second load, and the
+        // values written during the recall show once it ends.
+        function test_recallKeepsHiddenRow() {
+            var module = addModule(0, { KDID_PanBal: 100 })
+            scope.manager.blocks = [homeFactory.block([module])]
+            var page = createTemporaryObject(homeComponent, scope, { blockIndex: 0, isDisplayed: false })
+            var loader = findNamed(page, "homeBlockLoader")
+            var row = loader.item
+            verify(row)
+            compare(scope.callsNamed("loadedHome"), [["loadedHome", 0]])
+            scope.manager.recalling = true
+            compare(loader.item, row)
+            homeFactory.set(module, "KDID_PanBal", 63)
+            scope.manager.recalling = false
+            compare(loader.item, row)
+            compare(findNamed(row, "WvHomePan").panlevel, 63)
+            compare(scope.callsNamed("loadedHome"), [["loadedHome", 0]])
         }
 
         // A layer key assigned to nothing shows the empty block.
