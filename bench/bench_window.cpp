@@ -25,14 +25,7 @@
 #include "app/startup.h"
 #include "data/wvdatamanager.h"
 
-// Under callgrind (--instr-atstart=no) only the press-to-initialized span counts.
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_START_INSTRUMENTATION
-#define CALLGRIND_STOP_INSTRUMENTATION
-#define CALLGRIND_DUMP_STATS
-#endif
+#include "benchcallgrind.h"
 
 namespace {
 QString button;
@@ -82,10 +75,7 @@ void pressAndMeasure()
             QTest::mouseMove(win, centre);
             QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, centre);
             QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, centre, 20);
-            // Longer under a profiler: AURIVOX_BENCH_WAIT_MS.
-            const qint64 limit = qEnvironmentVariableIsSet("AURIVOX_BENCH_WAIT_MS")
-                                     ? qEnvironmentVariableIntValue("AURIVOX_BENCH_WAIT_MS")
-                                     : 30000;
+            const qint64 limit = benchWaitMs();
             while (timer.elapsed() < limit) {
                 if (g_dataManager && g_dataManager->property("initialized").toBool()) {
                     elapsedMs = timer.nsecsElapsed() / 1e6;
