@@ -44,9 +44,20 @@ HomeScope {
         readonly property var counts: ({ 0: 32, 1: 64, 2: 64, 3: 64, 4: 16, 12: 2 })
         function routerOutNum(kind) { return counts[kind] ?? 0 }
         function routerOut(kind, n) { return (bases[kind] ?? 0) + n }
+        function outputsFedBy(r, kinds, max) {
+            var found = []
+            for (var k of kinds) {
+                for (var n = 1; n <= routerOutNum(k) && found.length < max; ++n) {
+                    if (routers[routerOut(k, n)] === r)
+                        found.push(routerOut(k, n))
+                }
+            }
+            return found
+        }
     }
     property QtObject standInNames: QtObject {
         property var outputPort: scope.portNames()
+        function outputPortAt(port) { return outputPort[port] ?? null }
         property var mix: Array.from({ length: 22 }, (v, i) => ({ name: "MIX " + (i + 1) }))
         property var fxRtn: Array.from({ length: 4 }, (v, i) => ({ name: "FX RTN " + (i + 1) }))
     }
