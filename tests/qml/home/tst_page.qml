@@ -9,6 +9,7 @@ HomeScope {
     id: scope
 
     Component { id: homeComponent; WvHome {} }
+    Component { id: realRouterComponent; ROUTER {} }
 
     function findNamed(item, name) {
         if (!item)
@@ -112,6 +113,17 @@ HomeScope {
             scope.standInRouter.routers = routers
             compare(findNamed(page, "outputFace").list, [390])
             verify(!findNamed(page, "outputMoreL").visible)
+        }
+
+        // The same look-up answered by the real router.
+        function test_outputsFromTheRouter() {
+            var router = createTemporaryObject(realRouterComponent, scope)
+            for (var o of [161, 196, 389, 387, 159])
+                router.setRouterQuiet(o, 409)
+            scope.manager.router = router
+            var page = makePage([addModule(0x300)])
+            compare(findNamed(page, "outputFace").list, [387, 389, 159, 196])
+            compare(findNamed(findNamed(page, "outputFace"), "outputRow0").text, "ANALOG 1")
         }
 
         // 22 unlinked mixes: seven boxes; box 5 ends with two empty rows; box 6 the FX sends.
