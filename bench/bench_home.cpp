@@ -16,6 +16,7 @@
 #include <ctime>
 #include <vector>
 
+#include "benchcallgrind.h"
 #include "benchmeterpacket.h"
 #include "benchoffline.h"
 #include "data/wvdatamanager.h"
@@ -61,7 +62,7 @@ void measureStart(QQuickWindow*& win, const QString& model)
     QTest::mouseClick(win, Qt::LeftButton, Qt::NoModifier, centre);
     double shown = -1;
     double all = -1;
-    while (clock.elapsed() < 30000 && all < 0) {
+    while (clock.elapsed() < benchWaitMs() && all < 0) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         QQuickItem* repeater = findItem(win->contentItem(), QStringLiteral("mainViewRepeater"));
         if (!repeater)
@@ -79,7 +80,7 @@ void measureStart(QQuickWindow*& win, const QString& model)
                 qPrintable(model), shown, all);
     QElapsedTimer settle;
     settle.start();
-    while (settle.elapsed() < 30000 && !g_dataManager->property("initialized").toBool())
+    while (settle.elapsed() < benchWaitMs() && !g_dataManager->property("initialized").toBool())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QTest::qWait(500);
 }
@@ -136,6 +137,37 @@ void measureMeterTick(QQuickWindow* win, const QString& model)
                 percentileOf(wall, 0.99), cpu.size());
 }
 
+// The shown page's strip row built again from nothing to its next frame (under
+// callgrind only the builds count).
+void measureRowCreation(QQuickWindow* win, const QString& model)
+{
+    QQuickItem* repeater = findItem(win->contentItem(), QStringLiteral("mainViewRepeater"));
+    QQuickItem* host = nullptr;
+    if (repeater)
+        QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem*, host), Q_ARG(int, 0));
+    QQuickItem* loader = findItem(findItem(host, QStringLiteral("mainview")), QStringLiteral("homeBlockLoader"));
+    if (!loader) {
+        std::printf("home %s: no strip row on the shown page\n", qPrintable(model));
+        return;
+    }
+    std::vector<double> samples;
+    for (int i = 0; i < 20; ++i) {
+        loader->setProperty("active", false);
+        QCoreApplication::processEvents();
+        QElapsedTimer clock;
+        clock.start();
+        CALLGRIND_START_INSTRUMENTATION;
+        loader->setProperty("active", true);
+        QCoreApplication::processEvents();
+        CALLGRIND_STOP_INSTRUMENTATION;
+        if (!win->grabWindow().isNull())
+            samples.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    CALLGRIND_DUMP_STATS;
+    const QString what = QStringLiteral("home %1: building the shown page's strip row to its next frame").arg(model);
+    reportPercentiles(qPrintable(what), samples, 50);
+}
+
 void startChild()
 {
     if (!offlineBenchIsChild())
@@ -145,6 +177,7 @@ void startChild()
         QQuickWindow* win = nullptr;
         measureStart(win, model);
         if (win && g_dataManager && g_dataManager->property("initialized").toBool()) {
+            measureRowCreation(win, model);
             measureLayerSwitch(win, model);
             measureMeterTick(win, model);
         }

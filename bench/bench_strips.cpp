@@ -31,11 +31,14 @@ void measureAll(QQuickWindow* win)
         QCoreApplication::processEvents();
         QElapsedTimer clock;
         clock.start();
+        CALLGRIND_START_INSTRUMENTATION;
         loader->setProperty("active", true);
         QCoreApplication::processEvents();
+        CALLGRIND_STOP_INSTRUMENTATION;
         if (!win->grabWindow().isNull())
             creations.push_back(clock.nsecsElapsed() / 1e6);
     }
+    CALLGRIND_DUMP_STATS;
     reportPercentiles("strips, creating the row of eight to its next frame", creations, 50);
 
     // Layer change: the row takes the modules of another block.

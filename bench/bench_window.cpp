@@ -25,6 +25,8 @@
 #include "app/startup.h"
 #include "data/wvdatamanager.h"
 
+#include "benchcallgrind.h"
+
 namespace {
 QString button;
 double elapsedMs = -1;
@@ -68,13 +70,17 @@ void pressAndMeasure()
         if (item && g_dataManager) {
             const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
             QElapsedTimer timer;
+            CALLGRIND_START_INSTRUMENTATION;
             timer.start();
             QTest::mouseMove(win, centre);
             QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, centre);
             QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, centre, 20);
-            while (timer.elapsed() < 30000) {
+            const qint64 limit = benchWaitMs();
+            while (timer.elapsed() < limit) {
                 if (g_dataManager && g_dataManager->property("initialized").toBool()) {
                     elapsedMs = timer.nsecsElapsed() / 1e6;
+                    CALLGRIND_STOP_INSTRUMENTATION;
+                    CALLGRIND_DUMP_STATS;
                     break;
                 }
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

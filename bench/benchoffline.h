@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "app/processobjects.h"
+#include "benchcallgrind.h"
 #include "benchsupport.h"
 #include "data/wvdatamanager.h"
 
@@ -22,7 +23,7 @@ inline bool startOfflineEditor(QQuickWindow*& win, const QString& buttonName = Q
     QTest::mouseClick(win, Qt::LeftButton, Qt::NoModifier, centre);
     QElapsedTimer wait;
     wait.start();
-    while (wait.elapsed() < 30000 && !g_dataManager->property("initialized").toBool())
+    while (wait.elapsed() < benchWaitMs() && !g_dataManager->property("initialized").toBool())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QTest::qWait(500); // let the screens settle
     return g_dataManager->property("initialized").toBool();

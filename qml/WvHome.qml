@@ -77,12 +77,13 @@ Item {
         onReleased: propagateComposedEvents = true
     }
 
-    // 2. The block row.
+    // 2. The block row. Built once and kept across recalls: a hidden row
+    // follows the recalled values through its bindings, which costs far less
+    // than unloading every hidden row and building it again afterwards.
     Loader {
         id: id_block_loader
         objectName: "homeBlockLoader"
         anchors.fill: parent
-        active: !manager.recalling || home.isDisplayed
         asynchronous: !home.isDisplayed && !manager.disableOperation
         sourceComponent: Component {
             WvBlock {

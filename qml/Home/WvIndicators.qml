@@ -304,26 +304,12 @@ Item {
 
             // Router outputs fed by router input r, in kind order, at most four.
             function scan(r) {
-                var found = []
                 var router = manager.router
-                var routers = router ? router.routers : []
                 if (r <= 0 || !router)
-                    return found
-                var kinds = [ROUTER.KOUT_TYPE_ANAOUT, ROUTER.KOUT_TYPE_RECORDER, ROUTER.KOUT_TYPE_AOIP,
-                             ROUTER.KOUT_TYPE_SLOT1, ROUTER.KOUT_TYPE_SLOT2, ROUTER.KOUT_TYPE_USB]
-                for (var k = 0; k < kinds.length; ++k) {
-                    var count = router.routerOutNum(kinds[k])
-                    for (var n = 1; n <= count; ++n) {
-                        var o = router.routerOut(kinds[k], n)
-                        var s = o >= 0 && o < routers.length ? routers[o] : 0
-                        if (s === 0 || s !== r)
-                            continue
-                        found.push(o)
-                        if (found.length >= 4)
-                            return found
-                    }
-                }
-                return found
+                    return []
+                return Array.from(router.outputsFedBy(r, [ROUTER.KOUT_TYPE_ANAOUT, ROUTER.KOUT_TYPE_RECORDER,
+                                                          ROUTER.KOUT_TYPE_AOIP, ROUTER.KOUT_TYPE_SLOT1,
+                                                          ROUTER.KOUT_TYPE_SLOT2, ROUTER.KOUT_TYPE_USB], 4))
             }
             function updateOutputList() {
                 var t = id_root.value(DID.KDID_ChannelType)
@@ -367,7 +353,7 @@ Item {
                         model: 3
                         Item {
                             readonly property int port: id_column.ports[index] ?? -1
-                            readonly property var portName: port >= 0 ? (manager.names?.outputPort[port] ?? null) : null
+                            readonly property var portName: port >= 0 ? (manager.names?.outputPortAt(port) ?? null) : null
                             readonly property bool mono: !id_out.stereo
                             readonly property bool virtualPort: portName ? portName.isVirtual === true : false
                             objectName: "outputRow" + index

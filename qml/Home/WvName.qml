@@ -1,6 +1,7 @@
 import QtQuick
 import WvDid 1.0
 import WvChannel 1.0
+import "WvNameMarks.js" as Marks
 
 // Channel name plate: the module's short upper label and its name on a plate
 // in the channel colour, with the DCAs and mute groups it belongs to.
@@ -13,21 +14,16 @@ Item {
 
     readonly property var m_plateColours: [uiColorOff, uiColorBlue, uiColorSkyBlue, uiColorGreen, uiColorLightGreen,
         uiColorYellow, uiColorOrange, uiColorRed, uiColorPink, uiColorViolet, uiColorWhite]
-    readonly property var m_bandColours: ["#999999", "#9C9CDA", "#9CD9EC", "#9AC9BA", "#B8E1A8", "#DDDC99", "#EABEAE",
-        "#E49999", "#F199CD", "#CFA1D3", "#999999"]
 
     // Entry n: assigned, digit picture, extra space after the cell.
-    function markList(prefix, folder) {
+    function markList(names, pictures) {
         var list = []
-        for (var n = 1; n <= 8; ++n) {
-            list.push({ state: module ? module[prefix + "0" + n] === true : false,
-                        picture: "qrc:/images/Common/digits/" + folder + "/" + n + ".png",
-                        space: n === 4 ? 2 : (n === 8 ? 0 : 1) })
-        }
+        for (var i = 0; i < 8; ++i)
+            list.push({ state: module ? module[names[i]] === true : false, picture: pictures[i], space: Marks.spaces[i] })
         return list
     }
-    readonly property var dcaAsgnList: markList("dcaAsgn", "DCA")
-    readonly property var muteGrpAsgnList: markList("muteGrpAsgn", "MUTE")
+    readonly property var dcaAsgnList: markList(Marks.dcaNames, Marks.dcaPictures)
+    readonly property var muteGrpAsgnList: markList(Marks.muteNames, Marks.mutePictures)
     readonly property bool m_anyDca: dcaAsgnList.some(function (e) { return e.state })
     readonly property bool m_anyMute: muteGrpAsgnList.some(function (e) { return e.state })
 
@@ -53,7 +49,7 @@ Item {
         Rectangle {
             width: parent.width
             height: 13
-            color: id_root.chcolor >= 0 && id_root.chcolor <= 10 ? id_root.m_bandColours[id_root.chcolor] : "white"
+            color: id_root.chcolor >= 0 && id_root.chcolor <= 10 ? Marks.bandColours[id_root.chcolor] : "white"
         }
     }
     Text {

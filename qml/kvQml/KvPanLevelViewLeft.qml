@@ -15,8 +15,9 @@ Item {
     // Image of the character at `num` of the text; the 1-pixel blank past its end.
     function selectPanLevelImage(num) {
         var s = view_level_string
-        if (num >= 0 && num < s.length && /[0-9LRC]/.test(s.charAt(num)))
-            return "qrc:/images/Common/PanDigits/" + view_color + "/pan_" + s.charAt(num) + ".png"
+        var c = s.charAt(num)
+        if (num >= 0 && num < s.length && "0123456789LRC".indexOf(c) >= 0)
+            return "qrc:/images/Common/PanDigits/" + view_color + "/pan_" + c + ".png"
         return "qrc:/images/input/fromText/dummy.png"
     }
 

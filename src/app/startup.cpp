@@ -124,6 +124,14 @@ constexpr ColourConstant kBarColours[] = {
     {"sendPanRightBottomPanelBgColor", "#363636"},
     {"wvInputSelectedFillColorBlue", "#3322A1FF"},
 };
+// The engine's file selector looks for "+selector" folders beside every URL it
+// resolves (each image source, each component); the resources have none. The
+// application engine makes it on its first load, so this runs after that too.
+void dropUrlInterceptors(QQmlEngine& engine)
+{
+    for (QQmlAbstractUrlInterceptor* interceptor : engine.urlInterceptors())
+        engine.removeUrlInterceptor(interceptor);
+}
 } // namespace
 
 QStringList contextPropertyOrder()
@@ -233,10 +241,7 @@ int runApplication(int& argc, char** argv, const QUrl& mainUrl)
 
     QQmlApplicationEngine engine;
     g_engine = &engine;
-    // The engine's file selector looks for "+selector" folders beside every URL it
-    // resolves (each image source, each component); the resources have none.
-    for (QQmlAbstractUrlInterceptor* interceptor : engine.urlInterceptors())
-        engine.removeUrlInterceptor(interceptor);
+    dropUrlInterceptors(engine);
     QQmlContext* context = engine.rootContext();
 
     storageMount = std::make_unique<KvStorageMount>();
@@ -377,6 +382,7 @@ int runApplication(int& argc, char** argv, const QUrl& mainUrl)
                              Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
         QTimer::singleShot(1000, &app, listSystemFonts);
     }
+    dropUrlInterceptors(engine);
     QObject::connect(&engine, &QQmlApplicationEngine::quit, &app, &QCoreApplication::quit);
     QObject::connect(&engine, &QQmlApplicationEngine::exit, &app, &QCoreApplication::exit);
 

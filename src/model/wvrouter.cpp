@@ -141,6 +141,23 @@ int WvRouter::routerOut(OutputType type, int channel) const
     return kBlocks[type].first - 1 + channel;
 }
 
+QList<int> WvRouter::outputsFedBy(int routerIn, const QList<int>& kinds, int max) const
+{
+    QList<int> found;
+    if (routerIn <= 0)
+        return found;
+    for (int kind : kinds) {
+        const auto type = OutputType(kind);
+        const int count = routerOutNum(type);
+        for (int n = 1; n <= count && found.size() < max; ++n) {
+            const int out = routerOut(type, n);
+            if (out >= 0 && out < m_routers.size() && m_routers.at(out) == routerIn)
+                found.append(out);
+        }
+    }
+    return found;
+}
+
 WvRouter::OutputType WvRouter::routerOutType(int routerOut) const
 {
     const OutRange* r = findRange(routerOut);

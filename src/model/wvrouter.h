@@ -57,6 +57,9 @@ public:
 
     // Table operations: -1 for an index outside the list, which is left untouched.
     Q_INVOKABLE int routerIn(int routerOut) const;
+    // Router outputs fed by `routerIn`, kind by kind in the order of `kinds` and by
+    // channel within a kind, at most `max`; none for an input of 0 or less.
+    Q_INVOKABLE QList<int> outputsFedBy(int routerIn, const QList<int>& kinds, int max) const;
     Q_INVOKABLE int setRouter(int routerOut, int routerIn);
     Q_INVOKABLE int setRouterQuiet(int routerOut, int routerIn);
     Q_INVOKABLE int setInputB(int index, int routerIn);

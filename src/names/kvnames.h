@@ -41,6 +41,10 @@ public:
     KV_NAMES_LISTS(KV_NAMES_GETTER)
     QList<QObject*> inputPort() const { return m_inputPorts; }
     QList<QObject*> outputPort() const { return m_outputPorts; }
+    // One port's name object, null outside the list. Strips use these: reading a
+    // whole list from QML builds a JS array of every port on each read.
+    Q_INVOKABLE QObject* inputPortAt(int port) const { return m_inputPorts.value(port, nullptr); }
+    Q_INVOKABLE QObject* outputPortAt(int port) const { return m_outputPorts.value(port, nullptr); }
 
     // The module's user and fixed names, read when the module announces a change.
     struct ModuleTexts {

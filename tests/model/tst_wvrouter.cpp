@@ -130,6 +130,37 @@ private slots:
         }
     }
 
+    // Outputs fed by one input: kinds in the asked order, channels ascending, at most max.
+    void outputsFedBy_data()
+    {
+        QTest::addColumn<int>("in");
+        QTest::addColumn<QList<int>>("kinds");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<QList<int>>("expected");
+        const QList<int> homeOrder = {R::KOUT_TYPE_ANAOUT, R::KOUT_TYPE_RECORDER, R::KOUT_TYPE_AOIP,
+                                      R::KOUT_TYPE_SLOT1, R::KOUT_TYPE_SLOT2, R::KOUT_TYPE_USB};
+        // Fixture: input 409 feeds USB 1 (161), Dante 2 (196), analog 3 (389), analog 1 (387), recorder 1 (159).
+        QTest::newRow("kind order, then channel") << 409 << homeOrder << 4 << QList<int>{387, 389, 159, 196};
+        QTest::newRow("all five") << 409 << homeOrder << 8 << QList<int>{387, 389, 159, 196, 161};
+        QTest::newRow("only USB") << 409 << QList<int>{R::KOUT_TYPE_USB} << 4 << QList<int>{161};
+        QTest::newRow("other input") << 300 << homeOrder << 4 << QList<int>{};
+        // Unassigned outputs hold 0: input 0 must not match them.
+        QTest::newRow("input 0 finds none") << 0 << homeOrder << 4 << QList<int>{};
+        QTest::newRow("max 0") << 409 << homeOrder << 0 << QList<int>{};
+    }
+
+    void outputsFedBy()
+    {
+        QFETCH(int, in);
+        QFETCH(QList<int>, kinds);
+        QFETCH(int, max);
+        QFETCH(QList<int>, expected);
+        WvRouter r;
+        for (int out : {161, 196, 389, 387, 159})
+            r.setRouterQuiet(out, 409);
+        QCOMPARE(r.outputsFedBy(in, kinds, max), expected);
+    }
+
     void texts_data()
     {
         QTest::addColumn<int>("type");

@@ -1602,13 +1602,25 @@ private Q_SLOTS:
                 QVERIFY(!isShown(find(QStringLiteral("homeIndicatorArea"),
                                       find(QStringLiteral("homeStrip%1").arg(i), page(emptyPage)))));
 
-            // During a recall only the shown page keeps its row; afterwards all load again.
+            // A recall keeps every page's row (built once per start); a hidden page
+            // shows what the recall wrote when it is shown.
+            QList<QObject*> rows;
+            for (int b = 0; b < pages; ++b)
+                rows.append(rowOf(page(b)));
+            auto* hiddenModule = qobject_cast<WvModule*>(
+                rowOf(page(1))->property("payload").value<QObject*>()->property("block").value<QList<QObject*>>().value(0));
+            QVERIFY(hiddenModule);
+            const int pan = hiddenModule->panBal() == 70 ? 130 : 70;
             g_dataManager->set_recalling(true);
-            QTRY_VERIFY(!rowOf(page(1)));
-            QVERIFY(rowOf(page(0)));
+            for (int b = 0; b < pages; ++b)
+                QCOMPARE(rowOf(page(b)), rows.at(b));
+            hiddenModule->setParam(WvDid::KDID_PanBal, pan);
             g_dataManager->set_recalling(false);
             for (int b = 0; b < pages; ++b)
-                QTRY_VERIFY(rowOf(page(b)));
+                QCOMPARE(rowOf(page(b)), rows.at(b));
+            QVERIFY(!isShown(page(1)));
+            QCOMPARE(find(QStringLiteral("WvHomePan"), find(QStringLiteral("homeStrip0"), page(1)))
+                         ->property("panlevel").toInt(), pan);
         });
     }
     // ---- fader overlays and the sends-on-fader page as a user works them in the

@@ -99,8 +99,8 @@ Item {
         return data ? data.value(did) : 0
     }
     function portNameOf(source) {
-        var ports = manager.names ? manager.names.inputPort : null
-        return source && ports ? (ports[source.routerIn] ?? null) : null
+        var names = manager.names
+        return source && names ? names.inputPortAt(source.routerIn) : null
     }
     function shownGain(analog, selected, gain, lookup, trim) {
         var prefs = manager.preferences

@@ -31,7 +31,10 @@ Item {
             property int analogReferenceLevel: 4
             property int digitalReferenceLevel: -20
         }
-        property QtObject names: QtObject { property var inputPort: [] }
+        property QtObject names: QtObject {
+            property var inputPort: []
+            function inputPortAt(port) { return inputPort[port] ?? null }
+        }
         property var slot: [{ type: 0 }, { type: 0 }]
         property QtObject internalDante: QtObject { property bool samplingRate: false }
         property QtObject externalDante: QtObject {

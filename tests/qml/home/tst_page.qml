@@ -9,6 +9,7 @@ HomeScope {
     id: scope
 
     Component { id: homeComponent; WvHome {} }
+    Component { id: realRouterComponent; ROUTER {} }
 
     function findNamed(item, name) {
         if (!item)
@@ -44,9 +45,20 @@ HomeScope {
         readonly property var counts: ({ 0: 32, 1: 64, 2: 64, 3: 64, 4: 16, 12: 2 })
         function routerOutNum(kind) { return counts[kind] ?? 0 }
         function routerOut(kind, n) { return (bases[kind] ?? 0) + n }
+        function outputsFedBy(r, kinds, max) {
+            var found = []
+            for (var k of kinds) {
+                for (var n = 1; n <= routerOutNum(k) && found.length < max; ++n) {
+                    if (routers[routerOut(k, n)] === r)
+                        found.push(routerOut(k, n))
+                }
+            }
+            return found
+        }
     }
     property QtObject standInNames: QtObject {
         property var outputPort: scope.portNames()
+        function outputPortAt(port) { return outputPort[port] ?? null }
         property var mix: Array.from({ length: 22 }, (v, i) => ({ name: "MIX " + (i + 1) }))
         property var fxRtn: Array.from({ length: 4 }, (v, i) => ({ name: "FX RTN " + (i + 1) }))
     }
@@ -79,6 +91,7 @@ HomeScope {
             scope.manager.sendType = new Array(26).fill(0)
             scope.bussSelectWindowEnabled = false
             scope.g_YF_home_module_index = null
+            scope.manager.recalling = false
             scope.clearCalls()
         }
 
@@ -100,6 +113,17 @@ HomeScope {
             scope.standInRouter.routers = routers
             compare(findNamed(page, "outputFace").list, [390])
             verify(!findNamed(page, "outputMoreL").visible)
+        }
+
+        // The same look-up answered by the real router.
+        function test_outputsFromTheRouter() {
+            var router = createTemporaryObject(realRouterComponent, scope)
+            for (var o of [161, 196, 389, 387, 159])
+                router.setRouterQuiet(o, 409)
+            scope.manager.router = router
+            var page = makePage([addModule(0x300)])
+            compare(findNamed(page, "outputFace").list, [387, 389, 159, 196])
+            compare(findNamed(findNamed(page, "outputFace"), "outputRow0").text, "ANALOG 1")
         }
 
         // 22 unlinked mixes: seven boxes; box 5 ends with two empty rows; box 6 the FX sends.
@@ -190,6 +214,25 @@ HomeScope {
             mouseRelease(touch, 17, 10)
             compare(scope.callsNamed("encoder"), [["encoder", 3, 1]])
             compare(scope.callsNamed("pageChangeWithCh").length, 1)
+        }
+
+        // A recall keeps a hidden page's row: no unload, no second load, and the
+        // values written during the recall show once it ends.
+        function test_recallKeepsHiddenRow() {
+            var module = addModule(0, { KDID_PanBal: 100 })
+            scope.manager.blocks = [homeFactory.block([module])]
+            var page = createTemporaryObject(homeComponent, scope, { blockIndex: 0, isDisplayed: false })
+            var loader = findNamed(page, "homeBlockLoader")
+            var row = loader.item
+            verify(row)
+            compare(scope.callsNamed("loadedHome"), [["loadedHome", 0]])
+            scope.manager.recalling = true
+            compare(loader.item, row)
+            homeFactory.set(module, "KDID_PanBal", 63)
+            scope.manager.recalling = false
+            compare(loader.item, row)
+            compare(findNamed(row, "WvHomePan").panlevel, 63)
+            compare(scope.callsNamed("loadedHome"), [["loadedHome", 0]])
         }
 
         // A layer key assigned to nothing shows the empty block.
