@@ -228,10 +228,6 @@ int runApplication(int& argc, char** argv, const QUrl& mainUrl)
 
     QQmlApplicationEngine engine;
     g_engine = &engine;
-    // The engine's file selector looks for "+selector" folders beside every URL it
-    // resolves (each image source, each component); the resources have none.
-    for (QQmlAbstractUrlInterceptor* interceptor : engine.urlInterceptors())
-        engine.removeUrlInterceptor(interceptor);
     QQmlContext* context = engine.rootContext();
 
     storageMount = std::make_unique<KvStorageMount>();
@@ -360,6 +356,12 @@ int runApplication(int& argc, char** argv, const QUrl& mainUrl)
     setContext(context, "zupnp", &machineList);
 
     engine.load(url);
+    // The engine's file selector looks for "+selector" folders beside every URL it
+    // resolves (each image source, each component: a dozen file-system checks
+    // each); the resources have none. The engine makes its selector on the
+    // first load, so it goes after it.
+    for (QQmlAbstractUrlInterceptor* interceptor : engine.urlInterceptors())
+        engine.removeUrlInterceptor(interceptor);
     QObject::connect(&engine, &QQmlApplicationEngine::quit, &app, &QCoreApplication::quit);
     QObject::connect(&engine, &QQmlApplicationEngine::exit, &app, &QCoreApplication::exit);
 
