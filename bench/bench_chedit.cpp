@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "benchcallgrind.h"
 #include "benchoffline.h"
 #include "copy/wvmodulecopybase.h"
 #include "data/wvdatamanager.h"
@@ -27,11 +28,13 @@ struct CopyState : WvModuleCopyBase {
 
 double toNextFrame(QQuickWindow* win, const std::function<void()>& change)
 {
-    QElapsedTimer clock;
-    clock.start();
-    change();
-    QCoreApplication::processEvents();
-    return win->grabWindow().isNull() ? -1 : clock.nsecsElapsed() / 1e6;
+    return callgrindCollect([&] {
+        QElapsedTimer clock;
+        clock.start();
+        change();
+        QCoreApplication::processEvents();
+        return win->grabWindow().isNull() ? -1 : clock.nsecsElapsed() / 1e6;
+    });
 }
 
 void clickItem(QQuickWindow* win, QQuickItem* item)
@@ -112,11 +115,13 @@ void measureTabs(QQuickWindow* win, int chid, const char* what)
     QQuickItem* frame = chEditFrame(win);
     const std::vector<QQuickItem*> tabs = frame ? shownTabs(frame) : std::vector<QQuickItem*>();
     std::vector<double> ms;
+    callgrindGroupBegin();
     for (int round = 0; round < 5; ++round) {
         for (QQuickItem* tab : tabs)
             ms.push_back(toNextFrame(win, [&] { clickItem(win, tab); }));
     }
     const QByteArray label = QByteArray("channel edit, a tab switch of ") + what + " to its next frame";
+    callgrindGroupEnd(label.constData());
     if (ms.empty())
         std::printf("chedit: no tabs shown for %s\n", what);
     else
@@ -126,6 +131,7 @@ void measureTabs(QQuickWindow* win, int chid, const char* what)
 void measureAll(QQuickWindow* win)
 {
     std::vector<double> opens;
+    callgrindGroupBegin();
     for (int i = 0; i < 20; ++i) {
         goHome(win);
         QTest::qWait(50);
@@ -135,6 +141,7 @@ void measureAll(QQuickWindow* win)
             return;
         }
     }
+    callgrindGroupEnd("frame opened");
     reportPercentiles("channel edit, the frame opened from home to its next frame", opens, 16);
 
     measureTabs(win, 0, "CH 1");
@@ -147,8 +154,10 @@ void measureAll(QQuickWindow* win)
     QQuickItem* prev = frame ? findItem(frame, QStringLiteral("prevArrow")) : nullptr;
     if (shown(next) && shown(prev)) {
         std::vector<double> steps;
+        callgrindGroupBegin();
         for (int i = 0; i < 40; ++i)
             steps.push_back(toNextFrame(win, [&] { clickItem(win, i < 20 ? next : prev); }));
+        callgrindGroupEnd("channel step");
         reportPercentiles("channel edit, a channel step to its next frame", steps, 16);
     } else {
         std::printf("chedit: no channel arrows on the EQ screen\n");

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "benchcallgrind.h"
 #include "benchoffline.h"
 #include "data/wvdatamanager.h"
 #include "did/kvdidbank.h"
@@ -63,20 +64,31 @@ void measureAll(QQuickWindow* win)
         {WvViewManager::KEditInputView, 0, "ZKbinputChEditInput",
          "cheditpanels, input panel: view change to its next frame"},
     };
+    // The entry area's loader, found once: a walk of the whole item tree per
+    // sample would be timed with the change.
+    QQuickItem* loader = findIn(win->contentItem(), QStringLiteral("kbinput_panel_loader"));
+    auto panelShown = [loader](const char* name) {
+        auto* item = loader ? loader->property("item").value<QObject*>() : nullptr;
+        return item && item->objectName() == QLatin1String(name);
+    };
     // Each panel is measured from the output screen, whose panel has no slot.
     for (const auto& p : panels) {
         std::vector<double> ms;
+        callgrindGroupBegin();
         for (int i = 0; i < 12; ++i) {
             run(frame, QStringLiteral("changeEditViewWithCh(%1, 0, false)").arg(int(WvViewManager::KEditOutputView)));
             QCoreApplication::processEvents();
-            QElapsedTimer clock;
-            clock.start();
-            run(frame, QStringLiteral("changeEditViewWithCh(%1, %2, false)").arg(p.view).arg(p.chid));
-            QCoreApplication::processEvents();
-            const bool ready = findIn(win->contentItem(), QLatin1String(p.panel)) != nullptr;
-            if (ready && !win->grabWindow().isNull())
-                ms.push_back(clock.nsecsElapsed() / 1e6);
+            callgrindCollect([&] {
+                QElapsedTimer clock;
+                clock.start();
+                run(frame, QStringLiteral("changeEditViewWithCh(%1, %2, false)").arg(p.view).arg(p.chid));
+                QCoreApplication::processEvents();
+                const bool ready = panelShown(p.panel);
+                if (ready && !win->grabWindow().isNull())
+                    ms.push_back(clock.nsecsElapsed() / 1e6);
+            });
         }
+        callgrindGroupEnd(p.panel);
         reportPercentiles(p.label, ms, 150);
     }
 

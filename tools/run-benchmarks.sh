@@ -42,3 +42,8 @@ if command -v xvfb-run >/dev/null 2>&1 && [ -x "$build/bench/bench_overviewtab" 
     isolated xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$build/bench/bench_overviewtab"
   )
 fi
+# The channel-edit entry-panel view changes on a virtual X server too.
+if command -v xvfb-run >/dev/null 2>&1 && [ -x "$build/bench/bench_cheditpanels" ]; then
+  echo "== bench_cheditpanels (xcb on a virtual X server)"
+  QT_QPA_PLATFORM=xcb isolated xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$build/bench/bench_cheditpanels"
+fi

@@ -327,6 +327,19 @@ private Q_SLOTS:
         });
     }
 
+    // Every image source and component URL resolved through the engine's file
+    // selector costs a dozen file-system checks, on each screen switch; the
+    // resources have no selector folders, so the running window has none.
+    void urlsResolveWithoutAnInterceptor()
+    {
+        runWindow([] {
+            QVERIFY(window());
+            QVERIFY(g_engine->urlInterceptors().isEmpty());
+            const QUrl picture(QStringLiteral("qrc:/images/Edit/Overview/sends.png"));
+            QCOMPARE(g_engine->rootContext()->resolvedUrl(picture), picture);
+        });
+    }
+
     void designSizeKeyWidthsAndFullDisplayPosition()
     {
         runWindow([] {
