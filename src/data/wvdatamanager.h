@@ -189,7 +189,8 @@ public:
     // The same colours one property each ("mix1"-"mix22", "fx1"-"fx4", "main"), so a
     // binding on one colour re-runs only when that colour changes.
     QObject* moduleColorMap() const { return m_moduleColorMap; }
-    // Module announcements of a first synchronisation wait for its end (or a disconnect).
+    // Module announcements of a first synchronisation, and the block announcements of
+    // the layer rebuilds finished during it, wait for its end (or a disconnect).
     void openModuleBatch();
     void closeModuleBatch();
 
@@ -318,6 +319,12 @@ private:
     bool m_messageDisplayEnabled = false;
     bool m_resumeSaveRequested = false;
     bool m_moduleBatchOpen = false;
+    // A layer rebuild finished while the batch was open: its announcements wait for the end.
+    bool m_layerRebuildPending = false;
+    // Rebuild results asked for and not yet answered, and whether a rebuild ran since
+    // the blocks were last announced: answers to rebuilds already shown announce nothing.
+    int m_rebuildResultsAwaited = 0;
+    bool m_rebuildUnannounced = false;
     WvResourcePool* createResourcePool();
     QObject* m_moduleColorMap = nullptr; // a QQmlPropertyMap, filled by createResourcePool
     WvResourcePool* m_resourcePool = createResourcePool();

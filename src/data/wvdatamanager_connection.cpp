@@ -262,6 +262,7 @@ void WvDataManager::ulx_changeModel(int arg_number_screens, bool arg_f_offline, 
 
     m_appRebuildLayer = false;
     WvBlock::layerRebuilding = false;
+    m_rebuildResultsAwaited = 0;
     Q_EMIT appRebuildLayerChanged();
 
     BPLog::instance()->logLine(QStringLiteral("getModulesData() getSetting()"));

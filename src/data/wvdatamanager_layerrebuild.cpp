@@ -174,6 +174,8 @@ void WvDataManager::saveCustomLayerAssign()
     setAllChannelNames();
     setBlockData();
     qCDebug(dataDebugCategory).noquote() << "send KDID_AppResultOneRebuildLayer (remote)" << elapsed.elapsed() << "ms";
+    m_rebuildUnannounced = true;
+    ++m_rebuildResultsAwaited;
     requestReadDid(quint32(WvDid::KDID_AppResultOneRebuildLayer) << 16);
     flushReadRequests();
 }

@@ -1,6 +1,8 @@
 // The module pool and module lookup.
 #include "wvdatamanager.h"
 
+#include <utility>
+
 #include <QQmlPropertyMap>
 
 #include "model/wvchannels.h"
@@ -83,6 +85,11 @@ void WvDataManager::closeModuleBatch()
     if (!m_moduleBatchOpen)
         return;
     m_moduleBatchOpen = false;
+    // The rebuilds came before the end: their blocks first, then the modules' own changes.
+    if (std::exchange(m_layerRebuildPending, false)) {
+        emitDcaAndRoutersChanged();
+        emitAllBlocksChanged();
+    }
     WvModule::endBatch();
 }
 

@@ -1,6 +1,8 @@
 // setData: application results and status (0xA001-0xA00F).
 #include "wvdatamanager.h"
 
+#include <utility>
+
 #include "app/bplog.h"
 #include "app/zatta.h"
 #include "data/didreadings.h"
@@ -47,8 +49,24 @@ void WvDataManager::finishFirstSynchronisation()
 
 void WvDataManager::finishLayerRebuild()
 {
-    emitDcaAndRoutersChanged();
-    emitAllBlocksChanged();
+    // Every block is announced so the strips re-read their modules, quiet stores
+    // included. Several rebuilds asked for in a row (an offline start asks for nine)
+    // stored their lists before the first answer: that answer shows them all, and
+    // the answers after it have nothing new to show. An answer nobody asked for
+    // announces as always.
+    const bool answered = m_rebuildResultsAwaited > 0;
+    if (answered)
+        --m_rebuildResultsAwaited;
+    if (!answered || std::exchange(m_rebuildUnannounced, false)) {
+        // A first synchronisation's screens wait for its end anyway: one
+        // announcement then does for all of its rebuilds.
+        if (m_moduleBatchOpen) {
+            m_layerRebuildPending = true;
+        } else {
+            emitDcaAndRoutersChanged();
+            emitAllBlocksChanged();
+        }
+    }
     setAppRebuildLayer(false);
 }
 

@@ -3,6 +3,8 @@
 #include "kvmodulename.h"
 #include "kvportname.h"
 
+#include <utility>
+
 KvNames::KvNames(QObject* parent)
     : QObject(parent)
 {
@@ -53,7 +55,9 @@ void KvNames::setModuleNameSelect(int value)
         this,
         [this, value] {
             Q_EMIT moduleNameSelectChanged(value);
-            announceLists(false);
+            // Every screen re-reads every name on this: only a new choice is worth it.
+            if (std::exchange(m_listsShownSelect, value) != value)
+                announceLists(false);
         },
         Qt::QueuedConnection);
 }
@@ -65,7 +69,8 @@ void KvNames::setModuleNameUpperSelect(int value)
         this,
         [this, value] {
             Q_EMIT moduleNameUpperSelectChanged(value);
-            announceLists(true);
+            if (std::exchange(m_upperListsShownSelect, value) != value)
+                announceLists(true);
         },
         Qt::QueuedConnection);
 }

@@ -95,6 +95,9 @@ private:
     int m_portNameSelect = 0;
     int m_moduleNameSelect = 0;
     int m_moduleNameUpperSelect = 1;
+    // The choices the lists were last shown with: the same choice again changes no name.
+    int m_listsShownSelect = 0;
+    int m_upperListsShownSelect = 1;
     QList<QString> m_inputPortNames;
     QList<QString> m_outputPortNames;
     std::unique_ptr<KvPortSources> m_portSources;

@@ -578,6 +578,102 @@ private Q_SLOTS:
         QVERIFY(!data.appRebuildLayer());
         qDeleteAll(spies);
     }
+
+    // The rebuilds of a first synchronisation announce each block once, at its end
+    // or at a disconnect that cuts it short, with the lists of the last rebuild.
+    void rebuildsOfAFirstSynchronisationAnnounceAtItsEnd_data()
+    {
+        QTest::addColumn<bool>("disconnect");
+        QTest::newRow("synchronisation ends") << false;
+        QTest::newRow("disconnect") << true;
+    }
+
+    void rebuildsOfAFirstSynchronisationAnnounceAtItsEnd()
+    {
+        QFETCH(bool, disconnect);
+        WvDataManager data(2, nullptr);
+        settle();
+        QList<QSignalSpy*> spies;
+        for (int b = 0; b < 14; ++b)
+            spies.append(new QSignalSpy(data.block(b), &WvBlock::blockChanged));
+        QSignalSpy dca(&data, &WvDataManager::dcaChanged);
+        data.openModuleBatch();
+        for (const QList<int>& keys : {QList<int>{3, 1, 2, 0, 4, 5, 13}, QList<int>{0, 1, 2, 3, 4, 5, 13}}) {
+            setLayerKeys(data, keys);
+            data.saveCustomLayerAssign();
+            data.setData(WvDid::sEXDID{0xA002, 0}, 0, nullptr);
+            QVERIFY(!data.appRebuildLayer());
+        }
+        for (QSignalSpy* spy : spies)
+            QCOMPARE(spy->count(), 0);
+        QCOMPARE(dca.count(), 0);
+
+        if (disconnect)
+            data.ulx_disconnect(false);
+        else
+            data.setData(WvDid::sEXDID{0xA001, 0}, 0, nullptr);
+        QVERIFY(dca.count() >= 1);
+        for (int b = 0; b < 14; ++b) {
+            QCOMPARE(spies.at(b)->count(), 1);
+            QCOMPARE(spies.at(b)->first().first().value<QList<QObject*>>(), data.block(b)->block());
+        }
+        // Key 1 on layer 0 again: CH 1-8 and CH 9-16 on the two screens.
+        QCOMPARE(blockChids(data, 0), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+        QCOMPARE(blockChids(data, 1), (QList<int>{8, 9, 10, 11, 12, 13, 14, 15}));
+
+        // Once the batch is over, a rebuild announces as soon as the console answers.
+        setLayerKeys(data, {3, 1, 2, 0, 4, 5, 13});
+        data.saveCustomLayerAssign();
+        data.setData(WvDid::sEXDID{0xA002, 0}, 0, nullptr);
+        for (QSignalSpy* spy : spies)
+            QCOMPARE(spy->count(), 2);
+        QCOMPARE(blockChids(data, 0).first(), 768);
+        qDeleteAll(spies);
+    }
+
+    // Rebuilds asked for in a row are all shown by the first answer; the answers
+    // after it announce nothing more, one nobody asked for announces again.
+    void rebuildsInARowAnnounceAtTheFirstAnswer()
+    {
+        WvDataManager data(2, nullptr);
+        settle();
+        QList<QSignalSpy*> spies;
+        for (int b = 0; b < 14; ++b)
+            spies.append(new QSignalSpy(data.block(b), &WvBlock::blockChanged));
+        QSignalSpy dca(&data, &WvDataManager::dcaChanged);
+        for (const QList<int>& keys : {QList<int>{3, 1, 2, 0, 4, 5, 13}, QList<int>{1, 3, 2, 0, 4, 5, 13},
+                                       QList<int>{0, 1, 2, 3, 4, 5, 13}}) {
+            setLayerKeys(data, keys);
+            data.saveCustomLayerAssign();
+        }
+        auto answer = [&data] { data.setData(WvDid::sEXDID{0xA002, 0}, 0, nullptr); };
+        answer();
+        QVERIFY(!data.appRebuildLayer());
+        for (int b = 0; b < 14; ++b) {
+            QCOMPARE(spies.at(b)->count(), 1);
+            QCOMPARE(spies.at(b)->first().first().value<QList<QObject*>>(), data.block(b)->block());
+        }
+        QCOMPARE(blockChids(data, 0), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+        const int dcaAtFirst = dca.count();
+        QVERIFY(dcaAtFirst >= 1);
+        answer();
+        answer();
+        for (QSignalSpy* spy : spies)
+            QCOMPARE(spy->count(), 1);
+        QCOMPARE(dca.count(), dcaAtFirst);
+
+        // The next rebuild is shown by its own answer, one nobody asked for announces too.
+        setLayerKeys(data, {3, 1, 2, 0, 4, 5, 13});
+        data.saveCustomLayerAssign();
+        answer();
+        for (QSignalSpy* spy : spies)
+            QCOMPARE(spy->count(), 2);
+        QCOMPARE(blockChids(data, 0).first(), 768);
+        answer();
+        for (QSignalSpy* spy : spies)
+            QCOMPARE(spy->count(), 3);
+        qDeleteAll(spies);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstLinkInput)

@@ -28,6 +28,7 @@
 #include "app/zdatasettings.h"
 #include "model/wvinputsource.h"
 #include "model/wvmodule.h"
+#include "model/wvblock.h"
 #include "did/wvdataset.h"
 #include "dante/kvexdantedevice.h"
 #include "dante/kvexternaldante.h"
@@ -2895,6 +2896,86 @@ private Q_SLOTS:
             // A channel change closes it.
             openOn(0);
             QTRY_VERIFY(!vm->showReturnGainPopup());
+        });
+    }
+    // ---- every strip after the offline start, and one later console change
+    // (AURIVOX_STRIPS_MODEL: its own ctest entries)
+    void offlineStartShowsEveryStrip()
+    {
+        const QString model = qEnvironmentVariable("AURIVOX_STRIPS_MODEL");
+        if (model.isEmpty())
+            QSKIP("run by its own ctest entries");
+        runWindow([model] {
+            startOffline(model);
+            if (QTest::currentTestFailed())
+                return;
+            const int screens = model.startsWith(QLatin1String("offline24")) ? 3 : 2;
+            const int pages = 7 * screens;
+            auto rowOf = [](int b) {
+                QObject* home = homePage(b);
+                QObject* loader = home ? find(QStringLiteral("homeBlockLoader"), home) : nullptr;
+                return loader ? loader->property("item").value<QObject*>() : nullptr;
+            };
+            auto moduleOf = [&rowOf](int b, int s) {
+                QObject* row = rowOf(b);
+                QObject* strip = row ? find(QStringLiteral("homeStrip%1").arg(s), row) : nullptr;
+                return strip ? find(QStringLiteral("homeModule"), strip) : nullptr;
+            };
+            // The colour the strip's name plate shows, -1 without a plate.
+            auto plateColour = [&moduleOf](int b, int s) {
+                QObject* homeModule = moduleOf(b, s);
+                QObject* plate = homeModule ? find(QStringLiteral("name_plate"), homeModule) : nullptr;
+                return plate && plate->parent() ? plate->parent()->property("chcolor").toInt() : -1;
+            };
+            for (int b = 0; b < pages; ++b)
+                QTRY_VERIFY(rowOf(b));
+
+            // Every strip of every page holds the module of its block's slot; the
+            // shown ones wear its colour.
+            for (int b = 0; b < pages; ++b) {
+                WvBlock* block = g_dataManager->block(b);
+                QVERIFY(block);
+                for (int s = 0; s < WvBlock::kSlots; ++s) {
+                    QObject* homeModule = moduleOf(b, s);
+                    QVERIFY2(homeModule, qPrintable(QStringLiteral("page %1 strip %2").arg(b).arg(s)));
+                    QCOMPARE(homeModule->property("payload").value<QObject*>(), block->block().at(s));
+                    if (b < screens && block->module(s) && isShown(homeModule))
+                        QCOMPARE(plateColour(b, s), block->module(s)->chColor());
+                }
+            }
+
+            // The console puts layer key 1 on the MIX layer: one rebuild, each page
+            // announced once, screen 1 shows MIX 1-8.
+            QList<QSignalSpy*> spies;
+            for (int b = 0; b < pages; ++b)
+                spies.append(new QSignalSpy(g_dataManager->block(b), &WvBlock::blockChanged));
+            QList<int> keys = g_dataManager->layerKeyAssign();
+            QVERIFY(keys.size() >= 4);
+            std::swap(keys[0], keys[3]);
+            QByteArray bytes(64, '\0');
+            for (int k = 0; k < keys.size(); ++k)
+                bytes[k] = char(keys.at(k));
+            g_dataManager->setData(WvDid::sEXDID{0xF101, 0}, 0, reinterpret_cast<uint8_t*>(bytes.data()));
+            QTRY_VERIFY(!g_dataManager->appRebuildLayer());
+            QTRY_COMPARE(moduleOf(0, 0)->property("payload").value<QObject*>(), g_dataManager->getModule(768));
+            for (int b = 0; b < pages; ++b)
+                QCOMPARE(spies.at(b)->count(), 1);
+            for (int s = 0; s < WvBlock::kSlots; ++s)
+                QCOMPARE(moduleOf(0, s)->property("payload").value<QObject*>(), g_dataManager->getModule(768 + s));
+            qDeleteAll(spies);
+
+            // One colour change of MIX 2 from the console reaches its plate once.
+            auto* mix2 = qobject_cast<WvModule*>(g_dataManager->getModule(769));
+            QVERIFY(mix2);
+            const int colour = (mix2->chColor() + 1) % 11;
+            QObject* plate = find(QStringLiteral("name_plate"), moduleOf(0, 1));
+            QVERIFY(plate);
+            QSignalSpy plateSpy(plate, SIGNAL(colorChanged()));
+            g_didbank->setValue(WvDid::KDID_ChColor, 769, colour);
+            g_dataManager->requestReadDid(quint32(WvDid::KDID_ChColor) << 16 | 769);
+            g_dataManager->flushReadRequests();
+            QTRY_COMPARE(plateColour(0, 1), colour);
+            QCOMPARE(plateSpy.count(), 1);
         });
     }
 };
