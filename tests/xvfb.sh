@@ -26,6 +26,21 @@ if [ -z "${AURIVOX_XVFB_INSIDE:-}" ]; then
 fi
 unset AURIVOX_XVFB_INSIDE
 export QT_QPA_PLATFORM=xcb
+# Under AddressSanitizer with whole-stack unwinding on every allocation (the
+# sanitizer script's setting), Mesa's JIT registers unwind tables and libgcc's
+# unwinder then allocates while holding its own lock: the render thread
+# deadlocks. Frame-pointer unwinding never enters libgcc. The software GL
+# driver is then loaded from the start and never unloaded, so that its own
+# allocations stay reachable and named instead of "<unknown module>" leaks.
+preload=
+case ${ASAN_OPTIONS:-} in
+*fast_unwind_on_malloc=0*)
+  export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=1"
+  for driver in /usr/lib/*/dri/swrast_dri.so; do
+    [ -f "$driver" ] && preload=$driver
+  done
+  ;;
+esac
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/aurivox-xvfb.XXXXXX")
 # A cookie keeps other local users off the server's socket. The server loads
 # every cookie of the file whatever its display; the client looks its display
@@ -56,4 +71,8 @@ if [ -z "$display" ]; then
 fi
 export DISPLAY=":$display"
 xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
-"$@"
+if [ -n "$preload" ]; then
+  LD_PRELOAD="$preload${LD_PRELOAD:+:$LD_PRELOAD}" "$@"
+else
+  "$@"
+fi

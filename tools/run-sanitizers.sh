@@ -31,5 +31,7 @@ find . -name CTestTestfile.cmake -print0 | while IFS= read -r -d '' f; do
   perl -pi -e 's/ TIMEOUT "(\d+)"/ TIMEOUT "@{[$1 * '"$factor"']}"/g' "$f"
   echo "# time limits scaled by $factor" >>"$f"
 done
+# Qt Test's own watchdog ends a test function after 300 s: scaled alike.
+export QTEST_FUNCTION_TIMEOUT=${QTEST_FUNCTION_TIMEOUT:-$((300000 * factor))}
 # Tests at once: the build jobs unless AURIVOX_TEST_JOBS says otherwise.
 ctest --output-on-failure --parallel "${AURIVOX_TEST_JOBS:-$jobs}" --timeout 1800 "$@"

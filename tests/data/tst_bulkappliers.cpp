@@ -105,7 +105,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         if (!Zatta::instance())
-            new Zatta(qApp);
+            new Zatta(QCoreApplication::instance());
         QLoggingCategory::setFilterRules(QStringLiteral("data.debug=true"));
     }
 

@@ -91,8 +91,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         if (!Zatta::instance())
-            new Zatta(qApp);
-        g_hardsim = new ZHardSim(qApp);
+            new Zatta(QCoreApplication::instance());
+        g_hardsim = new ZHardSim(QCoreApplication::instance());
         QLoggingCategory::setFilterRules(QStringLiteral("data.debug=true"));
     }
 

@@ -1,6 +1,9 @@
 // The data manager's method table as the screens reach it through "manager":
 // every signal, slot and invokable with its exact signature, and the behaviour
 // of the members the table gives this side.
+#include <cstdlib>
+#include <new>
+
 #include <QMetaMethod>
 #include <QSignalSpy>
 #include <QtTest>
@@ -357,6 +360,15 @@ namespace {
 bool g_trackFrees = false;
 QList<const void*>* g_freed = nullptr;
 } // namespace
+
+// Paired with the delete below, so that both sides use malloc and free (a
+// sanitizer's own operator new would not match a plain free).
+void* operator new(std::size_t size)
+{
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
 
 void operator delete(void* p) noexcept
 {

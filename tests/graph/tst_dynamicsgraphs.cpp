@@ -22,6 +22,13 @@ struct Pick {
 };
 using Picks = QVector<Pick>;
 using Points = QVector<QPointF>;
+} // namespace
+
+// Before the templates below fetch them.
+Q_DECLARE_METATYPE(Pick)
+Q_DECLARE_METATYPE(Picks)
+
+namespace {
 
 void applyProperties(QObject* item, const QVariantMap& props)
 {
@@ -82,9 +89,6 @@ bool collapsed(const Points& disc)
     return true;
 }
 } // namespace
-
-Q_DECLARE_METATYPE(Pick)
-Q_DECLARE_METATYPE(Picks)
 
 class TestDynamicsGraphs : public QObject
 {

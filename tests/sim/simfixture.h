@@ -9,16 +9,21 @@
 #include <QCoreApplication>
 #include <QList>
 
-// A fresh bank and simulator over the built-in dictionary.
+// A fresh bank and simulator over the built-in dictionary. The process-wide
+// bank and simulator it stands in for (a data manager's) come back at tearDown.
 struct SimFixture
 {
     KvDidBank* bank = nullptr;
     ZHardSim* sim = nullptr;
+    KvDidBank* previousBank = nullptr;
+    ZHardSim* previousSim = nullptr;
 
     void setUp()
     {
         if (!g_loadsetting)
-            setGlobalLoadSetting(new WvLoadSetting(qApp));
+            setGlobalLoadSetting(new WvLoadSetting(QCoreApplication::instance()));
+        previousBank = g_didbank;
+        previousSim = g_hardsim;
         bank = new KvDidBank;
         g_didbank = bank;
         sim = new ZHardSim;
@@ -30,6 +35,10 @@ struct SimFixture
         sim = nullptr;
         delete bank;
         bank = nullptr;
+        g_didbank = previousBank;
+        g_hardsim = previousSim;
+        previousBank = nullptr;
+        previousSim = nullptr;
     }
 
     static quint32 A(int did, int index) { return quint32(did) << 16 | quint16(index); }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
@@ -33,13 +34,14 @@ QList<Chunk> chunksOf(const QByteArray& image)
     return out;
 }
 
-const Chunk* find(const QList<Chunk>& chunks, const char* tag)
+// A copy: callers pass the temporary list of chunksOf().
+std::optional<Chunk> find(const QList<Chunk>& chunks, const char* tag)
 {
     for (const Chunk& c : chunks) {
         if (c.tag == tag)
-            return &c;
+            return c;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 QByteArray readResource(const QString& path)
@@ -112,7 +114,7 @@ class TestSimRiff : public QObject, private SimFixture
         QByteArray image;
         sim->makeSnapshotRiff(model, image);
         const QList<Chunk> list = chunksOf(image);
-        const Chunk* c = find(list, tag);
+        const std::optional<Chunk> c = find(list, tag);
         return c ? image.mid(c->offset + 6, c->length) : QByteArray();
     }
 
@@ -147,7 +149,7 @@ private Q_SLOTS:
         const QList<Chunk> list = chunksOf(image);
         QCOMPARE(list.size(), chunks);
         QCOMPARE(list.last().offset + 6 + list.last().length + (list.last().length & 1), int(image.size()));
-        const Chunk* version = find(list, "F23B");
+        const std::optional<Chunk> version = find(list, "F23B");
         QVERIFY(version);
         QCOMPARE(le32(image, version->offset + 6), 7u);
         QVERIFY(!find(list, "F217"));
@@ -181,7 +183,7 @@ private Q_SLOTS:
         QFETCH(int, offset);
         QFETCH(int, length);
         const QList<Chunk> list = chunksOf(readResource(ZHardSim::allSysDataTemplatePath(2)));
-        const Chunk* c = find(list, tag.constData());
+        const std::optional<Chunk> c = find(list, tag.constData());
         QVERIFY(c);
         QCOMPARE(c->offset, offset);
         QCOMPARE(c->length, length);
@@ -247,7 +249,7 @@ private Q_SLOTS:
                 QCOMPARE(image[got[i].offset + 6 + got[i].length], '\0');
         }
         QCOMPARE(le32(image, find(got, "MDLN")->offset + 6), quint32(model));
-        const Chunk* layer = find(got, "F104");
+        const std::optional<Chunk> layer = find(got, "F104");
         QVERIFY(layer);
         QCOMPARE(image.mid(layer->offset + 6, 9), hex("000102000000000102"));
     }
@@ -265,7 +267,7 @@ private Q_SLOTS:
         bank->setFxParamTable(0, words);
         QByteArray image;
         sim->makeAllSysDataRiff(0, image);
-        const Chunk* v = find(chunksOf(image), "V00E");
+        const std::optional<Chunk> v = find(chunksOf(image), "V00E");
         QVERIFY(v);
         const float want = 29.0f / 100.0f;
         quint32 raw;
@@ -322,7 +324,7 @@ private Q_SLOTS:
         QVERIFY(bank->setValue(0xF761, 0, dB));
         QByteArray image;
         sim->makeAllSysDataRiff(0, image);
-        const Chunk* c = find(chunksOf(image), "F761");
+        const std::optional<Chunk> c = find(chunksOf(image), "F761");
         QVERIFY(c);
         QCOMPARE(int(qint8(image[c->offset + 6])), step);
     }
@@ -350,7 +352,7 @@ private Q_SLOTS:
             QVERIFY(bank->setValue(quint16(group), quint16(indexes[k]), (k * 7 + 3) % 100));
         QByteArray image;
         sim->makeSnapshotRiff(1, image);
-        const Chunk* c = find(chunksOf(image), QByteArray::number(group, 16).toUpper().constData());
+        const std::optional<Chunk> c = find(chunksOf(image), QByteArray::number(group, 16).toUpper().constData());
         QVERIFY(c);
         const int width = c->length / row->count;
         for (int k = 0; k < row->count; ++k) {
@@ -420,7 +422,7 @@ private Q_SLOTS:
         sim->makeAllSysDataRiff(1, image);
         const QList<Chunk> list = chunksOf(image);
         for (int n = 0; n < plans.size(); ++n) {
-            const Chunk* c = find(list, plans[n].tag.constData());
+            const std::optional<Chunk> c = find(list, plans[n].tag.constData());
             QVERIFY(c);
             const int count = int(plans[n].indexes.size());
             const int width = plans[n].flags ? 0 : c->length / plans[n].valueCount;
@@ -467,17 +469,17 @@ private Q_SLOTS:
         QByteArray image;
         sim->makeSnapshotRiff(0, image);
         const QList<Chunk> list = chunksOf(image);
-        const Chunk* comment = find(list, "F230");
+        const std::optional<Chunk> comment = find(list, "F230");
         QVERIFY(comment);
         QCOMPARE(image.mid(comment->offset + 6, 12), QByteArray("Opening act", 12));
-        const Chunk* names = find(list, "F105");
+        const std::optional<Chunk> names = find(list, "F105");
         QVERIFY(names);
         QCOMPARE(image.mid(names->offset + 6, 5), QByteArray("Drums"));
         const QByteArray stored = *bank->bytesValue(A(0xF105, 0));
         QCOMPARE(stored.size(), 17);
         QCOMPARE(image.mid(names->offset + 6 + 6 * 17, 4), QByteArray("Band"));
         // Layer 2 (F10A) on the 16-fader model: channel ids from byte 32 on are 0xFF.
-        const Chunk* layer2 = find(list, "F10A");
+        const std::optional<Chunk> layer2 = find(list, "F10A");
         QVERIFY(layer2);
         QCOMPARE(image.mid(layer2->offset + 6, 32), QByteArray(32, '\x01'));
         QCOMPARE(image.mid(layer2->offset + 6 + 32, 16), QByteArray(16, '\xFF'));
@@ -535,7 +537,7 @@ private Q_SLOTS:
         ErrorLines log;
         QByteArray image;
         sim->makeAllSysDataRiff(0, image);
-        const Chunk* c = find(chunksOf(image), tag.constData());
+        const std::optional<Chunk> c = find(chunksOf(image), tag.constData());
         QVERIFY(c);
         QCOMPARE(image.mid(c->offset + 6 + field * width, width), value.leftJustified(width, '\0'));
         QCOMPARE(log.count(QStringLiteral("tag: ") + QString::fromLatin1(tag), QtWarningMsg), 0);
@@ -562,8 +564,8 @@ private Q_SLOTS:
         QByteArray image;
         sim->makeAllSysDataRiff(screens == 3 ? 1 : 0, image);
         const QList<Chunk> list = chunksOf(image);
-        const Chunk* router = find(list, "E2D0");
-        const Chunk* lock = find(list, "E2D1");
+        const std::optional<Chunk> router = find(list, "E2D0");
+        const std::optional<Chunk> lock = find(list, "E2D1");
         QVERIFY(router && lock);
         QCOMPARE(router->length, 806);
         const int p = router->offset + 6;

@@ -65,7 +65,7 @@ class TestRecallSafe : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        g_hardsim = new ZHardSim(qApp);
+        g_hardsim = new ZHardSim(QCoreApplication::instance());
         DebugLines quiet;
         manager = new WvDataManager(2, nullptr);
         reader = new KvParseRiff(manager, nullptr);

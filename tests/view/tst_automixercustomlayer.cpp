@@ -49,7 +49,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         if (!Zatta::instance())
-            new Zatta(qApp);
+            new Zatta(QCoreApplication::instance());
     }
     void init()
     {

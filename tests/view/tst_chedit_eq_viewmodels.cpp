@@ -64,10 +64,13 @@ class TstChEditEqViewModels : public QObject
     QStringList faderWrites() const { return c->writesOf("e041"); }
     static int receiversOfOrder(KvPreferencesSetting* prefs)
     {
+        // A member pointer to the protected QObject::receivers, called on the real
+        // object (a cast to a subclass it is not would be undefined).
         struct Peek : KvPreferencesSetting {
             using QObject::receivers;
         };
-        return static_cast<Peek*>(prefs)->receivers(SIGNAL(eqParamsOrderChanged(int)));
+        int (QObject::*receivers)(const char*) const = &Peek::receivers;
+        return (prefs->*receivers)(SIGNAL(eqParamsOrderChanged(int)));
     }
 
 private Q_SLOTS:

@@ -295,13 +295,13 @@ private Q_SLOTS:
         QSignalSpy stop(vm, &KvDanteIODeviceSettingsViewModel::setStopVoltageChanged);
         vm->setVoltage_public(3, 105);
         QCOMPARE(typed.takeFirst(), QVariantList({3, 105}));
-        QCOMPARE(stop.takeFirst(), QVariantList({0}));
+        QCOMPARE(stop.takeFirst(), QVariantList{QVariant(0)});
         // One triangle press is 0.1 V while the popup is open, nothing while it is closed.
         vm->handleEncoderEvent(3, false, 1);
         QVERIFY(stop.isEmpty());
         vm->setDcvoltagePopup(true);
         vm->handleEncoderEvent(3, false, 1);
-        QCOMPARE(stop.takeFirst(), QVariantList({1}));
+        QCOMPARE(stop.takeFirst(), QVariantList{QVariant(1)});
     }
 
     void recorderCommands()
