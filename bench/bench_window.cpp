@@ -54,18 +54,16 @@ QQuickWindow* window()
     return qobject_cast<QQuickWindow*>(g_engine->rootObjects().first());
 }
 
-// Home pages whose rows are not built yet; -1 without the page repeater.
-int pagesWaiting(QQuickWindow* win)
+// Home pages of `repeater` whose rows are not built yet.
+int pagesWaiting(QQuickItem* repeater)
 {
-    QQuickItem* repeater = win ? findItem(win->contentItem(), QStringLiteral("mainViewRepeater")) : nullptr;
-    if (!repeater)
-        return -1;
     int waiting = 0;
     const int count = repeater->property("count").toInt();
     for (int i = 0; i < count; ++i) {
         QQuickItem* page = nullptr;
         QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem*, page), Q_ARG(int, i));
-        waiting += page && page->property("rowStatus").toInt() == 1 ? 0 : 1; // 1: Loader.Ready
+        QQuickItem* loader = page ? findItem(page, QStringLiteral("homeBlockLoader")) : nullptr;
+        waiting += loader && loader->property("status").toInt() == 1 ? 0 : 1; // 1: Loader.Ready
     }
     return waiting;
 }
@@ -74,13 +72,16 @@ int pagesWaiting(QQuickWindow* win)
 // the event loop; the longest turn is the longest a frame could wait.
 QString followHiddenPages(QQuickWindow* win)
 {
-    const int waiting = pagesWaiting(win);
+    QQuickItem* repeater = win ? findItem(win->contentItem(), QStringLiteral("mainViewRepeater")) : nullptr;
+    if (!repeater)
+        return QString();
+    const int waiting = pagesWaiting(repeater);
     QElapsedTimer total;
     QElapsedTimer turn;
     double longest = 0;
     CALLGRIND_START_INSTRUMENTATION;
     total.start();
-    while (pagesWaiting(win) > 0 && total.elapsed() < benchWaitMs()) {
+    while (pagesWaiting(repeater) > 0 && total.elapsed() < benchWaitMs()) {
         turn.start();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         longest = std::max(longest, turn.nsecsElapsed() / 1e6);
