@@ -31,6 +31,8 @@ namespace {
 QString button;
 double elapsedMs = -1;
 bool holdForMemory = false;
+bool followPages = false;
+QString pagesLine;
 
 // Peak resident memory of this process in KiB, -1 when unknown.
 long peakRssKiB()
@@ -50,6 +52,44 @@ QQuickWindow* window()
     if (!g_engine || g_engine->rootObjects().isEmpty())
         return nullptr;
     return qobject_cast<QQuickWindow*>(g_engine->rootObjects().first());
+}
+
+// Home pages of `repeater` whose rows are not built yet.
+int pagesWaiting(QQuickItem* repeater)
+{
+    int waiting = 0;
+    const int count = repeater->property("count").toInt();
+    for (int i = 0; i < count; ++i) {
+        QQuickItem* page = nullptr;
+        QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem*, page), Q_ARG(int, i));
+        QQuickItem* loader = page ? findItem(page, QStringLiteral("homeBlockLoader")) : nullptr;
+        waiting += loader && loader->property("status").toInt() == 1 ? 0 : 1; // 1: Loader.Ready
+    }
+    return waiting;
+}
+
+// After the start: the hidden home pages built in the background, as turns of
+// the event loop; the longest turn is the longest a frame could wait.
+QString followHiddenPages(QQuickWindow* win)
+{
+    QQuickItem* repeater = win ? findItem(win->contentItem(), QStringLiteral("mainViewRepeater")) : nullptr;
+    if (!repeater)
+        return QString();
+    const int waiting = pagesWaiting(repeater);
+    QElapsedTimer total;
+    QElapsedTimer turn;
+    double longest = 0;
+    CALLGRIND_START_INSTRUMENTATION;
+    total.start();
+    while (pagesWaiting(repeater) > 0 && total.elapsed() < benchWaitMs()) {
+        turn.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        longest = std::max(longest, turn.nsecsElapsed() / 1e6);
+    }
+    const double ms = total.nsecsElapsed() / 1e6;
+    CALLGRIND_STOP_INSTRUMENTATION;
+    CALLGRIND_DUMP_STATS;
+    return QStringLiteral("pages %1 %2 %3").arg(waiting).arg(ms, 0, 'f', 1).arg(longest, 0, 'f', 1);
 }
 
 void pressAndMeasure()
@@ -86,6 +126,8 @@ void pressAndMeasure()
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             }
         }
+        if (followPages && elapsedMs >= 0)
+            pagesLine = followHiddenPages(win);
         if (holdForMemory) {
             QTest::qWait(10000);
             std::printf("peak %ld\n", peakRssKiB());
@@ -135,6 +177,7 @@ int main(int argc, char** argv)
         // second application object.
         button = QString::fromLocal8Bit(argv[1]);
         holdForMemory = argc > 2 && qstrcmp(argv[2], "--memory") == 0;
+        followPages = argc > 2 && qstrcmp(argv[2], "--pages") == 0;
         elapsedMs = -1;
         int appArgc = 1;
         runApplication(appArgc, argv);
@@ -142,6 +185,8 @@ int main(int argc, char** argv)
             out << button << ": did not reach initialized within 30 s\n";
         else
             out << button << ": " << QString::number(elapsedMs, 'f', 1) << " ms to initialized\n";
+        if (!pagesLine.isEmpty())
+            out << pagesLine << "\n";
         return 0;
     }
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen"));
@@ -162,6 +207,37 @@ int main(int argc, char** argv)
             << QString::number(first, 'f', 1) << " ms; goal <= " << goal << " ms; ratio "
             << QString::number(first / goal, 'f', 2) << "\n";
         out.flush();
+    }
+    // The hidden home pages built after the 24-fader start: how long until all
+    // are there and the longest turn of the event loop meanwhile.
+    {
+        std::vector<double> totals;
+        std::vector<double> longest;
+        int pages = 0;
+        for (int i = 0; i < 3; ++i) {
+            QTemporaryDir home;
+            QProcess child;
+            child.setProcessEnvironment(childEnvironment(home.path()));
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("offline24"), QStringLiteral("--pages")});
+            child.waitForFinished(120000);
+            for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+                const QList<QByteArray> f = line.split(' ');
+                if (f.size() == 4 && f.at(0) == "pages") {
+                    pages = f.at(1).toInt();
+                    totals.push_back(f.at(2).toDouble());
+                    longest.push_back(f.at(3).toDouble());
+                }
+            }
+        }
+        if (!totals.empty()) {
+            const double perPage = pages > 0 ? median(totals) / pages : 0;
+            out << "hidden home pages after the offline 24-fader start (" << platform << "): " << pages
+                << " built in " << QString::number(median(totals), 'f', 1) << " ms (median of " << totals.size()
+                << "), " << QString::number(perPage, 'f', 1) << " ms per page; longest turn of the event loop "
+                << QString::number(median(longest), 'f', 1) << " ms; no goal set\n";
+            out.flush();
+        }
     }
     // Peak memory 10 s after the 24-fader start, beside a bare window's.
     auto peak = [&argv](const QStringList& args) {

@@ -18,6 +18,12 @@ Item {
 
     property int blockIndex: 0
     property bool isDisplayed: false
+    // The host may hold a hidden page's row back and ask for it later; a page
+    // that is shown builds its row at once. A built row stays built.
+    property bool rowWanted: true
+    readonly property int rowStatus: id_block_loader.status
+    onIsDisplayedChanged: if (isDisplayed) rowWanted = true
+    Component.onCompleted: if (isDisplayed) rowWanted = true
     property var blockData: manager.blocks[blockIndex] ?? null
     readonly property var sendType: manager.sendType
     readonly property int m_selected_section: manager.selectedSection
@@ -84,6 +90,7 @@ Item {
         id: id_block_loader
         objectName: "homeBlockLoader"
         anchors.fill: parent
+        active: home.rowWanted || home.isDisplayed
         asynchronous: !home.isDisplayed && !manager.disableOperation
         sourceComponent: Component {
             WvBlock {

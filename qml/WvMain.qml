@@ -169,12 +169,14 @@ Item {
         objectName: "mainViewRepeater"
         readonly property int numLayers: 7
         model: wvmain.numScreens * numLayers
+        onCountChanged: if (manager.initialized) homePageBuildTimer.restart()
         WvMainView {
             x: 0
             screenId: 0
             blockIndex: index
             isDisplayed: wvmain.dispBlockIndex === index
             visible: isDisplayed
+            rowWanted: false
             errorPopupOpening: wvmain.errorPopupOpening1
             onPageChangeWithParamRequest: (sid, blockId, param, history) =>
                 wvmain.pageChangeWithParam(sid, blockId, param, history)
@@ -185,6 +187,60 @@ Item {
                 wvmain.pageChangeWithChModuleIndexParam(sid, blockId, blockIndex, moduleIndex, channel, param,
                                                         history)
         }
+    }
+
+    // Only the shown home page is built for the start; the others follow once
+    // the editor is initialised, one page per turn of the event loop so no
+    // frame waits long, the ones the user most likely reaches next first. A
+    // page shown before its turn builds at once.
+    Timer {
+        id: homePageBuildTimer
+        interval: 0
+        repeat: false
+        running: manager.initialized
+        onTriggered: wvmain.buildNextHomePage()
+    }
+
+    // This screen's other layers, then the shown layer on the other screens,
+    // then the rest; null when every page is asked for.
+    function nextHomePageToBuild() {
+        var screens = Math.max(1, numScreens)
+        var shownScreen = dispBlockIndex % screens
+        var shownLayer = Math.floor(dispBlockIndex / screens)
+        var best = null
+        var bestRank = 0
+        for (var i = 0; i < mainViewRepeater.count; ++i) {
+            var page = mainViewRepeater.itemAt(i)
+            if (!page || page.rowWanted || page.rowStatus !== Loader.Null)
+                continue
+            var rank = (i % screens === shownScreen ? 0 : (Math.floor(i / screens) === shownLayer ? 1 : 2))
+                       * mainViewRepeater.count + i
+            if (!best || rank < bestRank) {
+                best = page
+                bestRank = rank
+            }
+        }
+        return best
+    }
+
+    function buildNextHomePage() {
+        if (!manager.initialized)
+            return
+        // A row still loading in the background finishes before the next starts.
+        for (var i = 0; i < mainViewRepeater.count; ++i) {
+            var loading = mainViewRepeater.itemAt(i)
+            if (loading && loading.rowStatus === Loader.Loading) {
+                homePageBuildTimer.interval = 16
+                homePageBuildTimer.restart()
+                return
+            }
+        }
+        var page = nextHomePageToBuild()
+        if (!page)
+            return
+        page.rowWanted = true
+        homePageBuildTimer.interval = 0
+        homePageBuildTimer.restart()
     }
 
     // ---- lock filter over the home pages, one per screen loader

@@ -14,6 +14,9 @@ Rectangle {
     property int blockIndex: 0
     property bool errorPopupOpening: false
     property bool isDisplayed: false
+    // Passed to the home screen: the host builds hidden pages after the start.
+    property bool rowWanted: true
+    readonly property int rowStatus: main.rowStatus
 
     signal pageChangeWithParamRequest(int screenId, int blockId, var param, bool history)
     signal pageChangeWithChModuleIndexRequest(int screenId, int blockId, int moduleIndex, int channel, bool history)
@@ -49,5 +52,6 @@ Rectangle {
         objectName: "mainview"
         blockIndex: root.blockIndex
         isDisplayed: root.isDisplayed
+        rowWanted: root.rowWanted
     }
 }

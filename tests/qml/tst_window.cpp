@@ -2978,6 +2978,107 @@ private Q_SLOTS:
             QCOMPARE(plateSpy.count(), 1);
         });
     }
+
+    // The start builds the shown home page; the hidden ones follow afterwards
+    // with the values of the session, and a page shown before its turn is
+    // complete at once. One model per process (AURIVOX_PAGES_MODEL).
+    void hiddenHomePagesFollowTheStart()
+    {
+        const QString model = qEnvironmentVariable("AURIVOX_PAGES_MODEL");
+        if (model.isEmpty())
+            QSKIP("run by its own ctest entries");
+        runWindow([model] {
+            const int screens = model.startsWith(QLatin1String("offline24")) ? 3 : 2;
+            const int pages = 7 * screens;
+            auto rowOf = [](int b) {
+                QObject* home = homePage(b);
+                QObject* loader = home ? find(QStringLiteral("homeBlockLoader"), home) : nullptr;
+                return loader ? loader->property("item").value<QObject*>() : nullptr;
+            };
+            // Every strip of page b holds its block's module and wears its colour.
+            auto pageShowsItsBlock = [&rowOf](int b) {
+                QObject* row = rowOf(b);
+                WvBlock* block = g_dataManager->block(b);
+                if (!row || !block)
+                    return QStringLiteral("page %1: no row").arg(b);
+                for (int s = 0; s < WvBlock::kSlots; ++s) {
+                    QObject* strip = find(QStringLiteral("homeStrip%1").arg(s), row);
+                    QObject* homeModule = strip ? find(QStringLiteral("homeModule"), strip) : nullptr;
+                    if (!homeModule || homeModule->property("payload").value<QObject*>() != block->block().at(s))
+                        return QStringLiteral("page %1 strip %2: wrong module").arg(b).arg(s);
+                    QObject* plate = find(QStringLiteral("name_plate"), homeModule);
+                    if (block->module(s) && plate && plate->parent()->property("chcolor").toInt()
+                                                         != block->module(s)->chColor())
+                        return QStringLiteral("page %1 strip %2: wrong colour").arg(b).arg(s);
+                }
+                return QString();
+            };
+            const QString ledRefresh = QStringLiteral("一回だけ。");
+            auto ledRefreshes = [&ledRefresh] {
+                int n = 0;
+                for (const QString& line : std::as_const(allLines))
+                    n += line.contains(ledRefresh) ? 1 : 0;
+                return n;
+            };
+
+            // At the moment the start ends: the shown page is there, the others wait.
+            int shownAtStart = -1;
+            QList<int> builtAtStart;
+            auto atStart = QObject::connect(g_dataManager.data(), &WvDataManager::initializedChanged, [&] {
+                if (!g_dataManager->initialized())
+                    return;
+                shownAtStart = g_dataManager->blockIndexes().value(0, -1);
+                for (int b = 0; b < pages; ++b) {
+                    if (rowOf(b))
+                        builtAtStart.append(b);
+                }
+            });
+            click(find(model));
+            QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, 30000));
+            QObject::disconnect(atStart);
+            QVERIFY(shownAtStart >= 0 && shownAtStart < pages);
+            QVERIFY(builtAtStart.contains(shownAtStart));
+            QCOMPARE(pageShowsItsBlock(shownAtStart), QString());
+            QVERIFY2(builtAtStart.size() < pages, "every hidden page was built during the start");
+
+            // A page not built yet, shown now: complete at once.
+            int late = -1;
+            for (int b = pages - 1; b >= 0 && late < 0; --b) {
+                if (!rowOf(b))
+                    late = b;
+            }
+            QVERIFY2(late >= 0, "no page left to build right after the start");
+            QMetaObject::invokeMethod(find(QStringLiteral("wvmain")), "changeScreen", Q_ARG(QVariant, late));
+            QCOMPARE(g_dataManager->blockIndexes().value(0), late);
+            QVERIFY(isShown(homePage(late)));
+            QCOMPARE(pageShowsItsBlock(late), QString());
+
+            // A value written to a page that is not built yet shows once it is.
+            int waiting = -1;
+            for (int b = 0; b < pages && waiting < 0; ++b) {
+                WvBlock* block = rowOf(b) ? nullptr : g_dataManager->block(b);
+                if (block && block->module(0))
+                    waiting = b;
+            }
+            if (waiting >= 0) {
+                const int chid = g_dataManager->block(waiting)->module(0)->chid();
+                const int colour = (g_dataManager->block(waiting)->module(0)->chColor() + 1) % 11;
+                g_didbank->setValue(WvDid::KDID_ChColor, chid, colour);
+                g_dataManager->requestReadDid(quint32(WvDid::KDID_ChColor) << 16 | quint32(chid));
+                g_dataManager->flushReadRequests();
+                QTRY_COMPARE(g_dataManager->block(waiting)->module(0)->chColor(), colour);
+            }
+
+            // Every page is built in the end, each showing its block, and the
+            // user-key LEDs are refreshed once when the last one is.
+            for (int b = 0; b < pages; ++b)
+                QTRY_VERIFY_WITH_TIMEOUT(rowOf(b), 30000);
+            for (int b = 0; b < pages; ++b)
+                QCOMPARE(pageShowsItsBlock(b), QString());
+            QTRY_COMPARE(ledRefreshes(), 1);
+            QMetaObject::invokeMethod(g_dataManager.data(), "releaseDoubleBoot");
+        });
+    }
 };
 
 AURIVOX_TEST_APPLESS_MAIN(TestWindow)
