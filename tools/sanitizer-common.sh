@@ -11,13 +11,25 @@ sanitized_build_dir() {
 # also carries libFuzzer's coverage instrumentation (without libFuzzer it calls
 # empty hooks), so the fuzz targets and the test suite share one build.
 #   configure_sanitized <build folder>
+# Coverage leaves out the functions tools/fuzz-coverage-ignorelist.txt names
+# (Qt's and the standard library's header code). Neither the compiler nor
+# ccache tracks that file: its checksum in the flags makes a change of it
+# reconfigure and rebuild.
 configure_sanitized() {
   local build=$1
-  [ -f "$build/build.ninja" ] && return 0
   local sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
+  local ignore="$top/tools/fuzz-coverage-ignorelist.txt"
+  local coverage="-fsanitize=fuzzer-no-link -fsanitize-coverage-ignorelist=$ignore"
+  coverage+=" -DAURIVOX_COVERAGE_IGNORE=$(sha1sum "$ignore" | cut -c1-12)"
+  local flags="$sanitize $coverage -fno-omit-frame-pointer -O1 -gline-tables-only"
+  # Configured once; again only when the flags changed (a build from before the
+  # ignore list gets it, and rebuilds).
+  if [ -f "$build/build.ninja" ] && grep -qxF "CMAKE_CXX_FLAGS:STRING=$flags" "$build/CMakeCache.txt"; then
+    return 0
+  fi
   # A build type of its own: only these flags, quicker to build than RelWithDebInfo.
   CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
-    -DCMAKE_CXX_FLAGS="$sanitize -fsanitize=fuzzer-no-link -fno-omit-frame-pointer -O1 -gline-tables-only" \
+    -DCMAKE_CXX_FLAGS="$flags" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DAURIVOX_BUILD_BENCHMARKS=OFF -DAURIVOX_FUZZ=ON
 }
 
