@@ -555,11 +555,44 @@ void propagate(WvDataManager* manager, int did, int v, int onMin, int onMax, int
     }
 }
 
+// The DCAs on the way down from the DCA or group a propagation started at. DCAs
+// that hold each other (only a damaged or hostile image does that) would otherwise
+// be walked again at every level down to the depth limit: 8^10 steps. Without
+// such a cycle a DCA never meets itself on its own way down, so the walk is
+// unchanged there.
+thread_local quint32 dcaPath = 0;
+
+class DcaOnPath
+{
+public:
+    // False when the DCA is already on the way down: the walk stops there.
+    explicit DcaOnPath(int chid)
+        : m_bit(isDca(chid) ? 1u << (chid - kDcaFirst) : 0)
+    {
+        m_entered = !(dcaPath & m_bit);
+        if (m_entered)
+            dcaPath |= m_bit;
+    }
+    ~DcaOnPath()
+    {
+        if (m_entered)
+            dcaPath &= ~m_bit;
+    }
+    bool entered() const { return m_entered; }
+
+private:
+    quint32 m_bit;
+    bool m_entered = false;
+};
+
 } // namespace
 
 void KvParseRiff::groupMuteDcaAMANECHA(quint16 chid, qint32 depth)
 {
     if (depth >= 10 || !m_dataManager)
+        return;
+    const DcaOnPath onPath(chid);
+    if (!onPath.entered())
         return;
     const KvPreferencesSetting* prefs = m_dataManager->preferencesObject();
     const int v = paramOf(m_dataManager, chid, WvDid::KDID_MuteSw);
@@ -586,6 +619,9 @@ void KvParseRiff::groupSoloAMANECHA(quint16 chid, qint32 depth)
         qDebug().noquote() << "void KvParseRiff::groupSoloAMANECHA(uint16_t, int32_t)" << "okashii";
         return;
     }
+    const DcaOnPath onPath(chid);
+    if (!onPath.entered())
+        return;
     const KvPreferencesSetting* prefs = m_dataManager->preferencesObject();
     const auto* dca = qobject_cast<WvDca*>(m_dataManager->dca().value(chid - kDcaFirst, nullptr));
     if (!dca)

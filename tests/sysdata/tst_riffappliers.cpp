@@ -511,6 +511,56 @@ private Q_SLOTS:
         setParam(1537, WvDid::KDID_SoloStat, 0);
     }
 
+    // Every DCA holding every other one: the walk must end after each DCA was met
+    // once on its way down (walked to the depth limit it would take hours), and a
+    // chain of DCAs without a cycle still passes the mute to the end.
+    void dcaNesting_data()
+    {
+        QTest::addColumn<QList<int>>("holders"); // DCA n holds DCA holders[n] (-1: every other DCA)
+        QTest::addColumn<QList<int>>("derivedDcas");
+        QTest::newRow("all hold all") << QList<int>{-1, -1, -1, -1, -1, -1, -1, -1}
+                                      << QList<int>{1537, 1538, 1539, 1540, 1541, 1542, 1543};
+        QTest::newRow("chain 1-2-3-4-8") << QList<int>{1, 2, 3, 7}
+                                         << QList<int>{1537, 1538, 1539, 1543};
+    }
+
+    void dcaNesting()
+    {
+        QFETCH(QList<int>, holders);
+        QFETCH(QList<int>, derivedDcas);
+        manager->preferencesObject()->setIsDcaMute(false);
+        manager->preferencesObject()->setIsDcaSolo(false);
+        auto dca = [this](int d) { return qobject_cast<WvDca*>(manager->dca().at(d)); };
+        for (int n = 0; n < holders.size(); ++n) {
+            for (int d = 0; d < 8; ++d) {
+                if (holders.at(n) == d || (holders.at(n) < 0 && d != n))
+                    dca(n)->insert(1536 + d, true);
+            }
+        }
+        dca(7)->insert(0, true);
+        setParam(1536, WvDid::KDID_MuteSw, 1);
+        setParam(1536, WvDid::KDID_SoloStat, 1);
+        reader->rebuildGroupMutes();
+        reader->rebuildGroupSolos();
+        for (int d = 1; d < 8; ++d) {
+            const int expected = derivedDcas.contains(1536 + d) ? 2 : 0;
+            QCOMPARE(param(1536 + d, WvDid::KDID_MuteSw), expected);
+            QCOMPARE(param(1536 + d, WvDid::KDID_SoloStat), expected);
+        }
+        QCOMPARE(param(1536, WvDid::KDID_MuteSw), 1);
+        QCOMPARE(param(0, WvDid::KDID_MuteSw), 2);
+        QCOMPARE(param(0, WvDid::KDID_SoloStat), 2);
+        for (int n = 0; n < 8; ++n) {
+            for (int d = 0; d < 8; ++d)
+                dca(n)->insert(1536 + d, false);
+        }
+        dca(7)->insert(0, false);
+        for (int chid : {0, 1536, 1537, 1538, 1539, 1540, 1541, 1542, 1543}) {
+            setParam(chid, WvDid::KDID_MuteSw, 0);
+            setParam(chid, WvDid::KDID_SoloStat, 0);
+        }
+    }
+
     void onAirInhibit_data()
     {
         QTest::addColumn<bool>("enable");
