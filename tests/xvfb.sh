@@ -49,7 +49,9 @@ export XAUTHORITY="$tmp/auth"
 cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 : >"$XAUTHORITY"
 xauth -q -f "$XAUTHORITY" add :0 . "$cookie"
-Xvfb -displayfd 3 -auth "$XAUTHORITY" -screen 0 1280x800x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/log" &
+# -noreset: the server would reset whenever the last client leaves, and a test
+# starting its next application at that moment finds no display.
+Xvfb -displayfd 3 -noreset -auth "$XAUTHORITY" -screen 0 1280x800x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/log" &
 server=$!
 stop_server() {
   kill "$server" 2>/dev/null
