@@ -4,8 +4,9 @@
 # such a namespace the test is skipped (exit 77): it never runs on the host's
 # network, where the application could reach a real interface.
 #
-# The server picks its own free display (-displayfd): tests started at the same
-# moment never race for one display number, as `xvfb-run -a` could.
+# Each run holds its own display number (a lock in /tmp) and tells the server
+# to report when it is ready (-displayfd): tests started at the same moment
+# never share a display, as `xvfb-run -a` let them.
 set -u
 if [ -z "${AURIVOX_XVFB_INSIDE:-}" ]; then
   if ! command -v Xvfb >/dev/null 2>&1; then
@@ -42,16 +43,28 @@ case ${ASAN_OPTIONS:-} in
   ;;
 esac
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/aurivox-xvfb.XXXXXX")
-# A cookie keeps other local users off the server's socket. The server loads
-# every cookie of the file whatever its display; the client looks its display
-# up, so the entry is named again once the number is known.
+# A display number of our own while this script runs: servers of tests started
+# at the same moment must not share one, as the keymap each compiles goes to a
+# file in /tmp named by it.
+number=
+for n in $(seq 100 999); do
+  exec 4>"/tmp/.aurivox-xvfb-$n.lock" || continue
+  if flock -n 4; then
+    number=$n
+    break
+  fi
+done
+if [ -z "$number" ]; then
+  echo "no free display number for Xvfb" >&2
+  exit 1
+fi
+# A cookie keeps other local users off the server's socket.
 export XAUTHORITY="$tmp/auth"
-cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 : >"$XAUTHORITY"
-xauth -q -f "$XAUTHORITY" add :0 . "$cookie"
+xauth -q -f "$XAUTHORITY" add ":$number" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
 # -noreset: the server would reset whenever the last client leaves, and a test
 # starting its next application at that moment finds no display.
-Xvfb -displayfd 3 -noreset -auth "$XAUTHORITY" -screen 0 1280x800x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/log" &
+Xvfb ":$number" -displayfd 3 -noreset -auth "$XAUTHORITY" -screen 0 1280x800x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/log" &
 server=$!
 stop_server() {
   kill "$server" 2>/dev/null
@@ -72,9 +85,8 @@ if [ -z "$display" ]; then
   exit 1
 fi
 export DISPLAY=":$display"
-xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
 if [ -n "$preload" ]; then
-  LD_PRELOAD="$preload${LD_PRELOAD:+:$LD_PRELOAD}" "$@"
+  LD_PRELOAD="$preload${LD_PRELOAD:+:$LD_PRELOAD}" "$@" 4>&-
 else
-  "$@"
+  "$@" 4>&-
 fi
