@@ -1,7 +1,5 @@
-import QtQuick.Controls.Basic
 import QtQuick
 import QtQuick.Window
-import QtQuick.Controls
 import WvFont 1.0
 import Zatta 1.0
 import WvViewManager 1.0
@@ -333,7 +331,8 @@ Window {
 
     // ---- window functions ------------------------------------------------------------
     function open_log() {
-        id_popup_logscreen.open()
+        id_logscreen_loader.active = true
+        id_logscreen_loader.item.open()
     }
 
     function g_fader_mode_binding() {
@@ -805,7 +804,7 @@ Window {
     Loader {
         id: id_middlefader_loader
         // On the overlay layer, above the console screen's popup.
-        parent: Overlay.overlay
+        parent: zatta.popupLayer(id_mainWindow.contentItem)
         objectName: "middlefader_loader"
         active: false
         visible: !g_f_fulldisplay_mode
@@ -819,7 +818,7 @@ Window {
     Loader {
         id: id_largefader_loader
         // On the overlay layer, above the console screen's popup.
-        parent: Overlay.overlay
+        parent: zatta.popupLayer(id_mainWindow.contentItem)
         objectName: "largefader_loader"
         active: g_f_largefader && g_fader_mode === 0
         z: 555
@@ -832,7 +831,7 @@ Window {
     Loader {
         id: id_large_sends_on_fader_loader
         // On the overlay layer, above the console screen's popup.
-        parent: Overlay.overlay
+        parent: zatta.popupLayer(id_mainWindow.contentItem)
         objectName: "large_sends_on_fader_loader"
         active: g_f_largefader && g_fader_mode === 1
         z: 555
@@ -845,7 +844,7 @@ Window {
     Loader {
         id: id_middle_sendsonfader_loader
         // On the overlay layer, above the console screen's popup.
-        parent: Overlay.overlay
+        parent: zatta.popupLayer(id_mainWindow.contentItem)
         objectName: "middle_sendsonfader_loader"
         active: g_f_middle_sendsonfader
         visible: !g_f_fulldisplay_mode
@@ -1119,15 +1118,10 @@ Window {
                     anchors.fill: parent
                     onWheel: function (wheel) { wheel.accepted = true }
                 }
-                ProgressBar {
+                ZBusyBar {
                     anchors.centerIn: parent
                     width: 300 * g_home_pt
-                    indeterminate: true
-                    background: Rectangle {
-                        implicitHeight: 6
-                        color: "#80e6e6e6"
-                        radius: 3
-                    }
+                    m_trackColor: "#80e6e6e6"
                 }
             }
         }
@@ -1205,20 +1199,11 @@ Window {
         manager.offline_close_request(choice === 0)
     }
 
-    // Log screen.
-    Popup {
-        id: id_popup_logscreen
-        objectName: "popup_logscreen"
-        padding: 0
-        margins: 0
-        width: g_width
-        height: g_height
-        BPLogScreen {
-            objectName: "logscreen"
-            z: 99998
-            width: g_width
-            height: g_height
-            onCloseRequested: id_popup_logscreen.close()
-        }
+    // Log screen, made when first opened.
+    Loader {
+        id: id_logscreen_loader
+        objectName: "logscreen_loader"
+        active: false
+        source: "qrc:/remoteqml/ZLogPopup.qml"
     }
 }
