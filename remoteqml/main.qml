@@ -558,19 +558,22 @@ Window {
     }
 
     // ---- background ------------------------------------------------------------------------
-    // Decoded off the GUI thread: the connection screen covers it until a start.
+    // The connection screen covers the background: start-up sets this once the
+    // first frame is out, and the pictures are decoded then, off the GUI thread.
+    property bool g_f_first_frame_shown: false
     Item {
         id: id_background
         anchors.fill: parent
         visible: !g_f_fulldisplay_mode
         Image {
             id: id_bg_main
+            objectName: "background_main"
             width: 1024 * g_home_pt
             height: 748 * g_home_pt
             x: id_mainWindow.width - width
             y: 0
             fillMode: Image.PreserveAspectFit
-            source: "qrc:/remoteimage/main_bg.png"
+            source: g_f_first_frame_shown ? "qrc:/remoteimage/main_bg.png" : ""
             asynchronous: true
         }
         Image {
@@ -580,7 +583,7 @@ Window {
             y: id_bg_main.y + id_bg_main.height - 13
             height: Math.max(0, id_bg_bottom.y)
             fillMode: Image.Stretch
-            source: "qrc:/remoteimage/main_bg_intermediate.png"
+            source: g_f_first_frame_shown ? "qrc:/remoteimage/main_bg_intermediate.png" : ""
             asynchronous: true
         }
         Image {
@@ -590,7 +593,7 @@ Window {
             x: id_mainWindow.width - width
             y: id_mainWindow.height - height
             fillMode: Image.PreserveAspectFit
-            source: "qrc:/remoteimage/main_bg_bottom.png"
+            source: g_f_first_frame_shown ? "qrc:/remoteimage/main_bg_bottom.png" : ""
             asynchronous: true
         }
     }
