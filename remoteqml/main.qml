@@ -652,32 +652,7 @@ Window {
         y: g_bottom_y
         width: g_lcd_width
         height: g_bottom_height
-        sourceComponent: Component {
-            Item {
-                objectName: "small_fader"
-                Repeater {
-                    model: 8
-                    ZModuleFaderPack {
-                        id: id_strip
-                        objectName: "strip_" + index
-                        m_mod: index < m_shownBlockModules.length ? m_shownBlockModules[index] : null
-                        x: index * 100 * g_home_pt
-                        width: 100 * g_home_pt
-                        height: parent.height
-                        // A hidden strip keeps its place.
-                        visible: m_chid !== CHANNEL.KCHID_NoAsgn && m_set !== null
-                                 && m_set.value(DID.KDID_Visible) !== 0 && m_shownLayerAssign < 13
-                        onSig_fader_moved: function (value) { manager.hardsim("hsim_faderlvl", m_chid, value) }
-                        onSig_fader_wheel: function (delta) { manager.hardsim("hsim_faderwheel", m_chid, delta) }
-                        onSig_sel_released: manager.hardsim("hsim_sel_key", m_chid, index)
-                        onSig_display_middlefader: {
-                            g_middlefader_index = index
-                            g_func_request_fader_kbinput("middle_fader")
-                        }
-                    }
-                }
-            }
-        }
+        source: "qrc:/remoteqml/ZSmallFaderStrips.qml"
     }
     Loader {
         id: id_small_sendsonfader_loader
@@ -688,9 +663,7 @@ Window {
         y: g_bottom_y
         width: g_lcd_width
         height: g_bottom_height
-        sourceComponent: Component {
-            ZZSmallSendsOnFaderArea { objectName: "small_sendsonfader" }
-        }
+        source: "qrc:/remoteqml/ZSmallSendsOnFader.qml"
     }
     Loader {
         id: id_small_faderstartlevel_loader
@@ -708,30 +681,7 @@ Window {
             if (visible && m_udcViewModel)
                 m_udcViewModel.faderPos = manager.userDefinedControls.faderStartLevel
         }
-        sourceComponent: Component {
-            Item {
-                objectName: "small_faderstartlevel"
-                ZZSmallFader {
-                    objectName: "faderstartlevel_fader"
-                    readonly property QtObject m_vm: id_small_faderstartlevel_loader.m_udcViewModel
-                    x: 721 * g_home_pt
-                    y: 41 * g_home_pt
-                    width: 100 * g_home_pt
-                    height: parent.height - 61 * g_home_pt
-                    m_bind_fader_value: m_vm ? m_vm.faderPos : 0
-                    onSig_fader_moved: function (value) { m_vm.faderPos = value }
-                    onSig_fader_wheel: function (delta) { m_vm.faderPos = m_vm.faderPos + delta }
-                }
-                // Hides the fader's value digits.
-                Rectangle {
-                    x: 749 * g_home_pt
-                    y: 116 * g_home_pt
-                    width: 51 * g_home_pt
-                    height: 43 * g_home_pt
-                    color: "#2c2c2c"
-                }
-            }
-        }
+        source: "qrc:/remoteqml/ZSmallFaderStartLevel.qml"
     }
     Loader {
         id: id_kbinput_loader
