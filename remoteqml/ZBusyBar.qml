@@ -66,11 +66,16 @@ Item {
             }
         }
     }
-    NumberAnimation on m_time {
-        from: 0
-        to: id_bar.m_cycleMs
-        duration: id_bar.m_cycleMs
-        loops: Animation.Infinite
+    // A plain timer, not an animation: the bar comes and goes with every start.
+    property real m_startMs: 0
+    Timer {
+        interval: 16
+        repeat: true
         running: id_bar.visible
+        onRunningChanged: {
+            id_bar.m_startMs = Date.now()
+            id_bar.m_time = 0
+        }
+        onTriggered: id_bar.m_time = (Date.now() - id_bar.m_startMs) % id_bar.m_cycleMs
     }
 }
