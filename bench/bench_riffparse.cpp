@@ -1,7 +1,10 @@
 // Parsing each model's snapshot template in the offline editor (walk and refresh),
 // beside the simulator's making of the same image from the bank; a recall with every
 // recall-safe category off and with all on; and an offline model change, which reads
-// the model's built-in all-system-data image. Shown, not asserted.
+// the model's built-in all-system-data image. Shown, not asserted. Under
+// tools/callgrind-bench.sh the template parses (with the simulator's reaction to
+// the stores, run from the event loop after each) are one dump per model.
+#include "benchcallgrind.h"
 #include "benchquiet.h"
 
 #include <QElapsedTimer>
@@ -62,12 +65,14 @@ int main(int argc, char** argv)
             return 1;
         copy.write(image);
         copy.close();
+        callgrindGroupBegin();
         for (int run = 0; run < kRuns; ++run) {
             QByteArray data = image;
             QElapsedTimer t;
             t.start();
-            manager.parseRiff()->execParseRiff(data);
+            callgrindCollect([&] { manager.parseRiff()->execParseRiff(data); });
             parse.push_back(double(t.nsecsElapsed()) / 1e3);
+            callgrindCollect([] { QCoreApplication::processEvents(); });
             t.restart();
             manager.parseRiff()->execParseRiffFile(path);
             parseFile.push_back(double(t.nsecsElapsed()) / 1e3);
@@ -76,6 +81,9 @@ int main(int argc, char** argv)
             g_hardsim->makeSnapshotRiff(screens == 3 ? 1 : 0, made);
             make.push_back(double(t.nsecsElapsed()) / 1e3);
         }
+        const QByteArray label = QByteArray(screens == 2 ? "16-fader" : "24-fader") + " snapshot template, "
+                                 + QByteArray::number(kRuns) + " parses and the simulator's reaction";
+        callgrindGroupEnd(label.constData());
         // Recall-safe categories all on: most groups are skipped, the walk remains.
         std::vector<double> safeOn;
         WvSettings* settings = manager.settingsObject();

@@ -173,10 +173,17 @@ void WvDataManager::init()
             WvDataSet* set = module ? module->dataSet() : nullptr;
             return set ? set->string(WvDid::KDID_ChName) : QString();
         };
-        texts.fixedName = [module, chid] {
+        // Re-read on every module change (a recall announces every module):
+        // the text is made again only when the link flags moved.
+        texts.fixedName = [module, chid, flags = -1, text = QString()]() mutable {
             const bool linked = module && module->param(WvDid::KDID_Link) != 0;
             const bool withPrev = module && module->param(WvDid::KDID_LinkedWithPrev) != 0;
-            return WvModule::defaultName(chid, linked, withPrev);
+            const int now = int(linked) | int(withPrev) << 1;
+            if (now != flags) {
+                flags = now;
+                text = WvModule::defaultName(chid, linked, withPrev);
+            }
+            return text;
         };
         texts.routerNo = [module] { return module ? module->routerIn() : 0; };
         return texts;

@@ -92,6 +92,35 @@ QList<bool> meterMarkers(const WvBlock* block, int layer)
     }
     return meters;
 }
+
+// Default names of the pair modules, "CH 1" or "CH 1-2" with its right half
+// linked: made once, not on every rebuild (a recall rebuilds).
+struct PairNames
+{
+    QString ch[kChannels][2];
+    QString mix[kMixes][2];
+};
+
+const PairNames& pairNames()
+{
+    static const PairNames names = [] {
+        PairNames n;
+        auto make = [](const QString& label, int index, bool left) {
+            QString name = label + QString::number(index + 1);
+            if (left)
+                name += QLatin1Char('-') + QString::number(index + 2);
+            return name;
+        };
+        for (int left : {0, 1}) {
+            for (int r = 0; r < kChannels; ++r)
+                n.ch[r][left] = make(QStringLiteral("CH "), r, left);
+            for (int r = 0; r < kMixes; ++r)
+                n.mix[r][left] = make(QStringLiteral("MIX "), r, left);
+        }
+        return n;
+    }();
+    return names;
+}
 } // namespace
 
 int WvDataManager::layerSlotChid(int layer, int slot) const
@@ -146,23 +175,21 @@ void WvDataManager::saveCustomLayerAssign()
 
     // Link flags, visibility and default names of the channel and mix modules.
     auto linkEntry = [this](int e) { return e >= 0 && e < m_linkList.size() && m_linkList.at(e); };
-    auto markPair = [this](int chid, int index, bool left, bool right, const QString& label) {
+    auto markPair = [this](int chid, bool left, bool right, const QString (&names)[2]) {
         WvModule* module = moduleByChid(chid);
         if (!module || module->chid() != chid)
             return;
         module->setParamQuiet(WvDid::KDID_Link, left);
         module->setParamQuiet(WvDid::KDID_LinkedWithPrev, right);
         module->setParamQuiet(WvDid::KDID_Visible, !right);
-        QString name = label + QString::number(index + 1);
-        if (left)
-            name += QLatin1Char('-') + QString::number(index + 2);
-        module->setStringValue(WvDid::KDID_ModuleName, name);
+        module->setStringValue(WvDid::KDID_ModuleName, names[left]);
     };
+    const PairNames& names = pairNames();
     for (int r = 0; r < kChannels; ++r)
-        markPair(r, r, r < kChannels - 1 && linkEntry(r), r > 0 && linkEntry(r - 1), QStringLiteral("CH "));
+        markPair(r, r < kChannels - 1 && linkEntry(r), r > 0 && linkEntry(r - 1), names.ch[r]);
     for (int r = 0; r < kMixes; ++r)
-        markPair(kMixFirst + r, r, r < kMixes - 1 && linkEntry(kLinkMixFirst + r),
-                 r > 0 && linkEntry(kLinkMixFirst + r - 1), QStringLiteral("MIX "));
+        markPair(kMixFirst + r, r < kMixes - 1 && linkEntry(kLinkMixFirst + r),
+                 r > 0 && linkEntry(kLinkMixFirst + r - 1), names.mix[r]);
 
     for (int key = 0; key < kLayerKeys; ++key) {
         for (int page = 0; page < m_numScreens; ++page) {

@@ -1,7 +1,9 @@
 #include "did/firmwareparams.h"
 #include "did/kvdidbank.h"
 
-#include <QHash>
+#include <QtGlobal>
+
+#include <memory>
 
 namespace {
 
@@ -38,17 +40,19 @@ const ParamDescriptor* firstWithNumber(const ParamDescriptor* table, int count, 
 // The bulk setter asks for a row on every value: the first row per tag value, built once.
 const FirmwareParam* KvDidBank::parameterRow(quint16 did)
 {
-    static const QHash<quint16, int> rowByDid = [] {
-        QHash<quint16, int> h;
-        for (int i = 0; i < kFirmwareParamCount; ++i) {
+    // Indexed by the tag value (row + 1, 0 for none): a table read, not a hash lookup.
+    static const std::unique_ptr<quint16[]> rowByDid = [] {
+        Q_ASSERT(kFirmwareParamCount < 0xFFFF);
+        auto rows = std::make_unique<quint16[]>(0x10000);
+        for (int i = kFirmwareParamCount - 1; i >= 0; --i) {
             const uint32_t v = tagValue(kFirmwareParams[i].tag);
-            if (v <= 0xFFFF && !h.contains(quint16(v)))
-                h.insert(quint16(v), i);
+            if (v <= 0xFFFF)
+                rows[v] = quint16(i + 1);
         }
-        return h;
+        return rows;
     }();
-    auto it = rowByDid.constFind(did);
-    return it == rowByDid.constEnd() ? nullptr : &kFirmwareParams[it.value()];
+    const int row = rowByDid[did];
+    return row == 0 ? nullptr : &kFirmwareParams[row - 1];
 }
 
 int KvDidBank::parameterId(int did)

@@ -6,6 +6,8 @@
 
 #include <QDebug>
 
+#include <utility>
+
 namespace {
 
 constexpr quint16 kDidRouterAsgnV200 = 0xE2D0;
@@ -45,6 +47,18 @@ const quint16 kLinkableRuns[][2] = {
     {0xE271, 0xE271}, {0xE307, 0xE308}, {0xE272, 0xE272}, {0xF2D0, 0xF2DF},
 };
 
+// Stores `value` at `it` (found for `did`; the end when absent, then it is
+// added) and returns the value it replaced, 0 for a new entry: one hash lookup
+// per store, the walk of a recall makes thousands.
+qint32 exchangeAt(QHash<quint32, qint32>& store, QHash<quint32, qint32>::iterator it, quint32 did, qint32 value)
+{
+    if (it == store.end()) {
+        store.insert(did, value);
+        return 0;
+    }
+    return std::exchange(*it, value);
+}
+
 } // namespace
 
 void ZHash1::insert(quint32 did, qint32 value, bool force)
@@ -57,7 +71,8 @@ void ZHash1::insert(quint32 did, qint32 value, bool force)
     did = addr(group, index);
 
     auto& store = m_bank.m_value_1byte;
-    if (!force && !store.contains(did)) {
+    auto it = store.find(did);
+    if (!force && it == store.end()) {
         qDebug() << "ZHash1::insert: not registered" << Qt::hex << did;
         return;
     }
@@ -67,7 +82,7 @@ void ZHash1::insert(quint32 did, qint32 value, bool force)
     }
     if (group == kDidFxType) {
         const int unit = index & 3;
-        const qint32 oldType = store.value(did, 0);
+        const qint32 oldType = it == store.end() ? 0 : *it;
         auto& four = m_bank.m_value_4byte;
         if (oldType >= 0 && oldType <= 11)
             for (int p = 0; p < 8; ++p)
@@ -77,11 +92,12 @@ void ZHash1::insert(quint32 did, qint32 value, bool force)
             for (int p = 0; p < 8; ++p)
                 four.insert(addr(kDidFxParam1 + p, unit),
                             qint32(m_bank.fxParamTable[unit][value][p]));
-        if (g_fxTypeChangeNotify)
+        if (g_fxTypeChangeNotify) {
             Q_EMIT m_bank.sig_FxTypeChanged(unit);
+            it = store.find(did); // its receivers may have stored meanwhile
+        }
     }
-    const qint32 oldValue = store.value(did, 0);
-    store.insert(did, value);
+    const qint32 oldValue = exchangeAt(store, it, did, value);
     if (value != oldValue && (group & 0xFF00) != 0xE000)
         Q_EMIT m_bank.sig_hook_insert_value(did, value, oldValue);
 }
@@ -89,12 +105,12 @@ void ZHash1::insert(quint32 did, qint32 value, bool force)
 void ZHash2::insert(quint32 did, qint32 value, bool force)
 {
     auto& store = m_bank.m_value_2byte;
-    if (!force && !store.contains(did)) {
+    const auto it = store.find(did);
+    if (!force && it == store.end()) {
         qDebug() << "ZHash2::insert: not registered" << Qt::hex << did;
         return;
     }
-    const qint32 oldValue = store.value(did, 0);
-    store.insert(did, value);
+    const qint32 oldValue = exchangeAt(store, it, did, value);
     if (value != oldValue)
         Q_EMIT m_bank.sig_hook_insert_value(did, value, oldValue);
 }
@@ -108,12 +124,12 @@ void ZHash4::insert(quint32 did, qint32 value, bool force)
     const quint32 target = addr(group, index);
 
     auto& store = m_bank.m_value_4byte;
-    if (!force && !store.contains(target)) {
+    const auto it = store.find(target);
+    if (!force && it == store.end()) {
         qDebug() << "ZHash4::insert: not registered" << Qt::hex << did;
         return;
     }
-    const qint32 oldValue = store.value(target, 0);
-    store.insert(target, value);
+    const qint32 oldValue = exchangeAt(store, it, target, value);
     if (value != oldValue)
         Q_EMIT m_bank.sig_hook_insert_value(did, value, oldValue);
 }

@@ -67,6 +67,11 @@ void ZHardSim::attachBank()
     // Queued: the console's reaction runs after the store that caused it.
     m_hookConnection = connect(g_didbank, &KvDidBank::sig_hook_insert_value, this,
                                &ZHardSim::slot_hook_insert_value, Qt::QueuedConnection);
+    // Counted as they are posted: of a run of stores (a recall makes hundreds)
+    // only the last refreshes the GPIO levels and key LEDs, which read the bank
+    // as the whole run left it.
+    m_hookCountConnection = connect(g_didbank, &KvDidBank::sig_hook_insert_value, this,
+                                    &ZHardSim::noteHookQueued, Qt::DirectConnection);
 }
 
 void ZHardSim::detachBank()
@@ -75,6 +80,10 @@ void ZHardSim::detachBank()
         disconnect(m_fxConnection);
     if (m_hookConnection)
         disconnect(m_hookConnection);
+    if (m_hookCountConnection)
+        disconnect(m_hookCountConnection);
+    m_hookCountConnection = {};
+    m_hooksQueued = 0;
     m_fxConnection = {};
     m_hookConnection = {};
     m_bank = nullptr;

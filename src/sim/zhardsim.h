@@ -184,6 +184,9 @@ private:
     void enqueue(QByteArray* message);
     void attachBank();
     void detachBank();
+    // The stored value's own reaction; true when the GPIO levels and key LEDs are due.
+    bool hookReaction(quint16 group, quint16 index, int newValue, int oldValue);
+    void noteHookQueued() { ++m_hooksQueued; }
 
     QList<QObject*>* m_dcas = nullptr;
     QList<QObject*>* m_dcaHierarchies = nullptr;
@@ -202,6 +205,11 @@ private:
     QPointer<KvDidBank> m_bank;
     QMetaObject::Connection m_fxConnection;
     QMetaObject::Connection m_hookConnection;
+    QMetaObject::Connection m_hookCountConnection;
+    // Stores announced to slot_hook_insert_value and not yet delivered, and
+    // whether one delivered before the last of them still owes a refresh.
+    int m_hooksQueued = 0;
+    bool m_hookRefreshDue = false;
 
     quint8 m_monitorMuteCheckPending = 0;
     quint8 m_monitorMuteResult[2] = {0, 0};

@@ -384,37 +384,47 @@ void ZHardSim::resetAutoMixerParams()
 // Every stored bank change arrives here, queued, after the store that made it.
 void ZHardSim::slot_hook_insert_value(uint arg_did, int arg_new_value, int arg_old_value)
 {
-    const quint16 group = quint16(arg_did >> 16);
-    const quint16 index = quint16(arg_did);
+    if (m_hooksQueued > 0)
+        --m_hooksQueued;
+    if (hookReaction(quint16(arg_did >> 16), quint16(arg_did), arg_new_value, arg_old_value))
+        m_hookRefreshDue = true;
+    // A later store of the same run is still queued: its delivery refreshes.
+    if (m_hooksQueued > 0 || !m_hookRefreshDue)
+        return;
+    m_hookRefreshDue = false;
+    updateGpioOutLevels();
+    refreshUserKeyLeds();
+}
+
+bool ZHardSim::hookReaction(quint16 group, quint16 index, int newValue, int oldValue)
+{
     switch (group) {
     case WvDid::KDID_FaderLvl:
-        faderLevelEdge(index, arg_new_value, arg_old_value);
-        return;
+        faderLevelEdge(index, newValue, oldValue);
+        return false;
     case WvDid::KDID_MuteSw:
-        muteEdge(index, arg_new_value, arg_old_value);
-        return;
+        muteEdge(index, newValue, oldValue);
+        return false;
     case WvDid::KDID_UserKeyAsign:
         if (index <= 17)
             userKeyAssignmentChanged(index);
-        return;
+        return false;
     case WvDid::KDID_ExtUserKeyAsign:
         if (index < kUserKeyCount - 18)
             userKeyAssignmentChanged(index + 18);
-        return;
+        return false;
     case WvDid::KDID_UserKeyColorSetting:
-        userKeyColourChanged(index, arg_new_value);
-        return;
+        userKeyColourChanged(index, newValue);
+        return false;
     case WvDid::KDID_GPIOutAsign:
         if (index <= 7)
             m_gpioOutCounter[index] = 0;
-        break;
+        return true;
     case WvDid::KDID_MountedExDanteGPIOOutAssign:
         if (index <= 31)
             m_gpioOutCounter[8 + index] = 0;
-        break;
+        return true;
     default:
-        break;
+        return true;
     }
-    updateGpioOutLevels();
-    refreshUserKeyLeds();
 }

@@ -208,5 +208,7 @@ private:
 
     bool m_parsing = false;
     QList<Pending> m_pending;
+    // setByteString's copy of the raw bytes, as large as the data manager's value buffer.
+    QByteArray m_rawBytes;
     static inline bool s_loadingStartupData = false;
 };

@@ -4,6 +4,8 @@
 
 #include <QDebug>
 
+#include <cstring>
+
 #include "data/wvdatamanager.h"
 #include "did/kvdidbank.h"
 #include "model/wvmodule.h"
@@ -237,11 +239,23 @@ void KvParseRiff::setByteString(int group, quint16 index, const QByteArray& payl
     WvDid::sEXDID exdid;
     exdid.did = quint16(group);
     exdid.index = index;
-    // setData reads its raw bytes like the inbound walk's value buffer: give it one as large.
-    QByteArray bytes(qMax(int(payload.size()), WvDataManager::kValueBufferSize), '\0');
-    bytes.replace(0, payload.size(), payload);
-    if (m_dataManager)
-        m_dataManager->setData(exdid, 0, reinterpret_cast<uint8_t*>(bytes.data()));
+    if (m_dataManager) {
+        // setData reads its raw bytes like the inbound walk's value buffer: give it
+        // one as large, zero past the payload. One buffer for the reader, zeroed
+        // again after each use: a recall offers hundreds of port names.
+        const qsizetype size = payload.size();
+        if (size > WvDataManager::kValueBufferSize) {
+            QByteArray bytes = payload;
+            m_dataManager->setData(exdid, 0, reinterpret_cast<uint8_t*>(bytes.data()));
+        } else {
+            if (m_rawBytes.isEmpty())
+                m_rawBytes = QByteArray(WvDataManager::kValueBufferSize, '\0');
+            char* raw = m_rawBytes.data();
+            std::memcpy(raw, payload.constData(), size_t(size));
+            m_dataManager->setData(exdid, 0, reinterpret_cast<uint8_t*>(raw));
+            std::memset(raw, 0, size_t(size));
+        }
+    }
     if (g_didbank)
         g_didbank->setExDanteBytes(quint16(group), index, payload);
 }

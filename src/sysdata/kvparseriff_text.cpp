@@ -20,41 +20,27 @@ constexpr int kCustomLayerNameSize = 17;
 
 // Offers `count` records of `size` bytes to setData and the bank; a record cut
 // short by the end of the payload is left out.
-void applyRecords(WvDataManager* manager, int group, int count, int size, const QByteArray& payload)
+void applyRecords(KvParseRiff* reader, int group, int count, int size, const QByteArray& payload)
 {
-    // setData reads its raw bytes like the inbound walk's value buffer: give it one as large.
-    QByteArray buffer;
-    if (manager)
-        buffer = QByteArray(WvDataManager::kValueBufferSize, '\0');
-    for (int i = 0; i < count && (i + 1) * size <= payload.size(); ++i) {
-        const QByteArray record = payload.mid(i * size, size);
-        if (manager) {
-            buffer.replace(0, size, record);
-            WvDid::sEXDID exdid;
-            exdid.did = quint16(group);
-            exdid.index = quint16(i);
-            manager->setData(exdid, 0, reinterpret_cast<uint8_t*>(buffer.data()));
-        }
-        if (g_didbank)
-            g_didbank->setExDanteBytes(quint16(group), quint16(i), record);
-    }
+    for (int i = 0; i < count && (i + 1) * size <= payload.size(); ++i)
+        reader->setByteString(group, quint16(i), payload.mid(i * size, size));
 }
 
 } // namespace
 
 void KvParseRiff::setTextElements16(int group, int count, const QByteArray& payload)
 {
-    applyRecords(m_dataManager, group, count, 16, payload);
+    applyRecords(this, group, count, 16, payload);
 }
 
 void KvParseRiff::setTextElements9(int group, int count, const QByteArray& payload)
 {
-    applyRecords(m_dataManager, group, count, 9, payload);
+    applyRecords(this, group, count, 9, payload);
 }
 
 void KvParseRiff::setCustomLayerNames(const QByteArray& payload)
 {
-    applyRecords(m_dataManager, kCustomLayerName, kCustomLayerNames, kCustomLayerNameSize, payload);
+    applyRecords(this, kCustomLayerName, kCustomLayerNames, kCustomLayerNameSize, payload);
 }
 
 void KvParseRiff::setChannelName(int group, int chid, const QString& name)

@@ -8,26 +8,17 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
-
-#include <cstdlib>
 
 namespace {
-QTemporaryDir* scratch = nullptr;
+QString scratch;
 QString packagePath;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzz::startApplication();
-    scratch = new QTemporaryDir;
-    if (!scratch->isValid())
-        fuzz::fail("no scratch folder");
-    packagePath = scratch->path() + QStringLiteral("/package.asd7");
-    std::atexit([] {
-        delete scratch;
-        scratch = nullptr;
-    });
+    scratch = fuzz::scratchFolder();
+    packagePath = scratch + QStringLiteral("/package.asd7");
     return 0;
 }
 
@@ -43,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QFile file(packagePath);
     if (!file.open(QIODevice::ReadOnly) || file.readAll() != bytes)
         fuzz::fail("the check changed the package");
-    if (QDir(scratch->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+    if (QDir(scratch).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
         != QStringList{QStringLiteral("package.asd7")})
         fuzz::fail("the check wrote beside the package");
     return 0;

@@ -8,13 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
-#include <cstdlib>
 #include <unistd.h>
 
 namespace {
-QTemporaryDir* scratch = nullptr;
+QString scratch;
 QString root;
 QString sandbox;
 QString zipPath;
@@ -81,17 +79,11 @@ void makeSandbox()
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzz::startApplication();
-    scratch = new QTemporaryDir;
-    if (!scratch->isValid())
-        fuzz::fail("no scratch folder");
-    root = scratch->path() + QStringLiteral("/root");
+    scratch = fuzz::scratchFolder();
+    root = scratch + QStringLiteral("/root");
     sandbox = root + QStringLiteral("/sandbox");
-    zipPath = scratch->path() + QStringLiteral("/input.zip");
+    zipPath = scratch + QStringLiteral("/input.zip");
     makeSandbox();
-    std::atexit([] {
-        delete scratch;
-        scratch = nullptr;
-    });
     return 0;
 }
 
@@ -115,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::fail("an entry was written through a link into the sibling folder");
     if (entries(root) != QStringList{QStringLiteral("sandbox"), QStringLiteral("sibling")})
         fuzz::fail("an entry was written beside the sandbox");
-    if (entries(scratch->path()) != QStringList{QStringLiteral("input.zip"), QStringLiteral("root")})
+    if (entries(scratch) != QStringList{QStringLiteral("input.zip"), QStringLiteral("root")})
         fuzz::fail("an entry was written beside the archive");
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,22 @@ void startApplication()
     // Lives as long as the process: libFuzzer never returns from its loop.
     static QGuiApplication* app = new QGuiApplication(argc, argv);
     Q_UNUSED(app)
+}
+
+QString scratchFolder()
+{
+    static QTemporaryDir* scratch = nullptr;
+    if (!scratch) {
+        scratch = new QTemporaryDir;
+        if (!scratch->isValid())
+            fail("no scratch folder");
+        // libFuzzer leaves through exit(): the folder goes with the process.
+        std::atexit([] {
+            delete scratch;
+            scratch = nullptr;
+        });
+    }
+    return scratch->path();
 }
 
 void drainEvents()

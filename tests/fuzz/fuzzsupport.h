@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,9 @@ namespace fuzz {
 // dropped unless AURIVOX_FUZZ_VERBOSE is set: millions of inputs would
 // otherwise spend their time printing.
 void startApplication();
+// A scratch folder of the process's own, made on first use and removed at
+// exit; the run stops when it cannot be made.
+QString scratchFolder();
 // Runs what the input queued on the event loop (simulator replies, signals).
 void drainEvents();
 

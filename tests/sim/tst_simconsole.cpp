@@ -506,6 +506,29 @@ private Q_SLOTS:
         QCOMPARE(value(A(0xE357, 15)), 1);
     }
 
+    // A run of stores reaches the key LEDs once, after the last of them: also
+    // when the last one's own reaction (a fader move) refreshes nothing.
+    void storeRunRefreshesAtItsEnd_data()
+    {
+        QTest::addColumn<Settings>("run");
+        QTest::addColumn<int>("led");
+        QTest::newRow("talkback on, then a fader") << Settings{S(kTbSw, 0, 1), S(kFader, 2, 500)} << 1;
+        QTest::newRow("a fader, then talkback on") << Settings{S(kFader, 2, 500), S(kTbSw, 0, 1)} << 1;
+        QTest::newRow("talkback on and off again") << Settings{S(kTbSw, 0, 1), S(kTbSw, 0, 0)} << 0;
+    }
+    void storeRunRefreshesAtItsEnd()
+    {
+        QFETCH(Settings, run);
+        QFETCH(int, led);
+        setRecord(A(kKeyAssign, 0), 18, 0, 0, 0); // key A: the talkback switch, LED 12
+        apply({});
+        QCOMPARE(value(A(kLedStatus, 12)), 0);
+        for (const auto& s : run)
+            bank->setValue(quint16(s.first >> 16), quint16(s.first), s.second);
+        settle();
+        QCOMPARE(value(A(kLedStatus, 12)), led);
+    }
+
     void hookIndexesOutsideTheOutputs()
     {
         setRecord(A(0xF601, 0), 7, 3, 5, 1);

@@ -10,6 +10,7 @@
 #include "model/wvmodule.h"
 #include "model/wvrouter.h"
 #include "names/kvdcahierarchy.h"
+#include "names/kvnames.h"
 #include "names/kvporttoport.h"
 #include "settings/kvpreferencessetting.h"
 #include "debuglines.h"
@@ -309,6 +310,18 @@ private Q_SLOTS:
             reader->makeDidParameter(group, QByteArray(1, '\x7F'));
             reader->makeDidParameter(group, QByteArray());
         }
+    }
+
+    // Each byte string reaches the data manager on its own: a short one after a
+    // longer one shows none of the earlier one's bytes.
+    void byteStringsEndWithTheirPayload()
+    {
+        reader->setByteString(WvDid::KDID_PortName_IN, 0, QByteArray("LONGNAME1"));
+        reader->setByteString(WvDid::KDID_PortName_IN, 1, QByteArray("AB"));
+        reader->setByteString(WvDid::KDID_PortName_IN, 2, QByteArray());
+        QCOMPARE(manager->names()->inputPortName(0), QStringLiteral("LONGNAME1"));
+        QCOMPARE(manager->names()->inputPortName(1), QStringLiteral("AB"));
+        QCOMPARE(manager->names()->inputPortName(2), QString());
     }
 
     // ---- module safe ----
