@@ -24,8 +24,9 @@ export_sanitizer_options
 cd "$build"
 # Sanitized tests run several times slower (the whole-stack unwinding above
 # most of all): every test's own time limit, once per generated test file,
-# times AURIVOX_TIMEOUT_FACTOR (5).
+# times AURIVOX_TIMEOUT_FACTOR (5). Tests read it to scale their own longest waits.
 factor=${AURIVOX_TIMEOUT_FACTOR:-5}
+export AURIVOX_TIMEOUT_FACTOR=$factor
 # Tests that allocate millions of times and load neither Qt Quick nor OpenGL
 # unwind by frame pointers instead: whole stacks would take them hours (Qt
 # Test's watchdog ends a function first). That hides no leak: a shorter stack
