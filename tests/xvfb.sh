@@ -30,16 +30,21 @@ export QT_QPA_PLATFORM=xcb
 # Under AddressSanitizer with whole-stack unwinding on every allocation (the
 # sanitizer script's setting), Mesa's JIT registers unwind tables and libgcc's
 # unwinder then allocates while holding its own lock: the render thread
-# deadlocks. Frame-pointer unwinding never enters libgcc. The software GL
-# driver is then loaded from the start and never unloaded, so that its own
-# allocations stay reachable and named instead of "<unknown module>" leaks.
+# deadlocks. So a test that renders with OpenGL unwinds by frame pointers, which
+# never enters libgcc; the software GL driver is then loaded from the start and
+# never unloaded, so that its own allocations stay reachable and named instead
+# of "<unknown module>" leaks. Qt Quick's software renderer (QPainter) runs no
+# JIT: those tests keep whole stacks, which the suppressions of Qt Quick's
+# caches need (frame-pointer stacks end at the first Qt frame).
 preload=
 case ${ASAN_OPTIONS:-} in
 *fast_unwind_on_malloc=0*)
-  export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=1"
-  for driver in /usr/lib/*/dri/swrast_dri.so; do
-    [ -f "$driver" ] && preload=$driver
-  done
+  if [ "${QT_QUICK_BACKEND:-}" != software ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=1"
+    for driver in /usr/lib/*/dri/swrast_dri.so; do
+      [ -f "$driver" ] && preload=$driver
+    done
+  fi
   ;;
 esac
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/aurivox-xvfb.XXXXXX")

@@ -14,6 +14,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -54,6 +55,9 @@
 #include "timermarker.h"
 
 namespace {
+// Longest wait for a start or a page to build. AURIVOX_TIMEOUT_FACTOR scales it
+// as it scales the tests' time limits (the sanitizer run sets it).
+const int kStartWait = 30000 * qMax(1, qEnvironmentVariableIntValue("AURIVOX_TIMEOUT_FACTOR"));
 std::function<void()> scenario;
 QStringList allLines;
 QtMessageHandler chained = nullptr;
@@ -239,7 +243,7 @@ QByteArray readFile(const QString& path)
 void startOffline(const QString& model)
 {
     click(find(model));
-    QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, 30000));
+    QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, kStartWait));
     QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
     QMetaObject::invokeMethod(g_dataManager.data(), "releaseDoubleBoot");
 }
@@ -840,7 +844,7 @@ private Q_SLOTS:
             click(find(button));
             QTRY_VERIFY(find(QStringLiteral("initializing_overlay")));
             QObject* gamen = find(QStringLiteral("gamen_loader"));
-            QTRY_VERIFY_WITH_TIMEOUT(gamen->findChild<QObject*>(QStringLiteral("wvmain")), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(gamen->findChild<QObject*>(QStringLiteral("wvmain")), kStartWait);
             QCOMPARE(gamen->findChildren<QObject*>(QStringLiteral("wvmain")).size(), 1);
             QVERIFY(!find(QStringLiteral("zsselect")));
             QCOMPARE(g_dataManager->numScreens(), screens);
@@ -860,7 +864,7 @@ private Q_SLOTS:
 
             // The overlay goes once the simulator has answered the initial load.
             const bool initialized =
-                QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, 30000);
+                QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, kStartWait);
             QMetaObject::invokeMethod(g_dataManager.data(), "releaseDoubleBoot");
             QVERIFY2(initialized, "the simulator did not answer the initial load");
             QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
@@ -878,8 +882,8 @@ private Q_SLOTS:
             const bool big = model.startsWith(QLatin1String("offline24"));
             const int columns = big ? 3 : 2;
             click(find(model));
-            QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("left_area")) && find(QStringLiteral("right_area")), 30000);
-            QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, 30000));
+            QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("left_area")) && find(QStringLiteral("right_area")), kStartWait);
+            QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, kStartWait));
             QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
             QTRY_COMPARE(js(QStringLiteral("g_fader_mode")).toInt(), 0);
             auto item = [](const QString& name) { return qobject_cast<QQuickItem*>(find(name)); };
@@ -1159,7 +1163,7 @@ private Q_SLOTS:
             typeInto(QStringLiteral("manual_ip_passwd"), QString::fromLatin1(console.expectedPassword));
             click(find(QStringLiteral("manual_login")));
             QObject* gamen = find(QStringLiteral("gamen_loader"));
-            QTRY_VERIFY_WITH_TIMEOUT(gamen->findChild<QObject*>(QStringLiteral("wvmain")), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(gamen->findChild<QObject*>(QStringLiteral("wvmain")), kStartWait);
             QCOMPARE(gamen->findChildren<QObject*>(QStringLiteral("wvmain")).size(), 1);
             QVERIFY(!find(QStringLiteral("zsselect")));
             QVERIFY(!prop("g_f_offline_mode").toBool());
@@ -1185,7 +1189,7 @@ private Q_SLOTS:
         resumePath.clear();
         runWindow([choice] {
             click(find(QStringLiteral("offline16")));
-            QTRY_VERIFY_WITH_TIMEOUT(g_dataManager && g_dataManager->property("initialized").toBool(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(g_dataManager && g_dataManager->property("initialized").toBool(), kStartWait);
             resumePath = g_dataManager->resumeFilePath();
             QFile::remove(resumePath);
             window()->close();
@@ -1297,7 +1301,7 @@ private Q_SLOTS:
             QSKIP("run by its own ctest entries");
         runWindow([] {
             click(find(QStringLiteral("offline16")));
-            QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, 30000));
+            QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, kStartWait));
             QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
             QTRY_COMPARE(js(QStringLiteral("g_fader_mode")).toInt(), 0);
             QMetaObject::invokeMethod(g_dataManager.data(), "releaseDoubleBoot");
@@ -1402,6 +1406,7 @@ private Q_SLOTS:
                         && (quint8(m[3]) << 8 | quint8(m[4])) == 0)
                         nameWrites.append(m.mid(5));
                 });
+            auto dropWatch = qScopeGuard([&watch] { QObject::disconnect(watch); });
             auto key = [](const char* name) { click(find(QLatin1String(name))); };
             QTRY_VERIFY(isShown(find(QStringLiteral("key_backspace"))));
             for (int i = 0; i < 10; ++i)
@@ -1645,7 +1650,7 @@ private Q_SLOTS:
             QSKIP("run by its own ctest entries");
         runWindow([] {
             click(find(QStringLiteral("offline16")));
-            QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, 30000));
+            QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, kStartWait));
             QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
             QTRY_COMPARE(js(QStringLiteral("g_fader_mode")).toInt(), 0);
             QMetaObject::invokeMethod(g_dataManager.data(), "releaseDoubleBoot");
@@ -2075,7 +2080,7 @@ private Q_SLOTS:
         const QString model = qEnvironmentVariable("AURIVOX_OFFLINE_MODEL", QStringLiteral("offline24"));
         runWindow([step, model] {
             click(find(model));
-            QTRY_VERIFY_WITH_TIMEOUT(g_dataManager && g_dataManager->property("initialized").toBool(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(g_dataManager && g_dataManager->property("initialized").toBool(), kStartWait);
             WvDataManager* m = g_dataManager.data();
             resumePath = m->resumeFilePath();
             before = QFile::exists(resumePath) ? readFile(resumePath) : QByteArray();
@@ -2128,7 +2133,7 @@ private Q_SLOTS:
         static bool resumeBefore = false;
         runWindow([model, close] {
             click(find(model));
-            QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, 30000));
+            QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, kStartWait));
             QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
             QTRY_VERIFY(find(QStringLiteral("right_area")));
             auto text = [](const QString& name) { return propOf(name, "text").toString(); };
@@ -2380,7 +2385,7 @@ private Q_SLOTS:
             typeInto(QStringLiteral("manual_ip_address"), QStringLiteral("127.0.0.1"));
             typeInto(QStringLiteral("manual_ip_passwd"), QString::fromLatin1(console.expectedPassword));
             click(find(QStringLiteral("manual_login")));
-            QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("right_area")), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("right_area")), kStartWait);
             // The test console never finishes the first synchronisation.
             g_dataManager->setAppInitializingScreen(false);
             g_dataManager->setAppRebuildLayer(false);
@@ -3033,8 +3038,10 @@ private Q_SLOTS:
                         builtAtStart.append(b);
                 }
             });
+            // Also when the wait fails: the handler writes to this frame's locals.
+            auto dropAtStart = qScopeGuard([&atStart] { QObject::disconnect(atStart); });
             click(find(model));
-            QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, 30000));
+            QVERIFY(QTest::qWaitFor([] { return g_dataManager->property("initialized").toBool(); }, kStartWait));
             QObject::disconnect(atStart);
             QVERIFY(shownAtStart >= 0 && shownAtStart < pages);
             QVERIFY(builtAtStart.contains(shownAtStart));
@@ -3072,7 +3079,7 @@ private Q_SLOTS:
             // Every page is built in the end, each showing its block, and the
             // user-key LEDs are refreshed once when the last one is.
             for (int b = 0; b < pages; ++b)
-                QTRY_VERIFY_WITH_TIMEOUT(rowOf(b), 30000);
+                QTRY_VERIFY_WITH_TIMEOUT(rowOf(b), kStartWait);
             for (int b = 0; b < pages; ++b)
                 QCOMPARE(pageShowsItsBlock(b), QString());
             QTRY_COMPARE(ledRefreshes(), 1);
