@@ -79,17 +79,16 @@ QString followHiddenPages(QQuickWindow* win)
     QElapsedTimer total;
     QElapsedTimer turn;
     double longest = 0;
-    callgrindGroupBegin();
-    const double ms = callgrindCollect([&] {
-        total.start();
-        while (pagesWaiting(repeater) > 0 && total.elapsed() < benchWaitMs()) {
-            turn.start();
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-            longest = std::max(longest, turn.nsecsElapsed() / 1e6);
-        }
-        return total.nsecsElapsed() / 1e6;
-    });
-    callgrindGroupEnd("hidden home pages");
+    CALLGRIND_START_INSTRUMENTATION;
+    total.start();
+    while (pagesWaiting(repeater) > 0 && total.elapsed() < benchWaitMs()) {
+        turn.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        longest = std::max(longest, turn.nsecsElapsed() / 1e6);
+    }
+    const double ms = total.nsecsElapsed() / 1e6;
+    CALLGRIND_STOP_INSTRUMENTATION;
+    CALLGRIND_DUMP_STATS;
     return QStringLiteral("pages %1 %2 %3").arg(waiting).arg(ms, 0, 'f', 1).arg(longest, 0, 'f', 1);
 }
 
@@ -110,24 +109,22 @@ void pressAndMeasure()
         }
         if (item && g_dataManager) {
             const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-            // Under callgrind: the instructions from the press to initialized.
-            callgrindGroupBegin();
-            callgrindCollect([&] {
-                QElapsedTimer timer;
-                timer.start();
-                QTest::mouseMove(win, centre);
-                QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, centre);
-                QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, centre, 20);
-                const qint64 limit = benchWaitMs();
-                while (timer.elapsed() < limit) {
-                    if (g_dataManager && g_dataManager->property("initialized").toBool()) {
-                        elapsedMs = timer.nsecsElapsed() / 1e6;
-                        break;
-                    }
-                    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QElapsedTimer timer;
+            CALLGRIND_START_INSTRUMENTATION;
+            timer.start();
+            QTest::mouseMove(win, centre);
+            QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, centre);
+            QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, centre, 20);
+            const qint64 limit = benchWaitMs();
+            while (timer.elapsed() < limit) {
+                if (g_dataManager && g_dataManager->property("initialized").toBool()) {
+                    elapsedMs = timer.nsecsElapsed() / 1e6;
+                    CALLGRIND_STOP_INSTRUMENTATION;
+                    CALLGRIND_DUMP_STATS;
+                    break;
                 }
-            });
-            callgrindGroupEnd(elapsedMs >= 0 ? "offline start" : nullptr);
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            }
         }
         if (followPages && elapsedMs >= 0)
             pagesLine = followHiddenPages(win);
