@@ -79,16 +79,17 @@ QString followHiddenPages(QQuickWindow* win)
     QElapsedTimer total;
     QElapsedTimer turn;
     double longest = 0;
-    CALLGRIND_START_INSTRUMENTATION;
-    total.start();
-    while (pagesWaiting(repeater) > 0 && total.elapsed() < benchWaitMs()) {
-        turn.start();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        longest = std::max(longest, turn.nsecsElapsed() / 1e6);
-    }
-    const double ms = total.nsecsElapsed() / 1e6;
-    CALLGRIND_STOP_INSTRUMENTATION;
-    CALLGRIND_DUMP_STATS;
+    callgrindGroupBegin();
+    const double ms = callgrindCollect([&] {
+        total.start();
+        while (pagesWaiting(repeater) > 0 && total.elapsed() < benchWaitMs()) {
+            turn.start();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            longest = std::max(longest, turn.nsecsElapsed() / 1e6);
+        }
+        return total.nsecsElapsed() / 1e6;
+    });
+    callgrindGroupEnd("hidden home pages");
     return QStringLiteral("pages %1 %2 %3").arg(waiting).arg(ms, 0, 'f', 1).arg(longest, 0, 'f', 1);
 }
 
@@ -109,22 +110,24 @@ void pressAndMeasure()
         }
         if (item && g_dataManager) {
             const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-            QElapsedTimer timer;
-            CALLGRIND_START_INSTRUMENTATION;
-            timer.start();
-            QTest::mouseMove(win, centre);
-            QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, centre);
-            QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, centre, 20);
-            const qint64 limit = benchWaitMs();
-            while (timer.elapsed() < limit) {
-                if (g_dataManager && g_dataManager->property("initialized").toBool()) {
-                    elapsedMs = timer.nsecsElapsed() / 1e6;
-                    CALLGRIND_STOP_INSTRUMENTATION;
-                    CALLGRIND_DUMP_STATS;
-                    break;
+            // Under callgrind: the instructions from the press to initialized.
+            callgrindGroupBegin();
+            callgrindCollect([&] {
+                QElapsedTimer timer;
+                timer.start();
+                QTest::mouseMove(win, centre);
+                QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, centre);
+                QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, centre, 20);
+                const qint64 limit = benchWaitMs();
+                while (timer.elapsed() < limit) {
+                    if (g_dataManager && g_dataManager->property("initialized").toBool()) {
+                        elapsedMs = timer.nsecsElapsed() / 1e6;
+                        break;
+                    }
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
                 }
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            }
+            });
+            callgrindGroupEnd(elapsedMs >= 0 ? "offline start" : nullptr);
         }
         if (followPages && elapsedMs >= 0)
             pagesLine = followHiddenPages(win);
