@@ -14,6 +14,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/qqml.h>
+#include <QtQml/private/qabstractanimationjob_p.h>
 
 #include <climits>
 #include <memory>
@@ -228,6 +229,20 @@ int runApplication(int& argc, char** argv, const QUrl& mainUrl)
     // High-DPI scaling is always on in Qt 6; no attribute to set.
 
     QGuiApplication app(argc, argv);
+    // Qt 6.4 keeps the thread's unified animation timer beyond the application
+    // object but deletes the QML animation timer (which QML Timers run on too)
+    // with it, and that timer leaves the unified timer's list only through a
+    // queued call once its last animation has stopped. Here, after everything
+    // QML is gone, it leaves at once: a later application object in this thread
+    // (tests, benchmarks) would otherwise tick the deleted timer.
+    struct QmlAnimationTimerRelease
+    {
+        ~QmlAnimationTimerRelease()
+        {
+            if (QQmlAnimationTimer* timer = QQmlAnimationTimer::instance(false))
+                timer->stopTimer();
+        }
+    } qmlAnimationTimerRelease;
     // One style everywhere, so the controls look and behave alike on every platform.
     if (QQuickStyle::name() != QLatin1String("Basic"))
         QQuickStyle::setStyle(QStringLiteral("Basic"));

@@ -254,6 +254,15 @@ private Q_SLOTS:
         QCOMPARE(run(missing), -1);
     }
 
+    // A QML Timer runs on Qt's per-thread animation timers, which outlive the
+    // application object; one still running when a run ends must not break the
+    // timers of a later run in this thread.
+    void timerRunningAtTheEndLeavesLaterRunsTicking()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(run(QFINDTESTDATA("data/runningTimer.qml")), 3);
+    }
+
     void processReferencesClearAfterTeardown()
     {
         run(QFINDTESTDATA("data/twoScreens.qml"));
