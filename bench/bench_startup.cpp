@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "benchcallgrind.h"
 #include "benchsupport.h"
 
 namespace {
@@ -55,6 +56,9 @@ public:
                 connect(window, &QQuickWindow::frameSwapped, this, [window] {
                     if (waitForScreen && !connectionScreenShown(window->contentItem()))
                         return;
+                    // Under callgrind (tools/callgrind-bench.sh) the counts up to this frame.
+                    callgrindDump(waitForScreen ? "cold start to the connection screen's first frame"
+                                                : "cold start of the bare window to its first frame");
                     std::fputs("frame\n", stdout);
                     std::fflush(stdout);
                     std::_Exit(0);

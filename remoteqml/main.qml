@@ -1,7 +1,5 @@
-import QtQuick.Controls.Basic
 import QtQuick
 import QtQuick.Window
-import QtQuick.Controls
 import WvFont 1.0
 import Zatta 1.0
 import WvViewManager 1.0
@@ -333,7 +331,8 @@ Window {
 
     // ---- window functions ------------------------------------------------------------
     function open_log() {
-        id_popup_logscreen.open()
+        id_logscreen_loader.active = true
+        id_logscreen_loader.item.open()
     }
 
     function g_fader_mode_binding() {
@@ -559,19 +558,22 @@ Window {
     }
 
     // ---- background ------------------------------------------------------------------------
-    // Decoded off the GUI thread: the connection screen covers it until a start.
+    // The connection screen covers the background: start-up sets this once the
+    // first frame is out, and the pictures are decoded then, off the GUI thread.
+    property bool g_f_first_frame_shown: false
     Item {
         id: id_background
         anchors.fill: parent
         visible: !g_f_fulldisplay_mode
         Image {
             id: id_bg_main
+            objectName: "background_main"
             width: 1024 * g_home_pt
             height: 748 * g_home_pt
             x: id_mainWindow.width - width
             y: 0
             fillMode: Image.PreserveAspectFit
-            source: "qrc:/remoteimage/main_bg.png"
+            source: g_f_first_frame_shown ? "qrc:/remoteimage/main_bg.png" : ""
             asynchronous: true
         }
         Image {
@@ -581,7 +583,7 @@ Window {
             y: id_bg_main.y + id_bg_main.height - 13
             height: Math.max(0, id_bg_bottom.y)
             fillMode: Image.Stretch
-            source: "qrc:/remoteimage/main_bg_intermediate.png"
+            source: g_f_first_frame_shown ? "qrc:/remoteimage/main_bg_intermediate.png" : ""
             asynchronous: true
         }
         Image {
@@ -591,7 +593,7 @@ Window {
             x: id_mainWindow.width - width
             y: id_mainWindow.height - height
             fillMode: Image.PreserveAspectFit
-            source: "qrc:/remoteimage/main_bg_bottom.png"
+            source: g_f_first_frame_shown ? "qrc:/remoteimage/main_bg_bottom.png" : ""
             asynchronous: true
         }
     }
@@ -650,32 +652,7 @@ Window {
         y: g_bottom_y
         width: g_lcd_width
         height: g_bottom_height
-        sourceComponent: Component {
-            Item {
-                objectName: "small_fader"
-                Repeater {
-                    model: 8
-                    ZModuleFaderPack {
-                        id: id_strip
-                        objectName: "strip_" + index
-                        m_mod: index < m_shownBlockModules.length ? m_shownBlockModules[index] : null
-                        x: index * 100 * g_home_pt
-                        width: 100 * g_home_pt
-                        height: parent.height
-                        // A hidden strip keeps its place.
-                        visible: m_chid !== CHANNEL.KCHID_NoAsgn && m_set !== null
-                                 && m_set.value(DID.KDID_Visible) !== 0 && m_shownLayerAssign < 13
-                        onSig_fader_moved: function (value) { manager.hardsim("hsim_faderlvl", m_chid, value) }
-                        onSig_fader_wheel: function (delta) { manager.hardsim("hsim_faderwheel", m_chid, delta) }
-                        onSig_sel_released: manager.hardsim("hsim_sel_key", m_chid, index)
-                        onSig_display_middlefader: {
-                            g_middlefader_index = index
-                            g_func_request_fader_kbinput("middle_fader")
-                        }
-                    }
-                }
-            }
-        }
+        source: "qrc:/remoteqml/ZSmallFaderStrips.qml"
     }
     Loader {
         id: id_small_sendsonfader_loader
@@ -686,9 +663,7 @@ Window {
         y: g_bottom_y
         width: g_lcd_width
         height: g_bottom_height
-        sourceComponent: Component {
-            ZZSmallSendsOnFaderArea { objectName: "small_sendsonfader" }
-        }
+        source: "qrc:/remoteqml/ZSmallSendsOnFader.qml"
     }
     Loader {
         id: id_small_faderstartlevel_loader
@@ -706,30 +681,7 @@ Window {
             if (visible && m_udcViewModel)
                 m_udcViewModel.faderPos = manager.userDefinedControls.faderStartLevel
         }
-        sourceComponent: Component {
-            Item {
-                objectName: "small_faderstartlevel"
-                ZZSmallFader {
-                    objectName: "faderstartlevel_fader"
-                    readonly property QtObject m_vm: id_small_faderstartlevel_loader.m_udcViewModel
-                    x: 721 * g_home_pt
-                    y: 41 * g_home_pt
-                    width: 100 * g_home_pt
-                    height: parent.height - 61 * g_home_pt
-                    m_bind_fader_value: m_vm ? m_vm.faderPos : 0
-                    onSig_fader_moved: function (value) { m_vm.faderPos = value }
-                    onSig_fader_wheel: function (delta) { m_vm.faderPos = m_vm.faderPos + delta }
-                }
-                // Hides the fader's value digits.
-                Rectangle {
-                    x: 749 * g_home_pt
-                    y: 116 * g_home_pt
-                    width: 51 * g_home_pt
-                    height: 43 * g_home_pt
-                    color: "#2c2c2c"
-                }
-            }
-        }
+        source: "qrc:/remoteqml/ZSmallFaderStartLevel.qml"
     }
     Loader {
         id: id_kbinput_loader
@@ -805,7 +757,7 @@ Window {
     Loader {
         id: id_middlefader_loader
         // On the overlay layer, above the console screen's popup.
-        parent: Overlay.overlay
+        parent: zatta.popupLayer(id_mainWindow.contentItem)
         objectName: "middlefader_loader"
         active: false
         visible: !g_f_fulldisplay_mode
@@ -819,7 +771,7 @@ Window {
     Loader {
         id: id_largefader_loader
         // On the overlay layer, above the console screen's popup.
-        parent: Overlay.overlay
+        parent: zatta.popupLayer(id_mainWindow.contentItem)
         objectName: "largefader_loader"
         active: g_f_largefader && g_fader_mode === 0
         z: 555
@@ -832,7 +784,7 @@ Window {
     Loader {
         id: id_large_sends_on_fader_loader
         // On the overlay layer, above the console screen's popup.
-        parent: Overlay.overlay
+        parent: zatta.popupLayer(id_mainWindow.contentItem)
         objectName: "large_sends_on_fader_loader"
         active: g_f_largefader && g_fader_mode === 1
         z: 555
@@ -845,7 +797,7 @@ Window {
     Loader {
         id: id_middle_sendsonfader_loader
         // On the overlay layer, above the console screen's popup.
-        parent: Overlay.overlay
+        parent: zatta.popupLayer(id_mainWindow.contentItem)
         objectName: "middle_sendsonfader_loader"
         active: g_f_middle_sendsonfader
         visible: !g_f_fulldisplay_mode
@@ -1119,15 +1071,10 @@ Window {
                     anchors.fill: parent
                     onWheel: function (wheel) { wheel.accepted = true }
                 }
-                ProgressBar {
+                ZBusyBar {
                     anchors.centerIn: parent
                     width: 300 * g_home_pt
-                    indeterminate: true
-                    background: Rectangle {
-                        implicitHeight: 6
-                        color: "#80e6e6e6"
-                        radius: 3
-                    }
+                    m_trackColor: "#80e6e6e6"
                 }
             }
         }
@@ -1205,20 +1152,11 @@ Window {
         manager.offline_close_request(choice === 0)
     }
 
-    // Log screen.
-    Popup {
-        id: id_popup_logscreen
-        objectName: "popup_logscreen"
-        padding: 0
-        margins: 0
-        width: g_width
-        height: g_height
-        BPLogScreen {
-            objectName: "logscreen"
-            z: 99998
-            width: g_width
-            height: g_height
-            onCloseRequested: id_popup_logscreen.close()
-        }
+    // Log screen, made when first opened.
+    Loader {
+        id: id_logscreen_loader
+        objectName: "logscreen_loader"
+        active: false
+        source: "qrc:/remoteqml/ZLogPopup.qml"
     }
 }

@@ -14,6 +14,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/qqml.h>
+#include <QtQml/private/qabstractanimationjob_p.h>
 
 #include <climits>
 #include <memory>
@@ -27,6 +28,7 @@
 #include "app/zdatasettings.h"
 #include "app/zmaincallback.h"
 #include "copy/wvmodulecopybase.h"
+#include "data/applicationfonts.h"
 #include "data/wvdatamanager.h"
 #include "did/kvdidbank.h"
 #include "did/wvdid.h"
@@ -227,6 +229,20 @@ int runApplication(int& argc, char** argv, const QUrl& mainUrl)
     // High-DPI scaling is always on in Qt 6; no attribute to set.
 
     QGuiApplication app(argc, argv);
+    // Qt 6.4 keeps the thread's unified animation timer beyond the application
+    // object but deletes the QML animation timer (which QML Timers run on too)
+    // with it, and that timer leaves the unified timer's list only through a
+    // queued call once its last animation has stopped. Here, after everything
+    // QML is gone, it leaves at once: a later application object in this thread
+    // (tests, benchmarks) would otherwise tick the deleted timer.
+    struct QmlAnimationTimerRelease
+    {
+        ~QmlAnimationTimerRelease()
+        {
+            if (QQmlAnimationTimer* timer = QQmlAnimationTimer::instance(false))
+                timer->stopTimer();
+        }
+    } qmlAnimationTimerRelease;
     // One style everywhere, so the controls look and behave alike on every platform.
     if (QQuickStyle::name() != QLatin1String("Basic"))
         QQuickStyle::setStyle(QStringLiteral("Basic"));
@@ -338,7 +354,8 @@ int runApplication(int& argc, char** argv, const QUrl& mainUrl)
 
     WvDataManager manager(2, nullptr);
     g_dataManager = &manager;
-    if (manager.loadApplicationFonts().isEmpty())
+    // The fonts the connection screen draws with; the others follow its first frame.
+    if (addApplicationFonts(QStringLiteral(":/fonts/"), AppFontSet::FirstFrame).isEmpty())
         addSystemFonts(QString()); // nothing of our own to draw with: the system's fonts now
     hardsim.setDcaLists(&manager.dcaList(), &manager.dcaHierarchyList());
 
@@ -371,17 +388,30 @@ int runApplication(int& argc, char** argv, const QUrl& mainUrl)
     setContext(context, "zupnp", &machineList);
 
     engine.load(url);
-    if (systemFontsDeferred()) {
-        // The system's fonts (fallbacks for texts our fonts lack) while the user
-        // looks at the first frame; a window that never draws gets them soon after.
-        const auto listSystemFonts = [] {
+    // What the connection screen's first frame does without, while the user looks
+    // at it: the other fonts, the system's fonts (fallbacks for texts ours lack)
+    // and the pictures that screen covers. A window that never draws gets them
+    // soon after, a start chosen at once.
+    // Its connections end with it, before the data manager goes.
+    struct FirstFrameSteps : QObject
+    {
+        bool done = false;
+    } firstFrameSteps;
+    const auto afterFirstFrame = [&firstFrameSteps] {
+        if (firstFrameSteps.done)
+            return;
+        firstFrameSteps.done = true;
+        addApplicationFonts(QStringLiteral(":/fonts/"), AppFontSet::Rest);
+        if (systemFontsDeferred())
             addSystemFonts(QStringLiteral(":/fonts/NotoSans-Bold.ttf"));
-        };
-        if (auto* window = qobject_cast<QQuickWindow*>(firstRootObject()))
-            QObject::connect(window, &QQuickWindow::frameSwapped, &app, listSystemFonts,
-                             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-        QTimer::singleShot(1000, &app, listSystemFonts);
-    }
+        if (QObject* root = firstRootObject())
+            root->setProperty("g_f_first_frame_shown", true);
+    };
+    if (auto* window = qobject_cast<QQuickWindow*>(firstRootObject()))
+        QObject::connect(window, &QQuickWindow::frameSwapped, &firstFrameSteps, afterFirstFrame,
+                         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    QTimer::singleShot(1000, &firstFrameSteps, afterFirstFrame);
+    QObject::connect(&manager, &WvDataManager::appOfflineChanged, &firstFrameSteps, afterFirstFrame);
     dropUrlInterceptors(engine);
     QObject::connect(&engine, &QQmlApplicationEngine::quit, &app, &QCoreApplication::quit);
     QObject::connect(&engine, &QQmlApplicationEngine::exit, &app, &QCoreApplication::exit);

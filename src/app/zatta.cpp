@@ -3,6 +3,9 @@
 #include "app/bplog.h"
 
 #include <QDebug>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQuickTemplates2/private/qquickoverlay_p.h>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -171,4 +174,10 @@ int Zatta::indexOfBytes(const QByteArray& data, const QByteArray& pattern)
         return -1;
     // Every position up to and including data.size() - pattern.size().
     return int(data.indexOf(pattern));
+}
+
+QQuickItem* Zatta::popupLayer(QQuickItem* item) const
+{
+    QQuickWindow* window = item ? item->window() : nullptr;
+    return window ? QQuickOverlay::overlay(window) : nullptr;
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QQuickItem;
+
 // Small services for the QML screens: entry validators, module-name layout, path/URL
 // conversion, the application log, a rolling list of recent debug lines, the offline
 // audio-follow-video trigger states and the console's protocol version.
@@ -73,6 +75,10 @@ public:
     Q_INVOKABLE void bplog_out(QString arg);
     Q_INVOKABLE void bplog_refresh();
     Q_INVOKABLE QString urlFromLocalPath(QString arg);
+    // The layer popups are shown on in the item's window (made on first use), for
+    // items that must stay above the popups; null without a window. The window
+    // needs no control module for it.
+    Q_INVOKABLE QQuickItem* popupLayer(QQuickItem* item) const;
 
     static QString localPathFromUrl(QString text);
     static int indexOfBytes(const QByteArray& data, const QByteArray& pattern);

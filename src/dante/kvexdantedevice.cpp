@@ -22,11 +22,14 @@ QStringList numbered(const QString& pattern, int count, int width)
 }
 } // namespace
 
+// Shared by every device until it is given names of its own (256 devices are made at every start).
 KvExDanteDevice::KvExDanteDevice(QObject* parent)
     : KvDantePorts(parent)
-    , m_chName(numbered(QStringLiteral("CH %1"), kChannels, 1))
-    , m_danteChLabel(numbered(QStringLiteral("TR%1"), kChannels, 2))
 {
+    static const QStringList defaultChNames = numbered(QStringLiteral("CH %1"), kChannels, 1);
+    static const QStringList defaultChLabels = numbered(QStringLiteral("TR%1"), kChannels, 2);
+    m_chName = defaultChNames;
+    m_danteChLabel = defaultChLabels;
 }
 
 KvExDanteDevice::~KvExDanteDevice() = default;

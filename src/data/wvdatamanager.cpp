@@ -15,6 +15,7 @@
 #include "app/bplog.h"
 #include "app/processobjects.h"
 #include "app/zsingleinstanceguard.h"
+#include "data/applicationfonts.h"
 #include "did/kvdidbank.h"
 #include "did/wvloadsetting.h"
 #include "model/wvblock.h"
@@ -155,23 +156,35 @@ void WvDataManager::feedTestData(QString url, int type)
 
 QList<int> WvDataManager::loadApplicationFonts(const QString& folder)
 {
+    return addApplicationFonts(folder, AppFontSet::All);
+}
+
+QList<int> addApplicationFonts(const QString& folder, AppFontSet set)
+{
     // The faces the window's texts are drawn with; without them the system's
     // fallback changes every text width.
     static const char* const kNeeded[] = {"NotoSans-Bold.ttf", "NotoSans-CondensedBold.ttf",
                                           "NotoSans-ExtraCondensedBold.ttf", "NotoSansMono-Bold.ttf",
                                           "NotoSansMono-CondensedBold.ttf", "NotoSans-Medium.ttf",
                                           "NotoSansMono-Regular.ttf"};
+    // Every text of the connection screen is "Noto Sans" bold.
+    const auto wanted = [set](const QString& name) {
+        const bool firstFrame = name == QLatin1String("NotoSans-Bold.ttf");
+        return set == AppFontSet::All || firstFrame == (set == AppFontSet::FirstFrame);
+    };
     QList<int> ids;
     const QDir dir(folder);
     const QStringList names = dir.exists()
         ? dir.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files, QDir::Unsorted)
         : QStringList();
     for (const char* needed : kNeeded) {
-        if (!names.contains(QLatin1String(needed)))
+        if (wanted(QString::fromLatin1(needed)) && !names.contains(QLatin1String(needed)))
             BPLog::instance()->logLine(QStringLiteral("loadApplicationFonts: font file missing: ")
                                        + dir.filePath(QLatin1String(needed)));
     }
     for (const QString& name : names) {
+        if (!wanted(name))
+            continue;
         const QString path = dir.filePath(name);
         const int id = QFontDatabase::addApplicationFont(path);
         if (id < 0)

@@ -2,6 +2,7 @@
 #include "did/wvdid.h"
 
 #include <QDebug>
+#include <array>
 #include <cstring>
 
 KvDidBank* g_didbank = nullptr;
@@ -221,7 +222,17 @@ void KvDidBank::setVersionInformation(int n, const QString& text)
 
 QByteArray KvDidBank::newZeroBytes(int n)
 {
-    return QByteArray(qMax(0, n), '\0');
+    // Tens of thousands of short values are made at every start: values of one length
+    // share one zeroed buffer until written (a write through data() copies it first).
+    static const std::array<QByteArray, 65> shared = [] {
+        std::array<QByteArray, 65> zeros;
+        for (int i = 0; i < int(zeros.size()); ++i)
+            zeros[size_t(i)] = QByteArray(i, '\0');
+        return zeros;
+    }();
+    if (n < int(shared.size()))
+        return shared[size_t(qMax(0, n))];
+    return QByteArray(n, '\0');
 }
 
 qint32 KvDidBank::readInt32At(const QByteArray& bytes, int offset)

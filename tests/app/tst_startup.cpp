@@ -1,6 +1,7 @@
 // Start-up, the main callback's steps and shutdown, run in-process with small
 // main QML files in place of the real window.
 #include <QDir>
+#include <QFontDatabase>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -91,6 +92,56 @@ void scheduleReceiverWatch()
 }
 Q_COREAPP_STARTUP_FUNCTION(scheduleReceiverWatch)
 
+// The real window's state when it is first shown (before any frame) and once
+// start-up has run its after-first-frame steps; the window is then closed.
+bool watchFirstFrame = false;
+struct FrameState {
+    QStringList sansStyles;
+    QStringList monoStyles;
+    bool firstFrameFlag = false;
+    QString backgroundSource;
+};
+FrameState atShow;
+FrameState afterFrame;
+FrameState stateOf(QObject* window)
+{
+    FrameState state;
+    state.sansStyles = QFontDatabase::styles(QStringLiteral("Noto Sans"));
+    state.monoStyles = QFontDatabase::styles(QStringLiteral("Noto Sans Mono"));
+    state.firstFrameFlag = window->property("g_f_first_frame_shown").toBool();
+    if (QObject* background = window->findChild<QObject*>(QStringLiteral("background_main")))
+        state.backgroundSource = background->property("source").toString();
+    return state;
+}
+class ShowWatch : public QObject
+{
+public:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && object->objectName() == QLatin1String("id_mainWindow")) {
+            atShow = stateOf(object);
+            auto* poll = new QTimer(object);
+            connect(poll, &QTimer::timeout, object, [object, poll] {
+                if (!object->property("g_f_first_frame_shown").toBool())
+                    return;
+                poll->stop();
+                afterFrame = stateOf(object);
+                QMetaObject::invokeMethod(object, "close", Qt::QueuedConnection);
+            });
+            poll->start(10);
+        }
+        return false;
+    }
+};
+void scheduleFirstFrameWatch()
+{
+    if (!watchFirstFrame)
+        return;
+    static ShowWatch watch;
+    qApp->installEventFilter(&watch);
+}
+Q_COREAPP_STARTUP_FUNCTION(scheduleFirstFrameWatch)
+
 bool zeroStepRan = false;
 bool zeroStepRanBeforeSignal = false;
 void recordingZeroStep()
@@ -104,6 +155,33 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The connection screen's first frame waits only for what it shows: one font
+    // face, no background under the screen. The rest follows that frame. First of
+    // all: fonts once added stay with the process.
+    void firstFrameGetsOnlyWhatItShows()
+    {
+        static char name[] = "tst_startup";
+        static char* argv[] = {name, nullptr};
+        int argc = 1;
+        atShow = afterFrame = FrameState();
+        watchFirstFrame = true;
+        const int rc = runApplication(argc, argv);
+        watchFirstFrame = false;
+        QCOMPARE(rc, 666);
+
+        QCOMPARE(atShow.sansStyles, QStringList{QStringLiteral("Bold")});
+        QVERIFY(atShow.monoStyles.isEmpty());
+        QVERIFY(!atShow.firstFrameFlag);
+        QVERIFY(atShow.backgroundSource.isEmpty());
+
+        QVERIFY(afterFrame.firstFrameFlag);
+        for (const char* style : {"Bold", "Condensed Bold", "ExtraCondensed Bold", "Medium"})
+            QVERIFY2(afterFrame.sansStyles.contains(QLatin1String(style)), style);
+        for (const char* style : {"Bold", "Condensed Bold", "Regular"})
+            QVERIFY2(afterFrame.monoStyles.contains(QLatin1String(style)), style);
+        QCOMPARE(afterFrame.backgroundSource, QStringLiteral("qrc:/remoteimage/main_bg.png"));
+    }
+
     void startsHandsOverScreensAndClosesCleanly()
     {
         Capture log;
@@ -174,6 +252,15 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("failed to load component")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no-such-main\\.qml")));
         QCOMPARE(run(missing), -1);
+    }
+
+    // A QML Timer runs on Qt's per-thread animation timers, which outlive the
+    // application object; one still running when a run ends must not break the
+    // timers of a later run in this thread.
+    void timerRunningAtTheEndLeavesLaterRunsTicking()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(run(QFINDTESTDATA("data/runningTimer.qml")), 3);
     }
 
     void processReferencesClearAfterTeardown()
