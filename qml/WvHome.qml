@@ -86,11 +86,15 @@ Item {
     // 2. The block row. Built once and kept across recalls: a hidden row
     // follows the recalled values through its bindings, which costs far less
     // than unloading every hidden row and building it again afterwards.
+    // The row is built once the first synchronisation has ended: built before,
+    // it would follow every change the synchronisation makes. Meanwhile the
+    // shown page shows the empty strips such a row shows.
+    readonly property bool m_blocksFilled: manager.appInitializingScreen !== true
     Loader {
         id: id_block_loader
         objectName: "homeBlockLoader"
         anchors.fill: parent
-        active: home.rowWanted || home.isDisplayed
+        active: (home.rowWanted || home.isDisplayed) && home.m_blocksFilled
         asynchronous: !home.isDisplayed && !manager.disableOperation
         sourceComponent: Component {
             WvBlock {
@@ -101,6 +105,13 @@ Item {
             }
         }
         onLoaded: manager.loadedHome(home.blockIndex)
+    }
+    Repeater {
+        model: home.isDisplayed && !home.m_blocksFilled ? 8 : 0
+        Image {
+            x: 100 * index + 2
+            source: "qrc:/images/EmptyBack.png"
+        }
     }
 
     // 3. White frame of the section under encoder control.
