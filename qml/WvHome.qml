@@ -28,6 +28,8 @@ Item {
             rowWanted = true
         if (m_windowOpenHere)
             m_windowBuilt = true
+        if (m_anyError)
+            m_errorStripBuilt = true
     }
     property var blockData: manager.blocks[blockIndex] ?? null
     readonly property var sendType: manager.sendType
@@ -436,12 +438,20 @@ Item {
         }
     }
 
-    // 7. Error strip.
-    WvErrorPopup {
-        x: 0
-        y: 0
-        width: 800
-        height: 40
-        multipleLines: true
+    // 7. Error strip. Built when the first error arrives and kept from then
+    // on: without errors it shows nothing.
+    property bool m_errorStripBuilt: false
+    readonly property bool m_anyError: errorCounts !== 0
+    onM_anyErrorChanged: if (m_anyError) m_errorStripBuilt = true
+    Loader {
+        objectName: "homeErrorStripLoader"
+        active: home.m_anyError || home.m_errorStripBuilt
+        sourceComponent: WvErrorPopup {
+            x: 0
+            y: 0
+            width: 800
+            height: 40
+            multipleLines: true
+        }
     }
 }
