@@ -663,7 +663,10 @@ Window {
         y: g_bottom_y
         width: g_lcd_width
         height: g_bottom_height
-        source: "qrc:/remoteqml/ZSmallSendsOnFader.qml"
+        // The strips are built the first time the mode shows, then kept.
+        property bool m_shownOnce: false
+        onVisibleChanged: if (visible) m_shownOnce = true
+        source: visible || m_shownOnce ? "qrc:/remoteqml/ZSmallSendsOnFader.qml" : ""
     }
     Loader {
         id: id_small_faderstartlevel_loader
@@ -678,10 +681,14 @@ Window {
                                                    ? viewManager.getViewModel(WvViewManager.KUserDefinedControlsView, 0) : null
         // The stored start level is taken over each time the fader shows.
         onVisibleChanged: {
+            if (visible)
+                m_shownOnce = true
             if (visible && m_udcViewModel)
                 m_udcViewModel.faderPos = manager.userDefinedControls.faderStartLevel
         }
-        source: "qrc:/remoteqml/ZSmallFaderStartLevel.qml"
+        // The fader is built the first time the mode shows, then kept.
+        property bool m_shownOnce: false
+        source: visible || m_shownOnce ? "qrc:/remoteqml/ZSmallFaderStartLevel.qml" : ""
     }
     Loader {
         id: id_kbinput_loader
