@@ -47,9 +47,10 @@ class Canvas:
                 if (xx - cx) ** 2 + (yy - cy) ** 2 <= r * r:
                     self.px[yy][xx * 4:xx * 4 + 4] = colour
 
-    def save(self, name, palette=False):
+    def save(self, name, palette=False, grey=False):
         """Writes RGBA; with palette, one byte a pixel (same colours, a quarter to inflate)
-        for the large pictures a window shows first."""
+        for the large pictures a window shows first; with grey, one byte a pixel of an
+        opaque grey picture, which decodes without a colour table to look up."""
         def chunk(tag, data):
             body = tag + data
             return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
@@ -67,6 +68,12 @@ class Canvas:
             png += chunk(b"PLTE", b"".join(bytes(c[:3]) for c in colours))
             if any(c[3] != 255 for c in colours):
                 png += chunk(b"tRNS", bytes(c[3] for c in colours))
+        elif grey:
+            if any(row[i] != row[i + 1] or row[i] != row[i + 2] or row[i + 3] != 255
+                   for row in self.px for i in range(0, len(row), 4)):
+                raise SystemExit("%s: not an opaque grey picture" % name)
+            raw = b"".join(b"\x00" + bytes(row[0::4]) for row in self.px)
+            png += chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 0, 0, 0, 0))
         else:
             raw = b"".join(b"\x00" + bytes(row) for row in self.px)
             png += chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0))
@@ -114,7 +121,7 @@ def back0_sawedoff():
     for i in range(6):
         c.rect(815, 20 + i * 60, 84, 48, rgba("#1d1d1d"))
     strips(c, 7, 492, 8, 100, 92, 250, rgba("#141414"))
-    c.save("back0_sawedoff.png", palette=True)
+    c.save("back0_sawedoff.png", grey=True)
 
 
 def zsselect_text():

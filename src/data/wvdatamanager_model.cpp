@@ -48,10 +48,16 @@ WvResourcePool* WvDataManager::createResourcePool()
     auto* colourMap = new QQmlPropertyMap(this);
     m_moduleColorMap = colourMap;
     const QList<int>& chids = moduleColourChids();
+    // Inserted at once: each single insert rebuilds the map's meta-object.
+    QVariantHash colours;
+    for (int i = 0; i < chids.size(); ++i) {
+        const WvModule* module = pool->moduleByChid(chids.at(i));
+        colours.insert(colourKey(i), module ? module->chColor() : 0);
+    }
+    colourMap->insert(colours);
     for (int i = 0; i < chids.size(); ++i) {
         WvModule* module = pool->moduleByChid(chids.at(i));
         const QString key = colourKey(i);
-        colourMap->insert(key, module ? module->chColor() : 0);
         if (!module)
             continue;
         connect(module, &WvModule::chColorChanged, colourMap,

@@ -195,17 +195,26 @@ QString WvAllSystemDataViewModel::mediaBackupSubPath()
     return g_mediaBackupSubPath;
 }
 
-const QStringList& WvAllSystemDataViewModel::nameFilters()
+// A package name: *.asd, *.ASD or *.Asd, optionally followed by one digit 2-7
+// (case as listed). Tested by hand: wildcard filters compile a regular
+// expression each, which the first listing at start-up paid for.
+bool WvAllSystemDataViewModel::isPackageName(const QString& name)
 {
-    static const QStringList filters = [] {
-        QStringList list { QStringLiteral("*.asd"), QStringLiteral("*.ASD"), QStringLiteral("*.Asd") };
-        for (int n = 2; n <= 7; ++n) {
-            list << QStringLiteral("*.asd%1").arg(n) << QStringLiteral("*.ASD%1").arg(n)
-                 << QStringLiteral("*.Asd%1").arg(n);
-        }
-        return list;
-    }();
-    return filters;
+    qsizetype end = name.size();
+    if (end > 0 && name.at(end - 1) >= QLatin1Char('2') && name.at(end - 1) <= QLatin1Char('7'))
+        --end;
+    if (end < 4)
+        return false;
+    const QStringView ext = QStringView(name).sliced(end - 4, 4);
+    return ext == QLatin1String(".asd") || ext == QLatin1String(".ASD") || ext == QLatin1String(".Asd");
+}
+
+QStringList WvAllSystemDataViewModel::packageNames(const QDir& dir)
+{
+    QStringList names = dir.entryList(QDir::Files | QDir::NoSymLinks | QDir::CaseSensitive,
+                                      QDir::Name | QDir::IgnoreCase);
+    names.removeIf([](const QString& n) { return !isPackageName(n); });
+    return names;
 }
 
 void WvAllSystemDataViewModel::setMediaState(const QString& state)
@@ -340,11 +349,9 @@ bool WvAllSystemDataViewModel::getCurrentFileList(int mediaType)
         folder = g_asdFolder;
     }
     if (ok) {
-        const QFileInfoList files =
-            QDir(folder).entryInfoList(nameFilters(), QDir::Files | QDir::NoSymLinks | QDir::CaseSensitive,
-                                      QDir::Name | QDir::IgnoreCase);
-        for (const QFileInfo& info : files)
-            addFileEntry(info.fileName(), packageTimestamp(info));
+        const QDir dir(folder);
+        for (const QString& name : packageNames(dir))
+            addFileEntry(name, packageTimestamp(QFileInfo(dir, name)));
     }
     padFileList();
     return ok;
@@ -755,8 +762,7 @@ void WvAllSystemDataViewModel::allClearAllSystemData()
         qDebug() << "void WvAllSystemDataViewModel::allClearAllSystemData()" << "フォルダない。";
         return;
     }
-    const QStringList files = dir.entryList(nameFilters(), QDir::Files | QDir::NoSymLinks | QDir::CaseSensitive);
-    for (const QString& f : files)
+    for (const QString& f : packageNames(dir))
         QFile::remove(dir.absoluteFilePath(f));
 }
 

@@ -7,6 +7,7 @@
 #include "view/wvviewmodelbase.h"
 
 class KvAsdFileData;
+class QDir;
 
 // View model of the KAllSystemDataView page, one object per screen: the
 // all-system-data folders and file list, save, load and factory reset.
@@ -56,7 +57,8 @@ public:
     static QString asdFolder();
     static QString emmcFolder();
     static QString mediaBackupSubPath();
-    static const QStringList& nameFilters();
+    static bool isPackageName(const QString& name);
+    static QStringList packageNames(const QDir& dir);
 
     Q_INVOKABLE bool getCurrentFileList(int mediaType);
     Q_INVOKABLE bool saveAllSystemData(QString filename, int mediaType, QString date, QString time);
