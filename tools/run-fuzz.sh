@@ -88,12 +88,19 @@ runOne() {
   rm -rf "$home"
 }
 
+# Crash, leak, time-out and out-of-memory inputs of a target. libFuzzer keeps
+# its slowest unit there too (slow-unit-*): that one is not counted, a unit
+# over the time limit is a time-out.
+failureInputs() {
+  find "$build/fuzz-crashes/$1" -type f ! -name 'slow-unit-*' | wc -l
+}
+
 loadBefore=$(cut -d' ' -f1-3 /proc/loadavg)
 running=0
 for name in "${targets[@]}"; do
   echo "fuzzing $name for ${seconds} s"
   mkdir -p "$build/fuzz-crashes/$name"
-  before=$(find "$build/fuzz-crashes/$name" -type f | wc -l)
+  before=$(failureInputs "$name")
   echo "$before" >"$build/.crashes-before-$name"
   runOne "$name" &
   running=$((running + 1))
@@ -119,7 +126,7 @@ for name in "${targets[@]}"; do
   edges=$(sed -n 's/^#[0-9]*[[:space:]].* cov: \([0-9]*\) ft: .*/\1/p' "$log" | tail -1)
   features=$(sed -n 's/^#[0-9]*[[:space:]].* ft: \([0-9]*\) .*/\1/p' "$log" | tail -1)
   before=$(cat "$build/.crashes-before-$name")
-  after=$(find "$build/fuzz-crashes/$name" -type f | wc -l)
+  after=$(failureInputs "$name")
   new=$((after - before))
   printf '%-24s %12s %8s %8s %10s %8s %8s %8s\n' "$name" "${execs:-?}" "${rate:-?}" "${cpu:-?}" \
     "$percpu" "${edges:-?}" "${features:-?}" "$new"

@@ -14,22 +14,27 @@ sanitized_build_dir() {
 # Coverage leaves out the functions tools/fuzz-coverage-ignorelist.txt names
 # (Qt's and the standard library's header code). Neither the compiler nor
 # ccache tracks that file: its checksum in the flags makes a change of it
-# reconfigure and rebuild.
+# reconfigure and rebuild. The list is named relative to the build folder
+# (ninja compiles from there), so that builds in other clones share ccache
+# entries; it goes in the build type's flags, which CMake's compiler checks
+# (compiling elsewhere, without the build type) do not use.
 configure_sanitized() {
   local build=$1
   local sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
   local ignore="$top/tools/fuzz-coverage-ignorelist.txt"
-  local coverage="-fsanitize=fuzzer-no-link -fsanitize-coverage-ignorelist=$ignore"
-  coverage+=" -DAURIVOX_COVERAGE_IGNORE=$(sha1sum "$ignore" | cut -c1-12)"
+  local coverage="-fsanitize=fuzzer-no-link -DAURIVOX_COVERAGE_IGNORE=$(sha1sum "$ignore" | cut -c1-12)"
   local flags="$sanitize $coverage -fno-omit-frame-pointer -O1 -gline-tables-only"
+  local typeFlags
+  typeFlags="-fsanitize-coverage-ignorelist=$(realpath -m --relative-to="$build" "$ignore")"
   # Configured once; again only when the flags changed (a build from before the
   # ignore list gets it, and rebuilds).
-  if [ -f "$build/build.ninja" ] && grep -qxF "CMAKE_CXX_FLAGS:STRING=$flags" "$build/CMakeCache.txt"; then
+  if [ -f "$build/build.ninja" ] && grep -qxF "CMAKE_CXX_FLAGS:STRING=$flags" "$build/CMakeCache.txt" \
+    && grep -qxF "CMAKE_CXX_FLAGS_SANITIZE:STRING=$typeFlags" "$build/CMakeCache.txt"; then
     return 0
   fi
   # A build type of its own: only these flags, quicker to build than RelWithDebInfo.
   CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
-    -DCMAKE_CXX_FLAGS="$flags" \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_CXX_FLAGS_SANITIZE="$typeFlags" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DAURIVOX_BUILD_BENCHMARKS=OFF -DAURIVOX_FUZZ=ON
 }
 

@@ -55,9 +55,16 @@
 #include "timermarker.h"
 
 namespace {
-// Longest wait for a start or a page to build. AURIVOX_TIMEOUT_FACTOR scales it
-// as it scales the tests' time limits (the sanitizer run sets it).
-const int kStartWait = 30000 * qMax(1, qEnvironmentVariableIntValue("AURIVOX_TIMEOUT_FACTOR"));
+// A wait scaled by AURIVOX_TIMEOUT_FACTOR as it scales the tests' time limits
+// (the sanitizer run sets it).
+int scaledWait(int ms)
+{
+    return ms * qMax(1, qEnvironmentVariableIntValue("AURIVOX_TIMEOUT_FACTOR"));
+}
+// Longest wait for a start or a page to build.
+const int kStartWait = scaledWait(30000);
+// Longest wait for a menu, popup or screen that loads on demand (Qt Test's own 5 s).
+const int kShowWait = scaledWait(5000);
 std::function<void()> scenario;
 QStringList allLines;
 QtMessageHandler chained = nullptr;
@@ -1396,7 +1403,9 @@ private Q_SLOTS:
 
             // Typed on the frame's name keyboard, with its own view model: a fast
             // burst is one name write 200 ms after the last key, and BACK within the
-            // 200 ms sends the name before it leaves.
+            // 200 ms sends the name before it leaves. The burst's clicks go in with
+            // no event loop turn between them, so that however slowly each click is
+            // handled the quiet time cannot pass before the last key.
             QList<QByteArray> nameWrites;
             const QMetaObject::Connection watch = QObject::connect(
                 &g_dataManager->application(), &WvNetApplication::sendToMB0, [&nameWrites](const QByteArray& m) {
@@ -1408,12 +1417,23 @@ private Q_SLOTS:
                 });
             auto dropWatch = qScopeGuard([&watch] { QObject::disconnect(watch); });
             auto key = [](const char* name) { click(find(QLatin1String(name))); };
+            auto burstKey = [win](const char* name) {
+                const QPointF at = centreOf(find(QLatin1String(name)));
+                for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                    const bool press = type == QEvent::MouseButtonPress;
+                    QMouseEvent event(type, at, win->mapToGlobal(at), Qt::LeftButton,
+                                      press ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                    QCoreApplication::sendEvent(win, &event);
+                }
+            };
             QTRY_VERIFY(isShown(find(QStringLiteral("key_backspace"))));
+            QTest::qWait(50); // laid out, as click() lets it be
             for (int i = 0; i < 10; ++i)
-                key("key_backspace");
-            key("key_caps");
+                burstKey("key_backspace");
+            burstKey("key_caps");
             for (const char* k : {"key_v", "key_o", "key_x"})
-                key(k);
+                burstKey(k);
+            QVERIFY(nameWrites.isEmpty());
             QTRY_COMPARE(nameWrites.size(), 1);
             QCOMPARE(nameWrites.at(0).toHex(' '), QByteArray("56 4f 58 00 00 00 00 00 00"));
             QCOMPARE(ch1->dataSet()->string(WvDid::KDID_ChName), QStringLiteral("VOX"));
@@ -2396,13 +2416,13 @@ private Q_SLOTS:
             auto text = [](const QString& name) { return propOf(name, "text").toString(); };
             auto openConfirmation = [] {
                 click(find(QStringLiteral("appmenu_button")));
-                QTRY_VERIFY(isShown(find(QStringLiteral("appmenu"))));
+                QTRY_VERIFY_WITH_TIMEOUT(isShown(find(QStringLiteral("appmenu"))), kShowWait);
                 click(find(QStringLiteral("appmenu_disconnect")));
-                QTRY_VERIFY(isShown(find(QStringLiteral("appmenu_disconnect_popup"))));
+                QTRY_VERIFY_WITH_TIMEOUT(isShown(find(QStringLiteral("appmenu_disconnect_popup"))), kShowWait);
             };
 
             click(find(QStringLiteral("appmenu_button")));
-            QTRY_VERIFY(isShown(find(QStringLiteral("appmenu"))));
+            QTRY_VERIFY_WITH_TIMEOUT(isShown(find(QStringLiteral("appmenu"))), kShowWait);
             QCOMPARE(text(QStringLiteral("appmenu_mode")), QStringLiteral("REMOTE MODE"));
             QVERIFY(!isShown(find(QStringLiteral("appmenu_slot_row"))));
             QVERIFY(!isShown(find(QStringLiteral("appmenu_slot_heading"))));
@@ -2424,14 +2444,14 @@ private Q_SLOTS:
             if (way == QLatin1String("confirm")) {
                 // The confirmation's "OK" ends the connection once.
                 click(find(QStringLiteral("appmenu_disconnect")));
-                QTRY_VERIFY(isShown(find(QStringLiteral("appmenu_disconnect_popup"))));
+                QTRY_VERIFY_WITH_TIMEOUT(isShown(find(QStringLiteral("appmenu_disconnect_popup"))), kShowWait);
                 click(find(QStringLiteral("appmenu_disconnect_ok")));
-                QTRY_VERIFY(isShown(find(QStringLiteral("zsselect"))));
+                QTRY_VERIFY_WITH_TIMEOUT(isShown(find(QStringLiteral("zsselect"))), kShowWait);
                 QCOMPARE(disconnects(), before + 1);
                 QVERIFY(!js(QStringLiteral("id_appmenu_loader.active")).toBool());
                 // A stall found by the discovery object.
                 Q_EMIT g_machineList->closeNetworkRequestToUI();
-                QTRY_VERIFY(isShown(find(QStringLiteral("networkerror_screen"))));
+                QTRY_VERIFY_WITH_TIMEOUT(isShown(find(QStringLiteral("networkerror_screen"))), kShowWait);
                 QCOMPARE(text(QStringLiteral("networkerror_text")), QStringLiteral("Disconnected."));
                 QCOMPARE(prop("g_int_error_code").toInt(), -1);
                 return;
@@ -2442,10 +2462,10 @@ private Q_SLOTS:
             openConfirmation();
             js(QStringLiteral("readrequest_loader.active = true"));
             Q_EMIT g_dataManager->sig_messageDisplay(QStringLiteral("first"));
-            QTRY_VERIFY(isShown(find(QStringLiteral("message_text"))));
+            QTRY_VERIFY_WITH_TIMEOUT(isShown(find(QStringLiteral("message_text"))), kShowWait);
             const quint32 errorDid = 0xAF01;
             g_dataManager->receiveDid(errorDid, 1);
-            QTRY_VERIFY(isShown(find(QStringLiteral("networkerror_screen"))));
+            QTRY_VERIFY_WITH_TIMEOUT(isShown(find(QStringLiteral("networkerror_screen"))), kShowWait);
             QCOMPARE(text(QStringLiteral("networkerror_text")), QStringLiteral("RemoteHostClosed"));
             QTRY_VERIFY(!find(QStringLiteral("message_text")));
             g_dataManager->receiveDid(errorDid, 99);
@@ -2455,7 +2475,7 @@ private Q_SLOTS:
             // closes them all and disconnects once.
             QVERIFY(isShown(find(QStringLiteral("appmenu_disconnect_popup"))));
             click(find(QStringLiteral("networkerror_ok")));
-            QTRY_VERIFY(isShown(find(QStringLiteral("zsselect"))));
+            QTRY_VERIFY_WITH_TIMEOUT(isShown(find(QStringLiteral("zsselect"))), kShowWait);
             QCOMPARE(disconnects(), before + 1);
             QVERIFY(!js(QStringLiteral("id_appmenu_loader.active")).toBool());
             QVERIFY(!js(QStringLiteral("readrequest_loader.active")).toBool());
