@@ -2396,6 +2396,13 @@ private Q_SLOTS:
         if (way.isEmpty())
             QSKIP("run by its own ctest entries");
         runWindow([way] {
+            // Building the console frame can hold the event loop for more than 9 s in
+            // a sanitized build on a loaded machine; the discovery object's sleep check
+            // takes such a gap for a computer that slept and puts the network-error
+            // screen over the window, which then takes every click. Here each check
+            // sees one second pass.
+            QVERIFY(g_machineList);
+            g_machineList->setClock([t = qint64(0)]() mutable { return t += 1000; });
             TestConsole console;
             QVERIFY(console.listen());
             console.modelType = 0;
@@ -2410,6 +2417,7 @@ private Q_SLOTS:
             g_dataManager->setAppInitializingScreen(false);
             g_dataManager->setAppRebuildLayer(false);
             QTRY_VERIFY(!find(QStringLiteral("initializing_overlay")));
+            QVERIFY(!isShown(find(QStringLiteral("networkerror_screen"))));
             auto disconnects = [] {
                 return int(std::count(allLines.cbegin(), allLines.cend(), QStringLiteral("releaseDoubleBoot")));
             };
