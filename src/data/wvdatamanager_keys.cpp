@@ -1,6 +1,8 @@
 // Console key codes and the user-key LED mirror.
 #include "wvdatamanager.h"
 
+#include <algorithm>
+#include <climits>
 #include <iterator>
 
 #include "app/consolefiles.h"
@@ -166,7 +168,8 @@ void WvDataManager::handleEncoderEvent(int index, bool isFine, int value)
         if (m_keyHandler->isLocked(kLockMenu) || m_keyHandler->isLocked(kLockBrightness))
             return;
         // `isFine` is the encoder's own switch held: that makes the contrast step coarse (x4).
-        const int delta = isFine ? 4 * value : value;
+        // Saturated: a console can report any step count.
+        const int delta = isFine ? int(std::clamp<qint64>(4 * qint64(value), INT_MIN, INT_MAX)) : value;
         const int group = index / 8;
         if (group == 0)
             setChLContrast(delta);

@@ -38,7 +38,7 @@ int stepPanelValue(KvPreferencesSetting* prefs, Getter get, Setter set, int delt
     if (!prefs)
         return -1;
     const int old = (prefs->*get)();
-    const int stepped = std::clamp(old + delta, 0, max);
+    const int stepped = int(std::clamp<qint64>(qint64(old) + delta, 0, max));
     if (stepped == old)
         return -1;
     (prefs->*set)(stepped);
